@@ -1,0 +1,28 @@
+include(GoogleTest)
+
+ostrel_glob(support_sources tests/support/*.cpp)
+add_library(support OBJECT ${support_sources})
+target_include_directories(support PUBLIC tests)
+target_link_libraries(support PUBLIC engine GTest::gtest)
+target_precompile_headers(support PRIVATE ${OSTREL_COMMON_HEADERS} <gtest/gtest.h>)
+
+function(ostrel_add_tool name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE engine game support)
+    target_precompile_headers(${name} REUSE_FROM support)
+endfunction()
+
+# Each folder of tests/ is a program of its own: tests/battle builds battle_tests.
+ostrel_glob(test_sources tests/*_test.cpp)
+list(TRANSFORM test_sources REPLACE "^tests/([^/]+)/.*" "\\1" OUTPUT_VARIABLE test_folders)
+list(REMOVE_DUPLICATES test_folders)
+foreach(folder ${test_folders})
+    ostrel_glob(sources tests/${folder}/*.cpp)
+    ostrel_add_tool(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE GTest::gtest_main)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endforeach()
+
+ostrel_glob(bench_sources bench/*.cpp)
+ostrel_add_tool(ostrel-bench ${bench_sources})
+target_link_libraries(ostrel-bench PRIVATE benchmark::benchmark)
