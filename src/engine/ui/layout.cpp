@@ -1,0 +1,8 @@
+#include "engine/ui/layout_source.h"
+
+namespace engine {
+
+// STAND-IN
+void MarkLayoutDirty(Node&) {}
+
+} // namespace engine
