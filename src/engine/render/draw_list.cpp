@@ -1,0 +1,132 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::array<std::uint8_t, 4> Premultiply(Color color, float opacity) {
+    const float alpha = Clamp01(color.a * opacity) * 255.0f;
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1.0f)};
+}
+
+/// Where `inner` would lie if `from` were stretched over `to`.
+Rect Remap(const Rect& inner, const Rect& from, const Rect& to) {
+    const Vec2 scale = to.Size() / from.Size();
+    return {to.min + (inner.min - from.min) * scale, to.min + (inner.max - from.min) * scale};
+}
+
+} // namespace
+
+void DrawList::Reset(Vec2 newScreenSize, Color newBackground) {
+    screenSize = newScreenSize;
+    background = newBackground;
+    quads.clear();
+    states.clear();
+    textureRevisions.clear();
+    effects.clear();
+
+    transform = {};
+    opacity = 1.0f;
+    clip = {{0.0f, 0.0f}, screenSize};
+    effect = NoEffect;
+}
+
+void DrawList::SetMaterial(const Material* material, const ShaderValues* overrides) {
+    if (!material || !material->shader) {
+        effect = NoEffect;
+        return;
+    }
+
+    Effect wanted{material->shader, material->values};
+    if (overrides) {
+        for (const auto& [name, value] : overrides->Entries()) {
+            wanted.values.Set(name, value);
+        }
+    }
+
+    effect = static_cast<int>(std::ranges::find(effects, wanted) - effects.begin());
+    if (effect == std::ssize(effects)) {
+        effects.push_back(std::move(wanted));
+    }
+}
+
+void DrawList::Add(const Texture& texture, std::span<const Quad> added) {
+    std::optional<std::uint32_t> state;
+
+    for (const Quad& quad : added) {
+        const auto color = Premultiply(quad.color, opacity);
+        if (color.back() == 0) {
+            continue;
+        }
+
+        const std::array corners{transform * quad.corners[0], transform * quad.corners[1],
+                                 transform * quad.corners[2], transform * quad.corners[3]};
+        const Rect bounds = BoundsOf(corners);
+        if (!clip.Overlaps(bounds) || bounds.Width() <= 0.0f || bounds.Height() <= 0.0f) {
+            continue;
+        }
+
+        if (!state) {
+            state = StateFor(texture);
+        }
+        quads.push_back({corners, quad.uv, quad.part, quad.weight, quad.softness, color, *state});
+    }
+}
+
+void DrawList::AddRect(const Rect& rect, Color color) {
+    Add(Texture::White(), {.corners = Quad::CornersOf(rect), .color = color});
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
+    const Rect part{sprite.trim.min / sprite.size, sprite.trim.max / sprite.size};
+    const Rect shown{rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()};
+    Add(*sprite.texture, {.corners = Quad::CornersOf(shown), .uv = sprite.uv, .color = color, .part = part});
+}
+
+void DrawList::AddSpritePart(const Sprite& sprite, const Rect& source, const Rect& rect, Color color) {
+    const Rect kept{glm::max(source.min, sprite.trim.min), glm::min(source.max, sprite.trim.max)};
+    if (kept.Width() <= 0.0f || kept.Height() <= 0.0f) {
+        return;
+    }
+
+    Add(*sprite.texture, {.corners = Quad::CornersOf(Remap(kept, source, rect)),
+                          .uv = Remap(kept, sprite.trim, sprite.uv),
+                          .color = color,
+                          .part = {kept.min / sprite.size, kept.max / sprite.size}});
+}
+
+std::uint32_t DrawList::StateFor(const Texture& texture) {
+    const State wanted{&texture, effect, clip};
+    const auto index = static_cast<std::uint32_t>(std::ranges::find(states, wanted) - states.begin());
+    if (index == states.size()) {
+        states.push_back(wanted);
+        textureRevisions.push_back(texture.Revision());
+    }
+    return index;
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    if (screenSize != other.screenSize || background != other.background ||
+        quads.size() != other.quads.size()) {
+        return false;
+    }
+    if (states != other.states || textureRevisions != other.textureRevisions || effects != other.effects) {
+        return false;
+    }
+
+    // A ScreenQuad has no padding.
+    return quads.empty() ||
+           std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(ScreenQuad)) == 0;
+}
+
+} // namespace engine

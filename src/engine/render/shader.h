@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// The part of a fragment shader that decides a pixel's colour: GLSL that defines `vec4 Shade()`.
+struct Shader {
+    std::string source;
+};
+
+} // namespace engine

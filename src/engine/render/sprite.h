@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+/// A named picture on an atlas page. Lengths are art pixels from its bottom left, whatever size it was baked
+/// at.
+struct Sprite {
+    /// A sprite that shows a whole texture, one art pixel to the texel.
+    static std::shared_ptr<Sprite> Whole(std::shared_ptr<const Texture> texture);
+
+    const std::string& Name() const { return name; }
+    bool HasBorder() const { return border != Vec4(0.0f); }
+
+    std::string name;
+    std::shared_ptr<const Texture> texture;
+
+    /// Where the bottom left (`min`) and the top right (`max`) of `trim` lie on the texture, as in a Quad.
+    Rect uv;
+    Vec2 size{};
+
+    /// The part of `size` that is not blank, and the only one kept on the page.
+    Rect trim;
+    Vec2 pivot{0.5f, 0.5f};
+
+    /// The left, bottom, right and top margins that do not stretch.
+    Vec4 border{};
+    float pixelsPerUnit = 600.0f;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+} // namespace engine
