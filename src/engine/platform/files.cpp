@@ -1,0 +1,137 @@
+#include "engine/platform/files.h"
+
+#include "engine/core/error.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t ReadChunkBytes = 64 * 1024;
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndFlush(const fs::path& path, std::string_view content) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    const bool written =
+        file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return written ? std::error_code() : LastError();
+}
+
+/// Makes a rename last through a power cut. Some file systems cannot, and the file is whole either way.
+void FlushFolder(const fs::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::nullopt;
+    }
+
+    std::string content;
+    std::array<char, ReadChunkBytes> chunk;
+    while (file && !std::feof(file.get()) && !std::ferror(file.get())) {
+        content.append(chunk.data(), std::fread(chunk.data(), 1, chunk.size(), file.get()));
+    }
+
+    if (!file || std::ferror(file.get())) {
+        const std::error_code error = LastError();
+        throw Error("Cannot read {}: {}", path.string(), error.message());
+    }
+    return content;
+}
+
+std::optional<std::string> ReadTextFile(const fs::path& path) {
+    std::optional<std::string> text = ReadFile(path);
+    if (text && text->starts_with(ByteOrderMark)) {
+        text->erase(0, ByteOrderMark.size());
+    }
+    return text;
+}
+
+void WriteFile(const fs::path& path, std::string_view content) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    CreateFolder(folder);
+
+    // Named for the process, so that two running games never write into one draft.
+    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), getpid());
+    std::error_code error = WriteAndFlush(draft, content);
+    if (!error) {
+        fs::rename(draft, path, error);
+    }
+
+    if (error) {
+        std::remove(draft.c_str());
+        throw Error("Cannot write {}: {}", path.string(), error.message());
+    }
+    FlushFolder(folder);
+}
+
+void CreateFolder(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) {
+        throw Error("Cannot create the folder {}: {}", path.string(), error.message());
+    }
+}
+
+fs::path ProgramFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
+    if (!folder) {
+        throw Error("Cannot tell where the program is: {}", SDL_GetError());
+    }
+
+    // The name ends in a separator, which this drops.
+    return fs::path(folder.get()).parent_path();
+}
+
+fs::path FindAssetFolder(const fs::path& programFolder) {
+    const fs::path built = programFolder / "data";
+    const fs::path installed = programFolder.parent_path() / "share" / "ostrel";
+
+    for (const fs::path& folder : {built, installed}) {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored)) {
+            return folder;
+        }
+    }
+    throw Error("The game's data is missing: it is neither in {} nor in {}", built.string(),
+                installed.string());
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "ostrel-XXXXXX";
+    if (!mkdtemp(name.data())) {
+        throw Error("Cannot create the folder {}: {}", name, LastError().message());
+    }
+    path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+} // namespace engine

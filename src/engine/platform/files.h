@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The file's bytes, or nothing when there is no such file. Throws when it is there but cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// As `ReadFile`, without a leading byte-order mark.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
+/// Replaces the file in one move, once the new bytes are safely on the disk: after a crash or a full disk it
+/// holds either all of the old content or all of the new. Makes the folder if need be. Throws on failure.
+void WriteFile(const std::filesystem::path& path, std::string_view content);
+
+/// Makes the folder and those above it. Throws on failure.
+void CreateFolder(const std::filesystem::path& path);
+
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
+/// The baked assets: `data` beside the program, or `../share/ostrel` once installed. Throws when neither is
+/// there.
+std::filesystem::path FindAssetFolder(const std::filesystem::path& programFolder = ProgramFolder());
+
+/// A new empty folder that is removed, with all it holds, when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+} // namespace engine
