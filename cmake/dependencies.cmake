@@ -8,4 +8,4 @@ find_library(MBEDCRYPTO mbedcrypto REQUIRED)
 
 # Only the engine is given these libraries' headers.
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 harfbuzz libunibreak libutf8proc openal sndfile)
+    sdl2 SDL2_image glesv2 egl freetype2 harfbuzz libunibreak libutf8proc openal sndfile)

@@ -1,0 +1,137 @@
+#include "engine/render/gl/gl_renderer.h"
+
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::uint32_t CornerCount = 4;
+
+/// OpenGL takes offsets into its buffers as pointers.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+} // namespace
+
+GlRenderer::GlRenderer()
+    : spriteProgram("for sprites", GlProgram::SpriteSource),
+      distanceProgram("for text", GlProgram::DistanceSource) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+
+    const auto describe = [](GlProgram::Attribute attribute, int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+    };
+    describe(GlProgram::Position, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(GlProgram::Uv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describe(GlProgram::Part, 2, GL_FLOAT, offsetof(Vertex, part));
+    describe(GlProgram::Edge, 2, GL_FLOAT, offsetof(Vertex, edge));
+    describe(GlProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+
+    glGenSamplers(1, &repeatingSampler);
+    glSamplerParameteri(repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    for (int unit = GlProgram::MainUnit + 1; unit < GlProgram::UnitCount; ++unit) {
+        glBindSampler(unit, repeatingSampler);
+    }
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteSamplers(1, &repeatingSampler);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GlRenderer::Draw(const DrawList& list, Int2 pixels) {
+    textures.FreeUnused();
+    batcher.Arrange(list);
+    UploadVertices(list);
+
+    const Color background = list.Background();
+    glViewport(0, 0, pixels.x, pixels.y);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glEnable(GL_SCISSOR_TEST);
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        Apply(list, list.States()[batch.state], pixels);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * QuadIndices.size()), GL_UNSIGNED_INT,
+                       BufferOffset(batch.first * sizeof(QuadIndices)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::UploadVertices(const DrawList& list) {
+    vertices.clear();
+    for (const std::uint32_t index : batcher.Order()) {
+        const DrawList::ScreenQuad& quad = list.Quads()[index];
+        const auto uvs = Quad::CornersOf(quad.uv);
+        const auto parts = Quad::CornersOf(quad.part);
+
+        for (size_t i = 0; i < CornerCount; ++i) {
+            vertices.push_back({quad.corners[i], uvs[i], parts[i], {quad.weight, quad.softness}, quad.color});
+        }
+    }
+
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    ReserveIndices(list.Quads().size());
+}
+
+void GlRenderer::ReserveIndices(size_t quadCount) {
+    if (quadCount <= indexedQuads) {
+        return;
+    }
+
+    indexedQuads = std::bit_ceil(quadCount);
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t quad = 0; quad < indexedQuads; ++quad) {
+        for (const std::uint32_t corner : QuadIndices) {
+            indices.push_back(quad * CornerCount + corner);
+        }
+    }
+
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexedQuads * sizeof(QuadIndices)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void GlRenderer::Apply(const DrawList& list, const DrawList::State& state, Int2 pixels) {
+    if (state.effect != DrawList::NoEffect) {
+        const DrawList::Effect& effect = list.Effects()[state.effect];
+        ProgramFor(effect.shader).Use(list.ScreenSize(), effect.values, textures);
+    } else if (state.texture->TexelFormat() == Texture::Format::Distance) {
+        distanceProgram.Use(list.ScreenSize(), {}, textures);
+    } else {
+        spriteProgram.Use(list.ScreenSize(), {}, textures);
+    }
+    textures.Bind(*state.texture, GlProgram::MainUnit);
+
+    const Vec2 scale = Vec2(pixels) / list.ScreenSize();
+    const Int2 low(glm::round(state.clip.min * scale));
+    const Int2 high(glm::round(state.clip.max * scale));
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+const GlProgram& GlRenderer::ProgramFor(const std::shared_ptr<const Shader>& shader) {
+    return programs.try_emplace(shader->source, shader->Name(), shader->source).first->second;
+}
+
+} // namespace engine

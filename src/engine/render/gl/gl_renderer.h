@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/batcher.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_textures.h"
+#include "engine/render/renderer.h"
+
+#include <map>
+
+namespace engine {
+
+/// Draws with OpenGL ES 3 into whatever frame buffer is bound. One context must be current for all of its
+/// life.
+class GlRenderer final : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec2 part;
+        Vec2 edge;
+        std::array<std::uint8_t, 4> tint;
+    };
+
+    void Draw(const DrawList& list, Int2 pixels) override;
+
+    void UploadVertices(const DrawList& list);
+    void ReserveIndices(size_t quadCount);
+    void Apply(const DrawList& list, const DrawList::State& state, Int2 pixels);
+    const GlProgram& ProgramFor(const std::shared_ptr<const Shader>& shader);
+
+    GlTextures textures;
+    GlProgram spriteProgram;
+    GlProgram distanceProgram;
+
+    /// By source, so that a shader that is released and loaded again is not compiled again.
+    std::map<std::string, GlProgram> programs;
+
+    Batcher batcher;
+    std::vector<Vertex> vertices;
+    size_t indexedQuads = 0;
+
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    unsigned repeatingSampler = 0;
+};
+
+} // namespace engine

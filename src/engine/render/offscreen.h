@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+#include <memory>
+
+namespace engine {
+
+class DrawList;
+
+/// Draws into memory, through an OpenGL ES context of its own that needs neither a window nor a display.
+class Offscreen {
+public:
+    /// Throws an Error when there is no such context to be had.
+    Offscreen();
+    ~Offscreen();
+
+    Picture Capture(const DrawList& list, Int2 pixels);
+
+private:
+    class Context;
+    class Target;
+
+    std::unique_ptr<Context> context;
+    std::unique_ptr<Target> target;
+};
+
+} // namespace engine
