@@ -1,0 +1,174 @@
+#include "engine/core/error.h"
+#include "engine/render/batcher.h"
+#include "engine/render/material.h"
+#include "engine/render/offscreen.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "support/pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace engine {
+namespace {
+
+constexpr Int2 Screen{256, 128};
+constexpr Color Black{0, 0, 0};
+constexpr Color White{1, 1, 1};
+constexpr Color Red{1, 0, 0};
+
+DrawList EmptyList(Color background = Black) {
+    DrawList list;
+    list.Reset(Screen, background);
+    return list;
+}
+
+std::shared_ptr<Texture> Row(Texture::Format format, const std::vector<std::uint8_t>& texels) {
+    const Int2 size{texels.size() / (format == Texture::Format::Rgba ? 4 : 1), 1};
+    auto texture = Texture::Blank(size, format);
+    texture->Write({0, 0}, size, texels);
+    return texture;
+}
+
+Quad Covering(const Rect& rect) {
+    return {.corners = Quad::CornersOf(rect)};
+}
+
+class BlindRenderer : public Renderer {
+    void Draw(const DrawList&, Int2) override {}
+};
+
+TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
+    BlindRenderer renderer;
+    auto texture = Row(Texture::Format::Distance, {0, 255});
+    Material material{.shader = std::make_shared<Shader>()};
+    float left = 0;
+
+    const auto draws = [&](Int2 pixels = Screen) {
+        DrawList list = EmptyList();
+        list.SetMaterial(&material);
+        list.Add(*texture, Covering({{0, 0}, {10, 10}}));
+        list.Add(*texture, Covering(Rect::FromCorner({left, 0}, {10, 10})));
+        return renderer.Show(list, pixels);
+    };
+
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+
+    left = -100;
+    EXPECT_TRUE(draws());
+    left = -200;
+    EXPECT_FALSE(draws()) << "it moved off screen only";
+
+    texture->Write({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{9});
+    EXPECT_TRUE(draws());
+
+    material.values.Set("_Amount", 0.5f);
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+
+    renderer.Invalidate();
+    EXPECT_TRUE(draws());
+    EXPECT_TRUE(draws(Screen * 2));
+}
+
+TEST(Renderer, ClearTexelsLendNoColourToAnEdge) {
+    const auto texture = Row(Texture::Format::Rgba, {255, 0, 0, 255, 0, 255, 0, 0});
+    DrawList list = EmptyList();
+    list.Add(*texture, Covering({{0, 0}, Screen}));
+
+    const Picture picture = Offscreen().Capture(list, Screen);
+
+    EXPECT_TRUE(LooksLike(picture.At({10, 10}), Red));
+    EXPECT_TRUE(LooksLike(picture.At(Screen / 2), {0.5f, 0, 0}));
+}
+
+TEST(Renderer, DistanceTexturesKeepASharpEdgeAndFollowLaterWrites) {
+    const auto texture = Row(Texture::Format::Distance, {96, 160});
+    Offscreen offscreen;
+    const auto capture = [&] {
+        DrawList list = EmptyList();
+        list.Add(*texture, Covering({{0, 0}, Screen}));
+        return offscreen.Capture(list, Screen);
+    };
+
+    const Picture before = capture();
+    EXPECT_TRUE(LooksLike(before.At({124, 10}), Black));
+    EXPECT_TRUE(LooksLike(before.At({132, 10}), White));
+
+    texture->Write({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{160});
+    EXPECT_TRUE(LooksLike(capture().At({124, 10}), White));
+}
+
+TEST(Renderer, EachUseOfAMaterialKeepsItsOwnValues) {
+    auto shader = std::make_shared<Shader>();
+    shader->source = "uniform float _Amount; uniform sampler2D _GridTex;"
+                     "vec4 Shade() { return texture(_GridTex, part) * _Amount; }";
+    Material material{.shader = shader};
+    material.values.Set("_Amount", 1.0f);
+    material.values.Set("_GridTex", Row(Texture::Format::Rgba, {255, 0, 0, 255}));
+    ShaderValues half;
+    half.Set("_Amount", 0.5f);
+
+    DrawList list = EmptyList();
+    list.SetMaterial(&material, &half);
+    list.AddRect({{0, 0}, {20, 20}}, White);
+    list.SetMaterial(&material);
+    list.AddRect({{20, 0}, {40, 20}}, White);
+    const Picture picture = Offscreen().Capture(list, Screen);
+
+    EXPECT_TRUE(LooksLike(picture.At({10, 10}), {0.5f, 0, 0}));
+    EXPECT_TRUE(LooksLike(picture.At({30, 10}), Red));
+}
+
+TEST(Renderer, ReportsAShaderThatDoesNotCompileAndAPictureThatIsMissing) {
+    auto shader = std::make_shared<Shader>();
+    shader->source = "vec4 Shade() { return nothing; }";
+    const Material material{.shader = shader};
+    DrawList list = EmptyList();
+    list.SetMaterial(&material);
+    list.AddRect({{0, 0}, {20, 20}}, White);
+
+    EXPECT_THROW(Offscreen().Capture(list, Screen), Error);
+    EXPECT_THROW(Texture::FromPng("no such picture.png"), Error);
+}
+
+TEST(Batcher, NeverSwapsQuadsThatOverlap) {
+    const std::array textures{Row(Texture::Format::Distance, {0}), Row(Texture::Format::Distance, {0}),
+                              Row(Texture::Format::Distance, {0})};
+    std::minstd_rand random(7);
+    DrawList list;
+    list.Reset({1920, 1080}, Black);
+    for (int i = 0; i < 600; ++i) {
+        const Vec2 centre{random() % 1920, random() % 1080};
+        const Vec2 size{1 + random() % 120, 1 + random() % 120};
+        list.Add(*textures[random() % textures.size()], Covering(Rect::FromCentre(centre, size)));
+    }
+
+    Batcher batcher;
+    batcher.Arrange(list);
+
+    const auto quads = list.Quads();
+    const auto order = batcher.Order();
+    ASSERT_EQ(std::set(order.begin(), order.end()).size(), 600u);
+    EXPECT_LT(batcher.Batches().size(), 40u);
+
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        for (const std::uint32_t index : order.subspan(batch.first, batch.count)) {
+            ASSERT_EQ(quads[index].state, batch.state);
+        }
+    }
+    for (size_t under = 0; under < order.size(); ++under) {
+        for (size_t over = under + 1; over < order.size(); ++over) {
+            const bool overlap =
+                BoundsOf(quads[order[under]].corners).Overlaps(BoundsOf(quads[order[over]].corners));
+            ASSERT_TRUE(!overlap || order[under] < order[over]);
+        }
+    }
+}
+
+} // namespace
+} // namespace engine
