@@ -1,0 +1,49 @@
+#include "engine/engine.h"
+
+#include "engine/assets/loader.h"
+#include "engine/core/random.h"
+#include "engine/platform/host.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+} // namespace
+
+Engine::Engine(Host& host)
+    : host(host), loader(std::make_unique<Loader>(host.AssetFolders())),
+      world(std::make_unique<World>(*loader)) {
+    currentEngine = this;
+    Rng().Seed(0);
+    DecorRng().Seed(0);
+}
+
+Engine::~Engine() {
+    // Components go first: they still use the other parts while they are destroyed.
+    world->Clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (currentEngine == nullptr) {
+        throw Error("No engine is running");
+    }
+    return *currentEngine;
+}
+
+void Engine::Step() {
+    world->BeginFrame();
+    loader->CompleteRequests();
+
+    world->StartComponents();
+    world->Update();
+    world->ResumeSequences();
+    world->LateUpdate();
+
+    world->EndFrame();
+}
+
+} // namespace engine

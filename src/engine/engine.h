@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Host;
+class Loader;
+class World;
+
+/// Puts the engine's parts together and steps them in order. One exists at a time.
+class Engine {
+public:
+    explicit Engine(Host& host);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+
+    /// Advances the game by one sixtieth of a second. An `Error` that escapes it is fatal.
+    void Step();
+
+    Host& GetHost() const { return host; }
+    Loader& Assets() const { return *loader; }
+    World& GetWorld() const { return *world; }
+
+private:
+    Host& host;
+    std::unique_ptr<Loader> loader;
+    std::unique_ptr<World> world;
+};
+
+} // namespace engine
