@@ -14,7 +14,8 @@ Engine* currentEngine = nullptr;
 } // namespace
 
 Engine::Engine(Host& host)
-    : host(host), loader(std::make_unique<Loader>(host.AssetFolders())),
+    : host(host),
+      loader(std::make_unique<Loader>(host.AssetFolders())),
       world(std::make_unique<World>(*loader)) {
     currentEngine = this;
     Rng().Seed(0);

@@ -317,7 +317,9 @@ constexpr ValueOps MakeOps() {
             __builtin_memcpy(&numbers.x, value, sizeof(T));
             return numbers;
         };
-        ops.setNumbers = [](void* value, const Vec4& numbers) { __builtin_memcpy(value, &numbers, sizeof(T)); };
+        ops.setNumbers = [](void* value, const Vec4& numbers) {
+            __builtin_memcpy(value, &numbers, sizeof(T));
+        };
     }
     return ops;
 }
