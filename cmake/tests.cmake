@@ -10,6 +10,7 @@ function(ostrel_add_tool name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE engine game support)
     target_precompile_headers(${name} REUSE_FROM support)
+    add_dependencies(${name} bake)
 endfunction()
 
 # Each folder of tests/ is a program of its own: tests/battle builds battle_tests.
