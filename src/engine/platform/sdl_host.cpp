@@ -1,0 +1,247 @@
+#include "engine/platform/sdl_host.h"
+
+#include "engine/core/error.h"
+#include "engine/render/picture.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+constexpr Int2 FirstWindowSize{1280, 720};
+constexpr Int2 SmallestWindowSize{480, 270};
+
+struct FreeWithSdl {
+    void operator()(void* memory) const { SDL_free(memory); }
+};
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, FreeWithSdl>;
+
+/// Where there is no screen, SDL falls back on drivers that show nothing.
+bool HasScreenOrChosenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+SDL_Window* OpenWindow(const std::string& title) {
+    if (!HasScreenOrChosenDriver()) {
+        throw Error("Cannot open a window: there is no display");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWindowSize.x, FirstWindowSize.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        throw Error("Cannot open a window for OpenGL ES 3: {}", SDL_GetError());
+    }
+
+    SDL_SetWindowMinimumSize(window, SmallestWindowSize.x, SmallestWindowSize.y);
+    return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        throw Error("There is no OpenGL ES 3 context: {}", SDL_GetError());
+    }
+
+    SDL_GL_SetSwapInterval(1);
+    return context;
+}
+
+SDL_Cursor* CreateCursor(const CursorImage& image) {
+    Picture picture = Picture::Load(image.file);
+    const int rowBytes = picture.size.x * Picture::BytesPerPixel;
+    const Int2 corner = glm::clamp(image.corner, Int2(0), picture.size - 1);
+    const Int2 size = glm::min(image.size, picture.size - corner);
+
+    std::uint8_t* first = &picture.bytes[corner.y * rowBytes + corner.x * Picture::BytesPerPixel];
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        first, size.x, size.y, 8 * Picture::BytesPerPixel, rowBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hotspot.x, image.hotspot.y);
+    SDL_FreeSurface(surface);
+    return cursor;
+}
+
+bool ErrorStreamIsRead() {
+    struct stat stream {};
+    return isatty(STDERR_FILENO) ||
+           (fstat(STDERR_FILENO, &stream) == 0 && (S_ISFIFO(stream.st_mode) || S_ISREG(stream.st_mode)));
+}
+
+} // namespace
+
+SdlHost::Library::Library() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw Error("Cannot open a window: {}", SDL_GetError());
+    }
+
+    // The game is played without gamepads just as well, so a failure here is none.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_StopTextInput();
+}
+
+SdlHost::Library::~Library() {
+    SDL_Quit();
+}
+
+SdlHost::SdlHost(std::string title, std::vector<std::filesystem::path> assetFolders)
+    : title(std::move(title)),
+      assetFolders(std::move(assetFolders)),
+      window(OpenWindow(this->title), SDL_DestroyWindow),
+      context(CreateContext(window.get()), SDL_GL_DeleteContext),
+      cursor(nullptr, SDL_FreeCursor) {
+    MeasureDisplay();
+}
+
+void SdlHost::Report(const std::string& title, std::string_view message) {
+    std::fputs(fmt::format("{}: {}\n", title, message).c_str(), stderr);
+    if (!ErrorStreamIsRead()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), std::string(message).c_str(), nullptr);
+    }
+}
+
+void SdlHost::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+bool SdlHost::IsMinimised() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+DateTime SdlHost::Now() const {
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    return ToLocal(DateTime::FromUnixMilliseconds(now.time_since_epoch().count()));
+}
+
+DateTime SdlHost::ToLocal(const DateTime& time) const {
+    const std::time_t seconds = time.UnixMilliseconds() / 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return time.AtOffset(static_cast<int>(local.tm_gmtoff / 60));
+}
+
+std::filesystem::path SdlHost::DataFolder() const {
+    const SdlMemory<char> folder(SDL_GetPrefPath("", title.c_str()));
+    if (!folder) {
+        throw Error("There is no folder for saved games: {}", SDL_GetError());
+    }
+    return folder.get();
+}
+
+std::vector<DisplayMode> SdlHost::DisplayModes() const {
+    const int monitor = SDL_GetWindowDisplayIndex(window.get());
+
+    std::vector<DisplayMode> modes;
+    for (int index = SDL_GetNumDisplayModes(monitor) - 1; index >= 0; --index) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(monitor, index, &mode) == 0) {
+            modes.push_back({mode.w, mode.h, mode.refresh_rate});
+        }
+    }
+
+    // SDL lists a mode once for each pixel format.
+    modes.erase(std::unique(modes.begin(), modes.end()), modes.end());
+    return modes;
+}
+
+Language SdlHost::SystemLanguage() const {
+    const SdlMemory<SDL_Locale> preferred(SDL_GetPreferredLocales());
+    if (!preferred || !preferred->language) {
+        return Language::Other;
+    }
+    return LanguageFromCodes(preferred->language, preferred->country ? preferred->country : "");
+}
+
+std::string SdlHost::Clipboard() const {
+    const SdlMemory<char> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+void SdlHost::SetClipboard(std::string_view text) {
+    SDL_SetClipboardText(std::string(text).c_str());
+}
+
+void SdlHost::SetCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlHost::SetCursorImage(const std::optional<CursorImage>& image) {
+    Owned<SDL_Cursor> next(image ? CreateCursor(*image) : nullptr, SDL_FreeCursor);
+    SDL_SetCursor(next ? next.get() : SDL_GetDefaultCursor());
+    cursor = std::move(next);
+}
+
+void SdlHost::StartTextInput(const Rect& field) {
+    const Vec2 scale = screen.window / screen.logical;
+    const Int2 corner(Vec2(field.min.x, screen.logical.y - field.max.y) * scale);
+    const Int2 size(field.Size() * scale);
+
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void SdlHost::StopTextInput() {
+    SDL_StopTextInput();
+}
+
+std::vector<DeviceEvent> SdlHost::PollEvents() {
+    std::vector<DeviceEvent> events;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_WINDOWEVENT) {
+            MeasureDisplay();
+            exposed = exposed || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                      event.window.event == SDL_WINDOWEVENT_RESTORED;
+        }
+        input.Translate(event, screen, events);
+    }
+    return events;
+}
+
+void SdlHost::RequestQuit() {
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
+}
+
+bool SdlHost::OpenInBrowser(const std::string& address) {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
+void SdlHost::MeasureDisplay() {
+    SDL_GL_GetDrawableSize(window.get(), &display.pixels.x, &display.pixels.y);
+
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0) {
+        display.dpi = dpi;
+    }
+
+    Int2 size{};
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    screen = {.window = glm::max(size, Int2(1)), .logical = display.LogicalSize()};
+}
+
+} // namespace engine
