@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/host.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ void Engine::Step() {
     world->Update();
     world->ResumeSequences();
     world->LateUpdate();
+    RebuildDirtyLayouts();
 
     world->EndFrame();
 }

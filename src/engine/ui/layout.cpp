@@ -32,7 +32,8 @@ bool HasController(const Node& node) {
 
 bool ArrangesChildren(const Node& node) {
     bool found = false;
-    ForEachController(node, [&](const LayoutController& controller) { found |= controller.ArrangesChildren(); });
+    ForEachController(node,
+                      [&](const LayoutController& controller) { found |= controller.ArrangesChildren(); });
     return found;
 }
 

@@ -19,7 +19,8 @@ std::vector<Node*> LayoutGroup::Members() const {
 }
 
 Extent LayoutGroup::Room(Axis axis) const {
-    return {axis == Axis::Horizontal ? padding.x : padding.w, Self().Size()[Index(axis)] - TotalPadding(axis)};
+    return {axis == Axis::Horizontal ? padding.x : padding.w,
+            Self().Size()[Index(axis)] - TotalPadding(axis)};
 }
 
 void LayoutGroup::Place(Node& child, Axis axis, float start, float scale) {

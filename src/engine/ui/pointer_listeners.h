@@ -28,7 +28,8 @@ public:
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
 
-    /// The pointer has come over this very node's collider, even beneath the UI. Sent before `OnPointerEnter`.
+    /// The pointer has come over this very node's collider, even beneath the UI. Sent before
+    /// `OnPointerEnter`.
     virtual void OnMouseEnter() {}
 
 protected:
