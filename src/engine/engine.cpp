@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tweens.h"
 #include "engine/assets/loader.h"
 #include "engine/core/random.h"
 #include "engine/platform/host.h"
@@ -17,7 +19,9 @@ Engine* currentEngine = nullptr;
 Engine::Engine(Host& host)
     : host(host),
       loader(std::make_unique<Loader>(host.AssetFolders())),
-      world(std::make_unique<World>(*loader)) {
+      world(std::make_unique<World>(*loader)),
+      tweens(std::make_unique<Tweens>()),
+      animators(std::make_unique<Animators>()) {
     currentEngine = this;
     Rng().Seed(0);
     DecorRng().Seed(0);
@@ -43,6 +47,8 @@ void Engine::Step() {
     world->StartComponents();
     world->Update();
     world->ResumeSequences();
+    tweens->Step();
+    animators->Step();
     world->LateUpdate();
     RebuildDirtyLayouts();
 

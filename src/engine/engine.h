@@ -4,8 +4,10 @@
 
 namespace engine {
 
+class Animators;
 class Host;
 class Loader;
+class Tweens;
 class World;
 
 /// Puts the engine's parts together and steps them in order. One exists at a time.
@@ -24,11 +26,15 @@ public:
     Host& GetHost() const { return host; }
     Loader& Assets() const { return *loader; }
     World& GetWorld() const { return *world; }
+    Tweens& GetTweens() const { return *tweens; }
+    Animators& GetAnimators() const { return *animators; }
 
 private:
     Host& host;
     std::unique_ptr<Loader> loader;
     std::unique_ptr<World> world;
+    std::unique_ptr<Tweens> tweens;
+    std::unique_ptr<Animators> animators;
 };
 
 } // namespace engine

@@ -61,6 +61,9 @@ public:
     std::vector<DataReader> Items() const;
     std::vector<DataReader> Members() const;
 
+    /// The elements of a list, or else just this value.
+    std::vector<DataReader> OneOrMore() const { return IsList() ? Items() : std::vector{*this}; }
+
     std::optional<DataReader> Find(std::string_view key) const;
 
     /// Fails when the member is absent.

@@ -61,7 +61,7 @@ private:
 template <class... Args>
 struct Codec<AuthoredEvent<Args...>> {
     static void Read(AuthoredEvent<Args...>& event, const DataReader& reader) {
-        for (const DataReader& call : reader.IsList() ? reader.Items() : std::vector{reader}) {
+        for (const DataReader& call : reader.OneOrMore()) {
             event.calls.push_back(AuthoredCall::Read(call, Argument(std::remove_cvref_t<Args>{}...)));
         }
     }
