@@ -4,6 +4,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/assets/loader.h"
 #include "engine/core/random.h"
+#include "engine/input/devices.h"
 #include "engine/platform/host.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout.h"
@@ -18,6 +19,7 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(Host& host)
     : host(host),
+      devices(std::make_unique<Devices>()),
       loader(std::make_unique<Loader>(host.AssetFolders())),
       world(std::make_unique<World>(*loader)),
       tweens(std::make_unique<Tweens>()),
@@ -42,6 +44,7 @@ Engine& Engine::Current() {
 
 void Engine::Step() {
     world->BeginFrame();
+    ReadInput();
     loader->CompleteRequests();
 
     world->StartComponents();
@@ -53,6 +56,18 @@ void Engine::Step() {
     RebuildDirtyLayouts();
 
     world->EndFrame();
+}
+
+void Engine::ReadInput() {
+    devices->Step(host.PollEvents());
+
+    if (devices->FocusChangedThisStep()) {
+        onFocusChanged.Fire(devices->HasFocus());
+    }
+    if (devices->QuitRequested()) {
+        onQuit.TakeAndFire();
+    }
+    onInput.Fire();
 }
 
 } // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/event.h"
+
 #include <memory>
 
 namespace engine {
 
 class Animators;
+class Devices;
 class Host;
 class Loader;
 class Tweens;
@@ -28,9 +31,20 @@ public:
     World& GetWorld() const { return *world; }
     Tweens& GetTweens() const { return *tweens; }
     Animators& GetAnimators() const { return *animators; }
+    const Devices& Input() const { return *devices; }
+
+    /// Fires first in every step, once the devices are read: the time to step input actions.
+    Event<> onInput;
+    Event<bool> onFocusChanged;
+
+    /// Fires once, in the last step.
+    Event<> onQuit;
 
 private:
+    void ReadInput();
+
     Host& host;
+    std::unique_ptr<Devices> devices;
     std::unique_ptr<Loader> loader;
     std::unique_ptr<World> world;
     std::unique_ptr<Tweens> tweens;
