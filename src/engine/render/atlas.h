@@ -7,9 +7,13 @@
 
 namespace engine {
 
+class DataReader;
+
 /// Sprites packed onto shared pages.
-class Atlas {
+class Atlas : public Record {
 public:
+    static void Describe(Schema<Atlas>& schema);
+
     /// Null when there is no sprite of that name.
     SpritePtr Find(std::string_view spriteName) const;
 
@@ -17,6 +21,8 @@ public:
     const std::vector<SpritePtr>& Sprites() const { return sprites; }
 
 private:
+    void Read(const DataReader& reader);
+
     std::vector<SpritePtr> sprites;
 };
 

@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 
-std::array<std::uint8_t, 4> Premultiply(Color color, float opacity) {
-    const float alpha = Clamp01(color.a * opacity) * 255.0f;
+std::array<std::uint8_t, 4> Premultiply(Color color) {
+    const float alpha = Clamp01(color.a) * 255.0f;
     const auto channel = [alpha](float value) {
         return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
     };
@@ -36,7 +36,7 @@ void DrawList::Reset(Vec2 newScreenSize, Color newBackground) {
     effects.clear();
 
     transform = {};
-    opacity = 1.0f;
+    tint = {};
     clip = {{0.0f, 0.0f}, screenSize};
     effect = NoEffect;
 }
@@ -60,11 +60,16 @@ void DrawList::SetMaterial(const Material* material, const ShaderValues* overrid
     }
 }
 
+Rect DrawList::VisibleArea() const {
+    const auto toLocal = transform.Inverse();
+    return toLocal ? toLocal->Bounds(clip) : Rect{};
+}
+
 void DrawList::Add(const Texture& texture, std::span<const Quad> added) {
     std::optional<std::uint32_t> state;
 
     for (const Quad& quad : added) {
-        const auto color = Premultiply(quad.color, opacity);
+        const auto color = Premultiply(quad.color * tint);
         if (color.back() == 0) {
             continue;
         }

@@ -83,7 +83,7 @@ public:
 
     // These hold for the quads added after them. The scene sets them before it asks a graphic to draw.
     void SetTransform(const Affine& localToScreen) { transform = localToScreen; }
-    void SetOpacity(float value) { opacity = value; }
+    void SetTint(Color value) { tint = value; }
     void SetClip(const Rect& screenRect) { clip = screenRect; }
     void SetMaterial(const Material* material, const ShaderValues* overrides = nullptr);
 
@@ -91,6 +91,9 @@ public:
 
     /// Whether anything inside a local rectangle could be seen.
     bool Shows(const Rect& rect) const { return clip.Overlaps(transform.Bounds(rect)); }
+
+    /// A local rectangle around all that could be seen.
+    Rect VisibleArea() const;
 
     /// The texture must live until the frame is drawn. A distance texture is drawn as a crisp shape.
     void Add(const Texture& texture, const Quad& quad) { Add(texture, {&quad, 1}); }
@@ -123,7 +126,7 @@ private:
     std::vector<Effect> effects;
 
     Affine transform;
-    float opacity = 1.0f;
+    Color tint;
     Rect clip;
     int effect = NoEffect;
 };

@@ -1,7 +1,10 @@
 #include "engine/render/offscreen.h"
 
 #include "engine/core/error.h"
+#include "engine/engine.h"
+#include "engine/platform/host.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/painter.h"
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
@@ -101,6 +104,11 @@ Offscreen::Offscreen() : context(std::make_unique<Context>()), target(std::make_
 
 Offscreen::~Offscreen() {
     context->MakeCurrent();
+}
+
+Picture Offscreen::Capture() {
+    const Engine& running = Engine::Current();
+    return Capture(Painter().Paint(running.GetWorld()), running.GetHost().CurrentDisplay().pixels);
 }
 
 Picture Offscreen::Capture(const DrawList& list, Int2 pixels) {

@@ -15,6 +15,9 @@ public:
     Offscreen();
     ~Offscreen();
 
+    /// The running game, at the size of its display.
+    Picture Capture();
+
     Picture Capture(const DrawList& list, Int2 pixels);
 
 private:

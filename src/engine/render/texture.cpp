@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 
 namespace engine {
 
@@ -32,7 +33,12 @@ int ReadBigEndian(std::string_view bytes) {
 
 Texture::Texture(Int2 size, Format format) : size(size), format(format), revision(NextRevision()) {}
 
-std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
+std::shared_ptr<const Texture> Texture::FromPng(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, std::weak_ptr<const Texture>> inUse;
+    if (auto known = inUse[file].lock()) {
+        return known;
+    }
+
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         throw Error("The picture {} is missing", file.string());
@@ -50,6 +56,7 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
 
     std::shared_ptr<Texture> texture(new Texture(size, Format::Rgba));
     texture->file = file;
+    inUse[file] = texture;
     return texture;
 }
 

@@ -22,7 +22,8 @@ public:
     };
 
     /// Reads no more than the size from the file. Throws an Error when it is missing or no PNG.
-    static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file);
+    /// Everyone who asks for a file while it is in use gets the same texture.
+    static std::shared_ptr<const Texture> FromPng(const std::filesystem::path& file);
 
     /// A cleared texture to be filled with Write.
     static std::shared_ptr<Texture> Blank(Int2 size, Format format);

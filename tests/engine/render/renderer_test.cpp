@@ -37,6 +37,15 @@ Quad Covering(const Rect& rect) {
     return {.corners = Quad::CornersOf(rect)};
 }
 
+Material Shading(std::string source) {
+    auto shader = std::make_shared<Shader>();
+    shader->source = std::move(source);
+
+    Material material;
+    material.shader = shader;
+    return material;
+}
+
 class BlindRenderer : public Renderer {
     void Draw(const DrawList&, Int2) override {}
 };
@@ -44,7 +53,7 @@ class BlindRenderer : public Renderer {
 TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
     BlindRenderer renderer;
     auto texture = Row(Texture::Format::Distance, {0, 255});
-    Material material{.shader = std::make_shared<Shader>()};
+    Material material = Shading("");
     float left = 0;
 
     const auto draws = [&](Int2 pixels = Screen) {
@@ -104,10 +113,8 @@ TEST(Renderer, DistanceTexturesKeepASharpEdgeAndFollowLaterWrites) {
 }
 
 TEST(Renderer, EachUseOfAMaterialKeepsItsOwnValues) {
-    auto shader = std::make_shared<Shader>();
-    shader->source = "uniform float _Amount; uniform sampler2D _GridTex;"
-                     "vec4 Shade() { return texture(_GridTex, part) * _Amount; }";
-    Material material{.shader = shader};
+    Material material = Shading("uniform float _Amount; uniform sampler2D _GridTex;"
+                                "vec4 Shade() { return texture(_GridTex, part) * _Amount; }");
     material.values.Set("_Amount", 1.0f);
     material.values.Set("_GridTex", Row(Texture::Format::Rgba, {255, 0, 0, 255}));
     ShaderValues half;
@@ -125,9 +132,7 @@ TEST(Renderer, EachUseOfAMaterialKeepsItsOwnValues) {
 }
 
 TEST(Renderer, ReportsAShaderThatDoesNotCompileAndAPictureThatIsMissing) {
-    auto shader = std::make_shared<Shader>();
-    shader->source = "vec4 Shade() { return nothing; }";
-    const Material material{.shader = shader};
+    const Material material = Shading("vec4 Shade() { return nothing; }");
     DrawList list = EmptyList();
     list.SetMaterial(&material);
     list.AddRect({{0, 0}, {20, 20}}, White);

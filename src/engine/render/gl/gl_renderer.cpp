@@ -131,7 +131,7 @@ void GlRenderer::Apply(const DrawList& list, const DrawList::State& state, Int2 
 }
 
 const GlProgram& GlRenderer::ProgramFor(const std::shared_ptr<const Shader>& shader) {
-    return programs.try_emplace(shader->source, shader->Name(), shader->source).first->second;
+    return programs.try_emplace(shader->source, shader->AssetPath(), shader->source).first->second;
 }
 
 } // namespace engine
