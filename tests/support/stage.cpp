@@ -76,8 +76,10 @@ void Stage::Resize(Int2 pixels) {
 }
 
 Picture Stage::Capture() {
-    // STAND-IN
-    throw Error("Nothing draws the world yet");
+    if (!offscreen) {
+        offscreen.emplace();
+    }
+    return offscreen->Capture();
 }
 
 Color Stage::Pixel(Vec2 point) {

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless_host.h"
-#include "engine/render/picture.h"
+#include "engine/render/offscreen.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "support/pointer_driver.h"
@@ -105,6 +105,7 @@ private:
     Listener logListener;
     std::vector<std::pair<LogLevel, std::string>> log;
     std::vector<std::string> expectedErrors;
+    std::optional<Offscreen> offscreen;
     std::optional<Picture> probed;
 };
 
