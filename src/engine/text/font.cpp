@@ -1,0 +1,58 @@
+#include "engine/text/font.h"
+
+#include "engine/assets/loader.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/sprite_set.h"
+
+namespace engine {
+
+static const Registration<Typeface, TextMaterial, Font> registration;
+
+void Typeface::Describe(Schema<Typeface>& schema) {
+    schema.Required("file", &Typeface::file);
+    schema.Field("scale", &Typeface::scale);
+    schema.Field("resolution", &Typeface::resolution);
+    schema.AfterRead(&Typeface::Locate);
+}
+
+Typeface::Typeface() = default;
+Typeface::~Typeface() = default;
+
+void Typeface::Locate(const DataReader& reader) {
+    if (reader.Context().loader == nullptr || resolution <= 0) {
+        reader.Fail("a typeface is an asset, with a resolution above 0");
+    }
+
+    face = std::make_unique<FontFace>(reader.Context().loader->Locate(file));
+    glyphs = std::make_unique<GlyphCache>(*face, resolution);
+}
+
+void TextMaterial::Describe(Schema<TextMaterial>& schema) {
+    schema.Field("shadowColor", &TextMaterial::shadowColor);
+    schema.Field("shadowOffset", &TextMaterial::shadowOffset);
+    schema.Field("shadowGrowth", &TextMaterial::shadowGrowth);
+    schema.Field("shadowBlur", &TextMaterial::shadowBlur);
+}
+
+void Font::Describe(Schema<Font>& schema) {
+    schema.Required("typeface", &Font::typeface);
+    schema.Field("fallbacks", &Font::fallbacks);
+    schema.Field("material", &Font::material);
+    schema.Field("sprites", &Font::sprites);
+    schema.Field("spriteScale", &Font::spriteScale);
+}
+
+const Typeface& Font::TypefaceFor(char32_t character) const {
+    if (typeface->Face().Has(character)) {
+        return *typeface;
+    }
+
+    for (const auto& fallback : fallbacks) {
+        if (fallback->Face().Has(character)) {
+            return *fallback;
+        }
+    }
+    return *typeface;
+}
+
+} // namespace engine

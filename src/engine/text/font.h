@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/schema.h"
+
+namespace engine {
+
+class FontFace;
+class GlyphCache;
+class SpriteSet;
+
+/// A font file, which is opened when a text first needs it.
+class Typeface : public Record {
+public:
+    static void Describe(Schema<Typeface>& schema);
+
+    Typeface();
+    ~Typeface() override;
+
+    FontFace& Face() const { return *face; }
+    GlyphCache& Glyphs() const { return *glyphs; }
+    float Scale() const { return scale; }
+
+private:
+    void Locate(const DataReader& reader);
+
+    std::string file;
+
+    /// Evens out faces whose letters are small or large for their size.
+    float scale = 1.0f;
+
+    /// The texels that a glyph's picture has to the em. Fine detail needs more.
+    int resolution = 56;
+
+    std::unique_ptr<FontFace> face;
+    std::unique_ptr<GlyphCache> glyphs;
+};
+
+/// How glyphs are finished. Lengths are in ems.
+struct TextMaterial : Record {
+    static void Describe(Schema<TextMaterial>& schema);
+
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec2 shadowOffset{};
+
+    /// How far the shadow reaches beyond the glyph's edge; with no offset this makes an outline.
+    float shadowGrowth = 0.0f;
+    float shadowBlur = 0.0f;
+};
+
+using TextMaterialPtr = std::shared_ptr<const TextMaterial>;
+
+/// What a label is set in: a typeface, and those that stand in for the characters it lacks.
+class Font : public Record {
+public:
+    /// The font of a label that names none.
+    static constexpr std::string_view DefaultPath = "Fonts/Body";
+
+    static void Describe(Schema<Font>& schema);
+
+    /// The first typeface that has the character, or else the font's own.
+    const Typeface& TypefaceFor(char32_t character) const;
+
+    /// These two serve a label that has none of its own. Either may be null.
+    const TextMaterialPtr& OwnMaterial() const { return material; }
+    const SpriteSet* Sprites() const { return sprites.get(); }
+
+    float SpriteScale() const { return spriteScale; }
+
+private:
+    std::shared_ptr<const Typeface> typeface;
+    std::vector<std::shared_ptr<const Typeface>> fallbacks;
+    TextMaterialPtr material;
+    std::shared_ptr<const SpriteSet> sprites;
+    float spriteScale = 1.0f;
+};
+
+using FontPtr = std::shared_ptr<const Font>;
+
+} // namespace engine
