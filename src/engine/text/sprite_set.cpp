@@ -7,6 +7,7 @@ namespace engine {
 static const Registration<SpriteSet> registration;
 
 void InlineSprite::Describe(Schema<InlineSprite>& schema) {
+    schema.Required("sprite", &InlineSprite::sprite);
     schema.Field("name", &InlineSprite::name);
     schema.Field("height", &InlineSprite::height);
     schema.Field("advance", &InlineSprite::advance);
