@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -8,7 +9,6 @@
 #include "engine/render/screen_space.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/core/random.h"
 #include "support/pixels.h"
 #include "support/stage.h"
 
@@ -181,7 +181,8 @@ TEST_F(SceneDrawing, ScreenCanvasesFollowTheScreenAndTheCamera) {
 }
 
 TEST_F(SceneDrawing, ABurstPlaysOnAnotherNodeAndEndsWithoutTouchingTheDeal) {
-    OnCanvas(R"({"name": "emitter", "ParticleSystem": {"burst": {"colors": "#ff0000", "count": 3, "lifetime": 1,
+    OnCanvas(
+        R"({"name": "emitter", "ParticleSystem": {"burst": {"colors": "#ff0000", "count": 3, "lifetime": 1,
                     "size": 40, "speed": 600, "direction": 90}}},
                 {"name": "target", "position": [300, 0]})");
     Random untouched = Rng();
