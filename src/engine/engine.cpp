@@ -8,6 +8,7 @@
 #include "engine/platform/host.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_input.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ Engine::Engine(Host& host)
       loader(std::make_unique<Loader>(host.AssetFolders())),
       world(std::make_unique<World>(*loader)),
       tweens(std::make_unique<Tweens>()),
-      animators(std::make_unique<Animators>()) {
+      animators(std::make_unique<Animators>()),
+      ui(std::make_unique<UiInput>()) {
     currentEngine = this;
     Rng().Seed(0);
     DecorRng().Seed(0);
@@ -67,7 +69,10 @@ void Engine::ReadInput() {
     if (devices->QuitRequested()) {
         onQuit.TakeAndFire();
     }
+
+    // Actions come first: they settle which device is in use, and whether a key goes to a text field.
     onInput.Fire();
+    ui->Step(*devices);
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@ class Devices;
 class Host;
 class Loader;
 class Tweens;
+class UiInput;
 class World;
 
 /// Puts the engine's parts together and steps them in order. One exists at a time.
@@ -32,6 +33,7 @@ public:
     Tweens& GetTweens() const { return *tweens; }
     Animators& GetAnimators() const { return *animators; }
     const Devices& Input() const { return *devices; }
+    UiInput& Ui() const { return *ui; }
 
     /// Fires first in every step, once the devices are read: the time to step input actions.
     Event<> onInput;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<World> world;
     std::unique_ptr<Tweens> tweens;
     std::unique_ptr<Animators> animators;
+    std::unique_ptr<UiInput> ui;
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 /// A rectangle in the world that the pointer can hit. Of several, the one with the lowest z is hit, and among
 /// equals the last in the tree. Nodes on the layer "Ignore Raycast" are passed through.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     static void Describe(Schema<BoxCollider>& schema);
 

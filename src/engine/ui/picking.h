@@ -34,11 +34,19 @@ private:
         Rect visible;
     };
 
+    void AddGraphics(const Node& root);
+    void AddColliders(const Node& node);
+    static void Add(std::vector<Area>& areas, Node& node, const Rect& local, const Affine& toScreen,
+                    const Rect& clip);
     static Node* Frontmost(const std::vector<Area>& areas, Vec2 point);
 
     // Both back to front.
     std::vector<Area> graphics;
     std::vector<Area> colliders;
 };
+
+/// Where a screen point lies in a node's rectangle: (0, 0) at its bottom left and (1, 1) at its top right.
+/// Nothing for a node that is scaled to nothing.
+std::optional<Vec2> ShareOfRect(const Node& node, Vec2 screenPoint);
 
 } // namespace engine
