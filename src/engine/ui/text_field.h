@@ -72,6 +72,7 @@ private:
 
     TextEditor editor;
     bool focused = false;
+    std::int64_t focusFrame = 0;
     std::string textBeforeEdit;
     std::string composition;
     double lastEditTime = 0.0;
