@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/assets/loader.h"
+#include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/input/devices.h"
 #include "engine/platform/host.h"
@@ -34,6 +35,7 @@ Engine::Engine(Host& host)
 Engine::~Engine() {
     // Components go first: they still use the other parts while they are destroyed.
     world->Clear();
+    ResetGlobals();
     currentEngine = nullptr;
 }
 

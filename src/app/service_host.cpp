@@ -1,0 +1,55 @@
+#include "app/service_host.h"
+
+#include "app/game_manager.h"
+#include "app/options/options.h"
+#include "app/title/menu_state_manager.h"
+#include "app/widgets/confirm_prompt.h"
+#include "devtools/debug_manager.h"
+#include "home/screens/ostrel_state_manager.h"
+#include "persistence/game_settings.h"
+#include "run/dungeon_state_manager.h"
+
+namespace ostrel {
+
+LOCALE ServiceHost::StoredLocale() const {
+    return game.Settings() != nullptr ? game.Settings()->Locale() : LOCALE::EN;
+}
+
+void ServiceHost::StoreLocale(LOCALE locale) {
+    game.Settings()->SetLocale(locale);
+}
+
+// STAND-IN
+const QorvString* ServiceHost::ActiveDungeonClassName() const {
+    return nullptr;
+}
+
+IInputScreen* ServiceHost::ActiveReceiver(InputReceiver receiver) const {
+    switch (receiver) {
+    case InputReceiver::Prompt:
+        return game.confirmPrompt;
+    case InputReceiver::Options:
+        return game.ActiveOptions();
+    case InputReceiver::Developer:
+        return game.CurrentState() == GameManager::State::Debug ? game.Debug() : nullptr;
+    case InputReceiver::Battle:
+        return nullptr; // STAND-IN
+    case InputReceiver::Dungeon:
+        return game.ActiveDungeon();
+    case InputReceiver::Ostrel:
+        return game.ActiveOstrel();
+    case InputReceiver::Title:
+        return game.ActiveMainMenu();
+    }
+    return nullptr;
+}
+
+void ServiceHost::OpenOptionsPane() {
+    game.OpenOptions();
+}
+
+void ServiceHost::CloseOptionsPane() {
+    game.optionsPane->Close();
+}
+
+} // namespace ostrel

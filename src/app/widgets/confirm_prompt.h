@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "interaction/input/input_screen.h"
+
+namespace ostrel {
+
+// STAND-IN
+class ConfirmPrompt : public engine::Component, public IInputScreen {
+public:
+};
+
+} // namespace ostrel

@@ -1,0 +1,84 @@
+#include "persistence/qorv_file.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/platform/host.h"
+#include "engine/platform/threads.h"
+
+namespace ostrel {
+
+namespace {
+
+void MoveAside(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) {
+        return;
+    }
+
+    std::string name = path.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(name); ++number) {
+        name = fmt::format("{}.{}.damaged", path.string(), number);
+    }
+    std::filesystem::rename(path, name);
+}
+
+} // namespace
+
+QorvFile::QorvFile(const std::string& filename, const std::string& dir)
+    : path(engine::Engine::Current().GetHost().DataFolder() / dir / filename) {}
+
+std::optional<std::string> QorvFile::Read() const {
+    return engine::ReadTextFile(path);
+}
+
+engine::Sequence QorvFile::Process() {
+    if (!pending || Processing()) {
+        co_return;
+    }
+
+    StartTask();
+
+    // Never within the step that started it, so that the order of events does not depend on the disk.
+    co_await engine::NextFrame();
+    co_await engine::Until(
+        [&] { return !Processing() || task.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    CollectTask();
+
+    if (!pending) {
+        WriteComplete.FireAndClear();
+    }
+}
+
+void QorvFile::Flush() {
+    CollectTask();
+    if (pending) {
+        StartTask();
+        CollectTask();
+    }
+}
+
+void QorvFile::StartTask() {
+    auto write = [path = path, content = *std::exchange(pending, std::nullopt), damaged = damaged] {
+        engine::LowerThreadPriority();
+        if (damaged) {
+            MoveAside(path);
+        }
+        engine::WriteFile(path, content);
+    };
+    task = std::async(std::launch::async, std::move(write));
+}
+
+void QorvFile::CollectTask() {
+    if (!Processing()) {
+        return;
+    }
+
+    try {
+        task.get();
+        damaged = false;
+    } catch (const std::exception& error) {
+        engine::LogError("Could not save {}: {}", path.string(), error.what());
+    }
+}
+
+} // namespace ostrel
