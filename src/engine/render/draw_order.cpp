@@ -56,16 +56,6 @@ Affine DrawOrder::LocalToScreen(const DrawItem& item) const {
     return PoseOnScreen(item.graphic->Self(), item.inPixels);
 }
 
-bool DrawOrder::Hits(const DrawItem& item, Vec2 screenPoint) const {
-    if (!item.canvas || !item.blocksRaycasts || !item.graphic->RaycastTarget() ||
-        !item.clip.Contains(screenPoint)) {
-        return false;
-    }
-
-    const auto toLocal = LocalToScreen(item).Inverse();
-    return toLocal && item.graphic->Self().LocalRect().Contains(*toLocal * screenPoint);
-}
-
 void DrawOrder::Visit(const Node& node, Surroundings around) {
     const Parts parts = PartsOf(node);
     if (parts.canvas && !parts.canvas->IsEnabled()) {

@@ -43,9 +43,6 @@ public:
 
     Affine LocalToScreen(const DrawItem& item) const;
 
-    /// Whether the pointer stops at the item when it is at that point of the screen.
-    bool Hits(const DrawItem& item, Vec2 screenPoint) const;
-
 private:
     enum class Role { None, Graphic, Canvas, CanvasGroup, Mask, SortingGroup };
     struct Parts;

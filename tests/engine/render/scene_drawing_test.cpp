@@ -4,11 +4,11 @@
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/image.h"
-#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_space.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/picking.h"
 #include "support/pixels.h"
 #include "support/stage.h"
 
@@ -46,14 +46,8 @@ protected:
     }
 
     std::string PickedAt(Vec2 offset) {
-        DrawOrder order;
-        std::string top;
-        for (const DrawItem& item : order.Collect(stage.GetWorld().Root())) {
-            if (order.Hits(item, Middle + offset)) {
-                top = item.graphic->Self().Name();
-            }
-        }
-        return top;
+        const Node* picked = PickMap().At(Middle + offset);
+        return picked ? picked->Name() : "";
     }
 
     Stage stage{{.pixels = {960, 540}}};
