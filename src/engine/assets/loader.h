@@ -58,7 +58,7 @@ public:
     /// Reads at once. Throws `Error`, naming the asset and the reason.
     template <class T>
     std::shared_ptr<const T> Get(std::string_view key) {
-        if constexpr (detail::ResolverOf<T>() != nullptr) {
+        if constexpr (requires { &T::Resolve; }) {
             return T::Resolve(*this, PathOf(key));
         } else {
             return GetFile<T>(key);
