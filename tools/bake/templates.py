@@ -96,8 +96,11 @@ class Expander:
             raise BakeError("this template uses itself")
 
         source = load_map(file)
+        own_parameters = source.pop("params", None) or {}
+        source |= {name: value for name, value in arguments.items() if name not in own_parameters}
+
         variables = dict(COLOURS)
-        for name, default in (source.pop("params", None) or {}).items():
+        for name, default in own_parameters.items():
             if name in NODE_KEYS | STRUCTURE_KEYS:
                 raise BakeError(f"params: '{name}' already means something on a node")
             variables[name] = (
@@ -153,7 +156,7 @@ class Expander:
         own_id = f"{scope.prefix}{f'_{self.unnamed}' if local_id is None else local_id}"
         prefix = scope.prefix if is_root and local_id is None else f"{own_id}."
 
-        parameters = load_map(file).get("params") or {}
+        parameters = self.parameters_of(file)
         arguments = {name: bind_self(fields.pop(name), own_id) for name in parameters if name in fields}
         with inside(shown(file)):
             node = self.expand_file(file, prefix, arguments)
@@ -169,6 +172,14 @@ class Expander:
             with inside(f"inner: {inner_id}"):
                 self.override_inner(node, prefix + substitute(inner_id, scope.variables), overrides, scope)
         return node
+
+    def parameters_of(self, file, variants=()):
+        """A variant also takes the parameters of the template that it starts from."""
+        source = load_map(file)
+        names = list(source.get("params") or {})
+        if "use" in source and "${" not in source["use"] and file not in variants:
+            names += self.parameters_of(self.find(source["use"]), (*variants, file))
+        return list(dict.fromkeys(names))
 
     def override_inner(self, root, full_id, overrides, scope):
         for parent in root.walk():
@@ -220,7 +231,16 @@ def repetitions(source, scope):
 
 
 def own_fields(source, scope):
-    fields = {key: value for key, value in source.items() if key not in STRUCTURE_KEYS}
+    fields = {}
+    for key, value in source.items():
+        if key in STRUCTURE_KEYS:
+            continue
+
+        if not isinstance(value, dict) or "if" not in value:
+            fields[key] = value
+        elif substitute(value["if"], scope.variables):
+            fields[key] = {name: item for name, item in value.items() if name != "if"}
+
     return qualify(substitute(fields, scope.variables), scope.prefix)
 
 

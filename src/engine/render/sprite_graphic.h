@@ -10,6 +10,8 @@ enum class Fill {
     Simple,
     /// Its border keeps its size and the middle stretches.
     Sliced,
+    /// Sliced, but its edges repeat there and back, so a rough outline is as rough at any length.
+    Framed,
     /// It repeats from the bottom left corner.
     Tiled,
 };

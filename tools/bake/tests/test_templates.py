@@ -72,6 +72,21 @@ class Templates(Workshop):
         self.assertEqual(knob["children"][0]["children"], [{"name": "dot", "id": "dot"}])
         self.assertEqual(self.baked("Prefabs/UI/Knob")["Shadow"], {})
 
+    def test_a_variant_takes_the_parameters_of_its_base(self):
+        self.write(
+            "Prefabs/UI/Loud.yaml",
+            """
+            params: {glow: null}
+            use: UI/Knob
+            text: HELLO
+            Glow: {if: "${glow}", power: "${glow}"}
+            """,
+        )
+        scene = self.scene("children: [{use: UI/Loud}, {use: UI/Loud, text: BYE, glow: 2}]")
+
+        found = [(node["children"][0]["Label"]["text"], node.get("Glow")) for node in scene["children"]]
+        self.assertEqual(found, [("HELLO", None), ("BYE", {"power": 2})])
+
     def test_repeats_count_and_wildcards_gather_in_order(self):
         scene = self.scene(
             """
