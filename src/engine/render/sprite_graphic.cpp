@@ -9,28 +9,57 @@ namespace {
 /// More tiles than this would each be a speck, as they are while their node is scaled to almost nothing.
 constexpr float MostTiles = 20000.0f;
 
-void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color) {
-    const Vec2 low(sprite.border.x, sprite.border.y);
-    const Vec2 high(sprite.border.z, sprite.border.w);
+/// Along one axis, a stretch of the sprite and where it is shown. `to` runs backwards in a mirrored strip.
+struct Strip {
+    Vec2 from;
+    Vec2 to;
+};
 
+/// The two borders, and between them the middle an odd number of times, so that mirrored ends always meet.
+void CutStrips(std::vector<Strip>& strips, const Sprite& sprite, const Rect& rect, int axis, float scale,
+               bool repeat) {
+    constexpr float MostPairs = 50.0f;
+
+    const float low = sprite.border[axis];
+    const float high = sprite.border[axis + 2];
+    const Vec2 middle(low, sprite.size[axis] - high);
+    const Vec2 gap(rect.min[axis] + low * scale, rect.max[axis] - high * scale);
+
+    const float times = (gap.y - gap.x) / ((middle.y - middle.x) * scale);
+    const bool repeats = repeat && low + high > 0.0f && times > 1.0f;
+    const int count = repeats ? 1 + 2 * static_cast<int>(std::min(times / 2.0f, MostPairs)) : 1;
+    const auto cut = [&](int index) { return std::lerp(gap.x, gap.y, static_cast<float>(index) / count); };
+
+    strips.clear();
+    strips.push_back({{0.0f, low}, {rect.min[axis], gap.x}});
+    for (int index = 0; index < count; ++index) {
+        const int mirrored = index % 2;
+        strips.push_back({middle, {cut(index + mirrored), cut(index + 1 - mirrored)}});
+    }
+    strips.push_back({{middle.y, sprite.size[axis]}, {gap.y, rect.max[axis]}});
+}
+
+void DrawSliced(DrawList& list, const Sprite& sprite, const Rect& rect, float unitsPerPixel, Color color,
+                bool repeat) {
     // In a rectangle too small for them the borders shrink, both ways alike so that corners keep their shape.
     float scale = unitsPerPixel;
     for (int axis = 0; axis < 2; ++axis) {
-        const float borders = low[axis] + high[axis];
+        const float borders = sprite.border[axis] + sprite.border[axis + 2];
         if (borders * scale > rect.Size()[axis]) {
             scale = rect.Size()[axis] / borders;
         }
     }
 
-    const std::array from{Vec2(0.0f), low, sprite.size - high, sprite.size};
-    const std::array to{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+    // Kept between calls to spare each panel two allocations a frame.
+    static std::vector<Strip> columns;
+    static std::vector<Strip> rows;
+    CutStrips(columns, sprite, rect, 0, scale, repeat);
+    CutStrips(rows, sprite, rect, 1, scale, repeat);
 
-    for (size_t row = 0; row < 3; ++row) {
-        for (size_t column = 0; column < 3; ++column) {
-            const auto cell = [&](const std::array<Vec2, 4>& cuts) {
-                return Rect{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
-            };
-            list.AddSpritePart(sprite, cell(from), cell(to), color);
+    for (const Strip& row : rows) {
+        for (const Strip& column : columns) {
+            list.AddSpritePart(sprite, {{column.from.x, row.from.x}, {column.from.y, row.from.y}},
+                               {{column.to.x, row.to.x}, {column.to.y, row.to.y}}, color);
         }
     }
 }
@@ -78,7 +107,8 @@ void SpriteGraphic::DrawSprite(DrawList& list, const Rect& rect, float unitsPerP
         list.AddSprite(*sprite, rect, GetColor());
         break;
     case Fill::Sliced:
-        DrawSliced(list, *sprite, rect, unitsPerPixel, GetColor());
+    case Fill::Framed:
+        DrawSliced(list, *sprite, rect, unitsPerPixel, GetColor(), GetFill() == Fill::Framed);
         break;
     case Fill::Tiled:
         DrawTiled(list, *sprite, rect, unitsPerPixel, GetColor());

@@ -6,6 +6,11 @@ from bake.art import *
 MARGIN = 12
 OUTLINE = 7
 
+# An edge can repeat but not shorten without looking frayed, so each frame is drawn about as small as it is used.
+PANEL = (300, 200)
+CONTROL = (220, 130)
+STRIP = (180, 100)
+
 
 def inked(*shapes, seed=0):
     return rough(shapes, amount=5.5, frequency=0.036, seed=seed)
@@ -15,21 +20,30 @@ def raised(*shapes, seed=0):
     return shadow(inked(shapes, seed=seed), x=2, y=5, softness=2.5, opacity=0.4)
 
 
-def box(side, fill, radius, margin=MARGIN, **style):
-    return rect(margin, margin, side - 2 * margin, side - 2 * margin, fill, radius, **style)
+def box(size, fill, radius, margin=MARGIN, **style):
+    return rect(margin, margin, size[0] - 2 * margin, size[1] - 2 * margin, fill, radius, **style)
 
 
 def draw_frames(atlas):
-    atlas.add("panel", 320, raised(box(320, CARD, 20, width=OUTLINE), seed=3), border=48)
-    atlas.add("button", 200, raised(box(200, CARD, 18, width=OUTLINE), seed=8), border=40)
-    atlas.add("well", 200, inked(box(200, mix(PAPER, CARD, 0.3), 14, width=5, stroke=BROWN), seed=5), border=36)
-    atlas.add("plate", 200, inked(box(200, WHITE, 14, margin=4), seed=2), border=28)
-    atlas.add("outline", 200, inked(box(200, "none", 20, margin=8, width=9, stroke=WHITE), seed=4), border=40)
+    atlas.add("panel", PANEL, raised(box(PANEL, CARD, 20, width=OUTLINE), seed=3), border=48)
+    atlas.add("button", CONTROL, raised(box(CONTROL, CARD, 18, width=OUTLINE), seed=8), border=40)
+    atlas.add(
+        "well",
+        CONTROL,
+        inked(box(CONTROL, mix(PAPER, CARD, 0.3), 14, width=5, stroke=BROWN), seed=5),
+        border=36,
+    )
+    atlas.add("plate", STRIP, inked(box(STRIP, WHITE, 14, margin=4), seed=2), border=28)
+    atlas.add(
+        "outline", STRIP, inked(box(STRIP, "none", 20, margin=8, width=9, stroke=WHITE), seed=4), border=40
+    )
 
-    dashes = box(300, "none", 22, margin=8, width=8, stroke=WHITE, stroke_dasharray="26 19.8")
+    dashes = box((300, 300), "none", 22, margin=8, width=8, stroke=WHITE, stroke_dasharray="26 19.8")
     atlas.add("dashed", 300, inked(dashes), trim=False)
 
-    atlas.add("track", (240, 40), inked(rect(5, 5, 230, 30, CARD, 15, width=6), seed=6), border=(24, 0, 24, 0))
+    atlas.add(
+        "track", (240, 40), inked(rect(5, 5, 230, 30, CARD, 15, width=6), seed=6), border=(24, 0, 24, 0)
+    )
     atlas.add("bar", (28, 200), inked(rect(4, 4, 20, 192, WHITE, 10), seed=7), border=(0, 18, 0, 18))
     atlas.add("rule", (240, 16), inked(line((6, 8), (234, 8), width=5, stroke=WHITE)), border=(12, 0, 12, 0))
 
@@ -37,7 +51,7 @@ def draw_frames(atlas):
 def draw_discs(atlas):
     atlas.add("roundButton", 160, raised(circle(80, 80, 68, CARD, width=OUTLINE), seed=1), trim=False)
     atlas.add("knob", 96, raised(circle(48, 48, 36, CARD, width=OUTLINE), seed=9), trim=False)
-    atlas.add("checkbox", 96, raised(box(96, CARD, 12, width=OUTLINE), seed=11), trim=False)
+    atlas.add("checkbox", 96, raised(box((96, 96), CARD, 12, width=OUTLINE), seed=11), trim=False)
     atlas.add("disc", 160, inked(circle(80, 80, 76, WHITE), seed=1))
     atlas.add("glow", 256, blur(circle(128, 128, 70, WHITE), softness=24), scale=0.5)
 
