@@ -64,7 +64,8 @@ std::string UIStringIdOf(Component& component) {
     if (!component.Type().Is("StaticTMPLocale")) {
         return {};
     }
-    return *static_cast<std::string*>(component.Type().FindField("id")->address(dynamic_cast<void*>(&component)));
+    return *static_cast<std::string*>(
+        component.Type().FindField("id")->address(dynamic_cast<void*>(&component)));
 }
 
 TEST_F(Content, EveryAssetLoads) {

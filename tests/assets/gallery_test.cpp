@@ -150,7 +150,8 @@ TEST_P(Gallery, TheCardNarrowsAsItTurnsOverAndSparksFlyAndFade) {
     EXPECT_TRUE(Shows(At("front", {0, -30}), Gold));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Gallery, testing::Values(Int2{1920, 1080}, Int2{2400, 1080}, Int2{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(Screens, Gallery,
+                         testing::Values(Int2{1920, 1080}, Int2{2400, 1080}, Int2{1024, 768}),
                          [](const auto& test) { return fmt::format("{}x{}", test.param.x, test.param.y); });
 
 } // namespace

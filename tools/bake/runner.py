@@ -4,6 +4,7 @@ import fcntl
 import json
 import os
 import sys
+import time
 from pathlib import Path
 
 from bake import job as jobs
@@ -114,7 +115,7 @@ def run_all(due, output, done):
 
 def run(job, output):
     jobs.files_read.clear()
-    inputs = stamps(job.inputs)
+    started = time.time_ns()
     try:
         results = job.function(*job.arguments)
     except BakeError:
@@ -127,7 +128,10 @@ def run(job, output):
         if not file.exists() or file.read_bytes() != content:
             write_atomically(file, content)
 
-    return {"call": call_of(job), "inputs": stamps(jobs.files_read) | inputs, "outputs": list(results)}
+    # A file that was saved while the job ran gets a stamp that matches nothing.
+    inputs = stamps([*job.inputs, *jobs.files_read])
+    inputs |= {file: [] for file, stamp in inputs.items() if stamp and started < stamp[0] <= time.time_ns()}
+    return {"call": call_of(job), "inputs": inputs, "outputs": list(results)}
 
 
 def describe_crash(name, error):
