@@ -1,11 +1,16 @@
 #pragma once
 
 #include "battle/trait.h"
+#include "engine/core/ref.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace ostrel {
+
+class IBattleViewTrait;
 
 /// One trait, as held by a fighter or shown on a badge.
 class BattleTrait {
@@ -50,9 +55,35 @@ public:
         });
     }
 
+    /// What an author may give to each side, as "B/Brittle" so that a menu can group them by initial.
+    static const std::vector<std::string>& HeroTraitsPopupList();
+    static const std::vector<std::string>& MonsterTraitsPopupList();
+
     explicit BattleTrait(Trait trait) : trait(trait) {}
 
+    /// Takes the badge off the screen.
+    void Destroy();
+
     Trait trait;
+    engine::Ref<IBattleViewTrait> viewTrait;
+};
+
+/// A trait gained in battle. With a count of 0 or less it never runs out.
+class BonusTrait : public BattleTrait {
+public:
+    BonusTrait(Trait trait, int rounds) : BattleTrait(trait), rounds(rounds) {}
+
+    /// True when the trait has just run out.
+    bool NewRound() { return rounds > 0 && --rounds == 0; }
+
+    void AddRounds(int more) {
+        if (rounds > 0 && more > 0) {
+            rounds += more;
+        }
+    }
+
+private:
+    int rounds;
 };
 
 } // namespace ostrel
