@@ -18,6 +18,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
 #include "home/screens/ostrel_state_manager.h"
+#include "interaction/audio/sound_manager.h"
 #include "persistence/game_settings.h"
 #include "persistence/online/achievement_data.h"
 #include "persistence/online/epic_achievement_manager.h"
@@ -147,6 +148,7 @@ void GameManager::OnEnabled() {
 
 void GameManager::OnUpdate() {
     input->Update();
+    soundManager->Update();
     if (achievementManager) {
         achievementManager->Update();
     }
@@ -168,6 +170,10 @@ engine::Sequence GameManager::StartUp() {
     whiteOut->SetAlpha(1.0f);
 
     LoadCount loads;
+    soundManager = std::make_shared<SoundManager>();
+    soundManager->AssetsLoadedCallback.Add(loads.Expect());
+    soundManager->init(*serviceHost);
+
     input = std::make_shared<InputManager>(*serviceHost, cursor);
     input->Enable();
 
@@ -185,6 +191,9 @@ engine::Sequence GameManager::StartUp() {
 
     MainMenu();
     SeedFromClock();
+    if (const GameSettings* settings = Settings()) {
+        soundManager->LoadSoundSettings(*settings);
+    }
 }
 
 // STAND-IN

@@ -4,6 +4,7 @@
 #include "app/widgets/fader.h"
 #include "engine/scene/world.h"
 #include "home/screens/ostrel_state_manager.h"
+#include "interaction/audio/sound_manager.h"
 #include "interaction/input/input_manager.h"
 #include "run/dungeon_state_manager.h"
 
@@ -96,7 +97,9 @@ void GameManager::AnnounceInputStyle() const {
     input->ForceStyleInvoke();
 }
 
-void GameManager::StopMusic() const {}
+void GameManager::StopMusic() const {
+    soundManager->StopMusic(false);
+}
 
 void GameManager::MainMenu() {
     // STAND-IN: the frame's base is hidden here

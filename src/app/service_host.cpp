@@ -52,4 +52,38 @@ void ServiceHost::CloseOptionsPane() {
     game.optionsPane->Close();
 }
 
+engine::Node& ServiceHost::SoundNode() const {
+    return game.Self();
+}
+
+engine::SequenceHandle ServiceHost::DelayedFunctionCall(engine::Sequence routine) {
+    return game.DelayedFunctionCall(std::move(routine));
+}
+
+GameSettings* ServiceHost::SoundSettings() {
+    return game.Settings();
+}
+
+bool ServiceHost::IsTitleActive() const {
+    return game.ActiveMainMenu() != nullptr;
+}
+
+bool ServiceHost::HasDungeon() const {
+    return game.dungeon != nullptr;
+}
+
+bool ServiceHost::IsBattleActive() const {
+    return game.ActiveBattle() != nullptr;
+}
+
+// STAND-IN: currentOstrel->NumCompleteRegionRuns(region), or 0 without an Ostrel
+int ServiceHost::NumCompleteRegionRuns(Region /*region*/) const {
+    return 0;
+}
+
+// STAND-IN: false without currentOstrel or when its bard list holds the line; else BardPlayed and true
+bool ServiceHost::ClaimNarratorLine(SFXEventBard /*line*/) {
+    return false;
+}
+
 } // namespace ostrel

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/assets/loader.h"
+#include "engine/audio/audio.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/input/devices.h"
@@ -23,6 +24,7 @@ Engine::Engine(Host& host)
     : host(host),
       devices(std::make_unique<Devices>()),
       loader(std::make_unique<Loader>(host.AssetFolders())),
+      audio(std::make_unique<Audio>(host.OpenAudio())),
       world(std::make_unique<World>(*loader)),
       tweens(std::make_unique<Tweens>()),
       animators(std::make_unique<Animators>()),
@@ -60,6 +62,7 @@ void Engine::Step() {
     RebuildDirtyLayouts();
 
     world->EndFrame();
+    audio->Step();
 }
 
 void Engine::ReadInput() {

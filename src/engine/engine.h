@@ -7,6 +7,7 @@
 namespace engine {
 
 class Animators;
+class Audio;
 class Devices;
 class Host;
 class Loader;
@@ -32,6 +33,7 @@ public:
     World& GetWorld() const { return *world; }
     Tweens& GetTweens() const { return *tweens; }
     Animators& GetAnimators() const { return *animators; }
+    Audio& GetAudio() const { return *audio; }
     const Devices& Input() const { return *devices; }
     UiInput& Ui() const { return *ui; }
 
@@ -48,6 +50,7 @@ private:
     Host& host;
     std::unique_ptr<Devices> devices;
     std::unique_ptr<Loader> loader;
+    std::unique_ptr<Audio> audio;
     std::unique_ptr<World> world;
     std::unique_ptr<Tweens> tweens;
     std::unique_ptr<Animators> animators;

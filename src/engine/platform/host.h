@@ -6,12 +6,15 @@
 #include "engine/platform/language.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class AudioOutput;
 
 /// A part of a picture file to show as the mouse cursor. All in the picture's pixels, from the top left.
 struct CursorImage {
@@ -46,6 +49,9 @@ public:
     Vec2 ScreenSize() const { return CurrentDisplay().LogicalSize(); }
 
     virtual Language SystemLanguage() const = 0;
+
+    /// Where sound goes; silent unless the machine has something better.
+    virtual std::unique_ptr<AudioOutput> OpenAudio();
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;

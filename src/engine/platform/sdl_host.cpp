@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_host.h"
 
+#include "engine/audio/openal_output.h"
 #include "engine/core/error.h"
 #include "engine/render/picture.h"
 
@@ -174,6 +175,10 @@ Language SdlHost::SystemLanguage() const {
         return Language::Other;
     }
     return LanguageFromCodes(preferred->language, preferred->country ? preferred->country : "");
+}
+
+std::unique_ptr<AudioOutput> SdlHost::OpenAudio() {
+    return OpenSoundDevice();
 }
 
 std::string SdlHost::Clipboard() const {

@@ -35,6 +35,7 @@ public:
     const Display& CurrentDisplay() const override { return display; }
     std::vector<DisplayMode> DisplayModes() const override;
     Language SystemLanguage() const override;
+    std::unique_ptr<AudioOutput> OpenAudio() override;
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
     void ShowError(std::string_view message) override { Report(title, message); }
