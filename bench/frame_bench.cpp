@@ -64,6 +64,17 @@ void StepAndDrawList(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(batcher.Order().size());
 }
 
+/// With a mouse on screen, every step also looks for what is under it.
+void StepUnderTheMouse(benchmark::State& state) {
+    Stage stage;
+    DealCards(stage);
+    stage.Hover(Vec2(960.0f, 540.0f));
+
+    for ([[maybe_unused]] auto pass : state) {
+        stage.Step();
+    }
+}
+
 /// The same frame drawn at 1280 x 720 and read back.
 void StepAndDrawOffscreen(benchmark::State& state) {
     Stage stage({.pixels = {1280, 720}});
@@ -77,6 +88,7 @@ void StepAndDrawOffscreen(benchmark::State& state) {
 }
 
 BENCHMARK(StepAndDrawList)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepUnderTheMouse)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepAndDrawOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
