@@ -135,7 +135,7 @@ void Dropdown::AddEntries() {
     pattern.SetActive(false);
 }
 
-/// Shortens the list to its entries, and lifts it where it would hang off the screen.
+/// Shortens the list to its entries, and opens it upwards where it would hang off the screen.
 void Dropdown::FitList() {
     RebuildLayout(*openList);
 
@@ -144,9 +144,10 @@ void Dropdown::FitList() {
         openList->SetHeight(openList->Size().y - std::max(spare, 0.0f));
     }
 
-    const float overhang = -ScreenRectOf(*openList).min.y;
-    if (overhang > 0.0f) {
-        MoveToScreenPosition(*openList, ScreenPositionOf(*openList) + Vec2(0.0f, overhang));
+    const Rect shown = ScreenRectOf(*openList);
+    if (shown.min.y < 0.0f) {
+        const float bottom = std::min(ScreenRectOf(Self()).max.y, ScreenSize().y - shown.Height());
+        MoveToScreenPosition(*openList, ScreenPositionOf(*openList) + Vec2(0.0f, bottom - shown.min.y));
     }
 }
 

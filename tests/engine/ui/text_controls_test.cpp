@@ -64,6 +64,7 @@ TEST_F(Choosing, TheListStaysOnScreenAndGoesWithItsPane) {
     stage.Find("pane").SetLocalPosition(Vec2(0, -480));
     stage.Tap(menu);
     EXPECT_TRUE(stage.CanReach("yew"));
+    EXPECT_EQ(menu->OpenList()->WorldRect().min.y, menu->Self().WorldRect().max.y);
 
     stage.Find("pane").SetActive(false);
     stage.Find("pane").SetActive(true);
