@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace ostrel {
 
@@ -16,5 +17,15 @@ constexpr bool IsAsian(LOCALE locale) {
 
 /// The language as the names of catalogues and translation tables have it: "zhhans".
 std::string LocaleCode(LOCALE locale);
+
+/// A language as the list in the options has it.
+struct LanguageName {
+    LOCALE locale;
+    std::string_view id;
+    std::string_view ownName;
+};
+
+/// Null unless `id` is one such as "lang_ja".
+const LanguageName* FindLanguage(std::string_view id);
 
 } // namespace ostrel

@@ -39,6 +39,9 @@ public:
     /// Null before start-up has made the service.
     static LocaleManager* Instance() { return instance; }
 
+    /// Whether the service exists and all its tables have loaded.
+    static bool IsReady() { return instance != nullptr && instance->ui && instance->assetsToLoad == 0; }
+
     /// Starts loading the tables. One that cannot be loaded ends the game with a message.
     void Init();
 
