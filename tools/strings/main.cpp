@@ -21,8 +21,8 @@ void ReportProgress(const std::string& folder, LOCALE locale) {
             toReview += row.hasUpdate ? 1 : 0;
         }
     }
-    fmt::print("{}: {} of {} texts translated, {} of them marked for review\n", LocaleCode(locale), translated,
-               table.Entries().size(), toReview);
+    fmt::print("{}: {} of {} texts translated, {} of them marked for review\n", LocaleCode(locale),
+               translated, table.Entries().size(), toReview);
 }
 
 } // namespace

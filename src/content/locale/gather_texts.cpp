@@ -33,7 +33,8 @@ LocaleStringsFile GatherTexts(engine::Loader& loader) {
         if (earlier == nullptr) {
             table.AddEntry(std::move(row));
         } else if (earlier->referenceText != row.referenceText) {
-            throw engine::Error("{} and {} give different texts the id {}", earlier->context1, row.context1, row.id);
+            throw engine::Error("{} and {} give different texts the id {}", earlier->context1, row.context1,
+                                row.id);
         }
     }
     return table;

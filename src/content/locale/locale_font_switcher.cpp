@@ -35,7 +35,8 @@ engine::TextFormat LocaleFontSizeOverride::AppliedTo(engine::TextFormat authored
             .maxSize = maxSize > 0.0f ? maxSize : authored.maxSize,
             .lineSpacing = line,
             .alignment = align.value_or(authored.alignment),
-            .wordWrapping = wrapping == OverrideBool::Unchanged ? authored.wordWrapping : wrapping == OverrideBool::True};
+            .wordWrapping =
+                wrapping == OverrideBool::Unchanged ? authored.wordWrapping : wrapping == OverrideBool::True};
 }
 
 void LocaleFontOverride::Describe(engine::Schema<LocaleFontOverride>& schema) {

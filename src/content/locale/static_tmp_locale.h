@@ -11,7 +11,8 @@ public:
 
     const std::string& Id() const { return id; }
 
-    /// The values take the place of "{0}", "{1}" and so on. They are shown as they stand, never read as markup.
+    /// The values take the place of "{0}", "{1}" and so on. They are shown as they stand, never read as
+    /// markup.
     void SetId(std::string newId, std::vector<std::string> newValues = {});
 
     /// The label keeps its text when there is no such string.

@@ -21,6 +21,9 @@ public:
         Distance,
     };
 
+    /// The texels over which a distance texture goes from nothing to full.
+    static constexpr int DistanceRange = 16;
+
     /// Reads no more than the size from the file. Throws an Error when it is missing or no PNG.
     /// Everyone who asks for a file while it is in use gets the same texture.
     static std::shared_ptr<const Texture> FromPng(const std::filesystem::path& file);

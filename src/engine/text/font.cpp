@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include "engine/assets/loader.h"
+#include "engine/core/utf8.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/sprite_set.h"
 
@@ -11,6 +12,7 @@ static const Registration<Typeface, TextMaterial, Font> registration;
 void Typeface::Describe(Schema<Typeface>& schema) {
     schema.Required("file", &Typeface::file);
     schema.Field("scale", &Typeface::scale);
+    schema.Field("weight", &Typeface::weight);
     schema.Field("resolution", &Typeface::resolution);
     schema.AfterRead(&Typeface::Locate);
 }
@@ -37,9 +39,15 @@ void TextMaterial::Describe(Schema<TextMaterial>& schema) {
 void Font::Describe(Schema<Font>& schema) {
     schema.Required("typeface", &Font::typeface);
     schema.Field("fallbacks", &Font::fallbacks);
+    schema.Field("substitutes", &Font::substitutes);
     schema.Field("material", &Font::material);
     schema.Field("sprites", &Font::sprites);
     schema.Field("spriteScale", &Font::spriteScale);
+}
+
+char32_t Font::Shown(char32_t character) const {
+    const auto found = substitutes.find(utf8::Encode({&character, 1}));
+    return found != substitutes.end() ? utf8::Decode(found->second)[0] : character;
 }
 
 const Typeface& Font::TypefaceFor(char32_t character) const {

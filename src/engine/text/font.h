@@ -19,6 +19,7 @@ public:
     FontFace& Face() const { return *face; }
     GlyphCache& Glyphs() const { return *glyphs; }
     float Scale() const { return scale; }
+    float Weight() const { return weight; }
 
 private:
     void Locate(const DataReader& reader);
@@ -28,8 +29,11 @@ private:
     /// Evens out faces whose letters are small or large for their size.
     float scale = 1.0f;
 
+    /// Moves every edge outward by this many ems, for a face with thin strokes.
+    float weight = 0.0f;
+
     /// The texels that a glyph's picture has to the em. Fine detail needs more.
-    int resolution = 56;
+    int resolution = 64;
 
     std::unique_ptr<FontFace> face;
     std::unique_ptr<GlyphCache> glyphs;
@@ -60,6 +64,9 @@ public:
     /// The first typeface that has the character, or else the font's own.
     const Typeface& TypefaceFor(char32_t character) const;
 
+    /// What is shown for a character: itself, unless the font has a substitute for it.
+    char32_t Shown(char32_t character) const;
+
     /// These two serve a label that has none of its own. Either may be null.
     const TextMaterialPtr& OwnMaterial() const { return material; }
     const SpriteSet* Sprites() const { return sprites.get(); }
@@ -69,6 +76,10 @@ public:
 private:
     std::shared_ptr<const Typeface> typeface;
     std::vector<std::shared_ptr<const Typeface>> fallbacks;
+
+    /// For characters that the typeface draws badly.
+    std::map<std::string, std::string> substitutes;
+
     TextMaterialPtr material;
     std::shared_ptr<const SpriteSet> sprites;
     float spriteScale = 1.0f;

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int PageSide = 1024;
+constexpr float Spread = Texture::DistanceRange / 2.0f;
 
 } // namespace
 
@@ -16,11 +17,15 @@ const GlyphCache::Picture& GlyphCache::Get(GlyphId glyph) {
     return found != pictures.end() ? found->second : pictures.emplace(glyph, Paint(glyph)).first->second;
 }
 
+float GlyphCache::InField(float ems) const {
+    return ems * static_cast<float>(texelsPerEm) / Texture::DistanceRange;
+}
+
 GlyphCache::Picture GlyphCache::Paint(GlyphId glyph) {
     const Rect ink = face.Bounds(glyph);
     const auto scale = static_cast<float>(texelsPerEm);
-    const Int2 low(glm::floor((ink.min - Spread) * scale));
-    const Int2 high(glm::ceil((ink.max + Spread) * scale));
+    const Int2 low(glm::floor(ink.min * scale - Spread));
+    const Int2 high(glm::ceil(ink.max * scale + Spread));
     const Int2 size = high - low;
     if (ink.Width() <= 0.0f || size.x > PageSide || size.y > PageSide) {
         return {};
@@ -29,7 +34,7 @@ GlyphCache::Picture GlyphCache::Paint(GlyphId glyph) {
     const std::vector<std::uint8_t> coverage = face.Rasterise(
         glyph, texelsPerEm * FieldOversampling, -low * FieldOversampling, size * FieldOversampling);
     const Int2 corner = Reserve(size);
-    pages.back()->Write(corner, size, MakeDistanceField(coverage, size, Spread * scale));
+    pages.back()->Write(corner, size, MakeDistanceField(coverage, size, Spread));
 
     const Rect texels = Rect::FromCorner(Vec2(corner) / Vec2(PageSide), Vec2(size) / Vec2(PageSide));
     return {.texture = pages.back().get(),

@@ -12,9 +12,6 @@ class Texture;
 /// picture stays crisp at every size.
 class GlyphCache {
 public:
-    /// How far from a glyph's edge its field reaches, in ems.
-    static constexpr float Spread = 0.125f;
-
     struct Picture {
         /// Null for a glyph without ink.
         const Texture* texture = nullptr;
@@ -28,6 +25,9 @@ public:
 
     const Picture& Get(GlyphId glyph);
     std::size_t Count() const { return pictures.size(); }
+
+    /// A length in ems as a share of the whole range of a picture's distances.
+    float InField(float ems) const;
 
 private:
     Picture Paint(GlyphId glyph);

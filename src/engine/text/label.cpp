@@ -133,10 +133,10 @@ Label::Cache& Label::Shaped() {
         font = GetWorld().Assets().Get<Font>(Font::DefaultPath);
     }
 
-    const StyledText styled = richText ? ParseMarkup(text) : ParsePlainText(text);
+    StyledText styled = richText ? ParseMarkup(text) : ParsePlainText(text);
     cache = std::make_unique<Cache>(
         Cache{.text = text,
-              .shaped = ShapeText(styled, *font, sprites ? sprites.get() : font->Sprites()),
+              .shaped = ShapeText(std::move(styled), *font, sprites ? sprites.get() : font->Sprites()),
               .format = Format()});
     return *cache;
 }

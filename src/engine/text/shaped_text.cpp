@@ -48,7 +48,10 @@ void FindBreaks(const StyledText& text, ShapedText& shaped) {
             // Korean has spaces, and reads best when only they end a line.
             const bool inWord = IsHangul(text[i].code) && IsHangul(text[i + 1].code);
             const bool held = text[i].style.unbroken && text[i + 1].style.unbroken;
-            shaped.characters[i].breakAfter = inWord || held ? Break::Never : Break::Allowed;
+
+            // A picture mostly follows the number that counts it.
+            const bool counted = text[i].code == U' ' && text[i + 1].sprite;
+            shaped.characters[i].breakAfter = inWord || held || counted ? Break::Never : Break::Allowed;
         }
     }
 }
@@ -99,7 +102,7 @@ std::size_t AddRun(ShapedText& shaped, const StyledText& text, std::size_t first
 
 } // namespace
 
-ShapedText ShapeText(const StyledText& text, const Font& font, const SpriteSet* sprites) {
+ShapedText ShapeText(StyledText text, const Font& font, const SpriteSet* sprites) {
     ShapedText shaped;
     shaped.characters.reserve(text.size());
     for (const StyledCharacter& character : text) {
@@ -108,6 +111,10 @@ ShapedText ShapeText(const StyledText& text, const Font& font, const SpriteSet* 
                                      .blank = utf8::IsWhiteSpace(character.code)});
     }
     FindBreaks(text, shaped);
+
+    for (StyledCharacter& character : text) {
+        character.code = font.Shown(character.code);
+    }
 
     for (std::size_t i = 0; i < text.size();) {
         if (HasGlyph(text[i])) {

@@ -42,6 +42,6 @@ struct ShapedText {
 };
 
 /// A picture that the set does not hold is left out. The result points into the font and the set.
-ShapedText ShapeText(const StyledText& text, const Font& font, const SpriteSet* sprites);
+ShapedText ShapeText(StyledText text, const Font& font, const SpriteSet* sprites);
 
 } // namespace engine

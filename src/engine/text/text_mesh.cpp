@@ -9,10 +9,8 @@ namespace engine {
 
 namespace {
 
-/// A length in ems as a share of the whole range of a glyph's distance field.
-constexpr float InField(float ems) {
-    return ems / (2.0f * GlyphCache::Spread);
-}
+/// Any more, and the edge would run off the glyph's picture.
+constexpr float MostWeight = 0.4f;
 
 /// The one smooth curve that runs through all the heights, from `share` 0 to 1.
 float CurveHeight(std::span<const float> heights, float share) {
@@ -52,14 +50,14 @@ GlyphCache::Picture PictureOf(const Sprite& sprite) {
         sprite.texture.get(), {sprite.trim.min / sprite.size.y, sprite.trim.max / sprite.size.y}, sprite.uv};
 }
 
-Quad ShadowOf(Quad glyph, const TextMaterial& material, float size) {
+Quad ShadowOf(Quad glyph, const TextMaterial& material, float size, const GlyphCache& glyphs) {
     for (Vec2& corner : glyph.corners) {
         corner += material.shadowOffset * size;
     }
 
     glyph.color = material.shadowColor.WithAlpha(material.shadowColor.a * glyph.color.a);
-    glyph.weight += InField(material.shadowGrowth);
-    glyph.softness = InField(material.shadowBlur);
+    glyph.weight = std::min(glyph.weight + glyphs.InField(material.shadowGrowth), MostWeight);
+    glyph.softness = glyphs.InField(material.shadowBlur);
     return glyph;
 }
 
@@ -88,10 +86,12 @@ TextMesh::TextMesh(const ShapedText& text, const TextLayout& layout, const Look&
         }
 
         if (mark.sprite == nullptr) {
+            const GlyphCache& glyphs = mark.typeface->Glyphs();
             quad.color = style.color ? *style.color * quad.color : look.color;
-            quad.weight = style.bold ? InField(ShapedText::BoldGrowth) : 0.0f;
+            quad.weight =
+                glyphs.InField(mark.typeface->Weight() + (style.bold ? ShapedText::BoldGrowth : 0.0f));
             if (look.material != nullptr && look.material->shadowColor.a > 0.0f) {
-                Add(shadows, picture.texture, ShadowOf(quad, *look.material, size));
+                Add(shadows, picture.texture, ShadowOf(quad, *look.material, size, glyphs));
             }
         }
         Add(faces, picture.texture, quad);

@@ -36,7 +36,8 @@ TEST_F(LocaleLabels, ChineseSizesServeTheAsianLanguagesThatHaveNone) {
     locale->SwitchTo(LOCALE::JA);
     EXPECT_EQ(FontOf(label), "Japanese");
     EXPECT_EQ(label.Format(),
-              (engine::TextFormat{.fontSize = 30, .alignment = engine::TextAlignment::Left, .wordWrapping = false}));
+              (engine::TextFormat{
+                  .fontSize = 30, .alignment = engine::TextAlignment::Left, .wordWrapping = false}));
 
     locale->SwitchTo(LOCALE::KO);
     EXPECT_EQ(label.Format(), (engine::TextFormat{.fontSize = 40, .autoSize = true, .lineSpacing = 0.3f}));
@@ -51,7 +52,8 @@ TEST_F(LocaleLabels, ChineseSizesServeTheAsianLanguagesThatHaveNone) {
 }
 
 TEST_F(LocaleLabels, AnOverrideLanguageChoosesFontAndFinishButLeavesSizes) {
-    Label& label = Switched(R"({"fontClass": "UI2", "fontOverrides": [{"locale": "KO", "fontVersion": "SHADOW_WHITE"}]})");
+    Label& label = Switched(
+        R"({"fontClass": "UI2", "fontOverrides": [{"locale": "KO", "fontVersion": "SHADOW_WHITE"}]})");
     auto* switcher = label.Self().Get<LocaleFontSwitcher>();
     EXPECT_EQ(FontOf(label), "Heading");
 
@@ -135,8 +137,8 @@ TEST_F(LocaleLabels, EveryHeroNameFitsTheNameFieldAndItsLanguagesTypeface) {
     constexpr std::size_t NameLimit = 17;
 
     for (const LOCALE language : AllLocales) {
-        const auto names =
-            stage.Assets().Get<NameStrings>(fmt::format("Data/Locale/NameStrings_{}", engine::EnumName(language)));
+        const auto names = stage.Assets().Get<NameStrings>(
+            fmt::format("Data/Locale/NameStrings_{}", engine::EnumName(language)));
         const engine::Font& font = *locale->manager.FontRegistry()->GetForLocale(language)->normalFont->font;
 
         for (const auto& list : {names->strings.maleNames, names->strings.femaleNames}) {

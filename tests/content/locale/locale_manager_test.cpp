@@ -109,7 +109,8 @@ TEST_F(LanguageService, EndsTheGameOverABrokenTable) {
         const TestLocale locale;
         FAIL();
     } catch (const engine::Error& error) {
-        EXPECT_NE(std::string(error.what()).find("Assets/Data/Locale/NameStrings_KO.asset"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("Assets/Data/Locale/NameStrings_KO.asset"),
+                  std::string::npos);
     }
 }
 
@@ -158,7 +159,8 @@ TEST_F(LanguageService, GathersEveryExportedTextUnderAnIdThatSurvivesReordering)
     EXPECT_EQ(table.GetEntry("own")->comment, "Short");
     EXPECT_EQ(table.GetEntry("door")->referenceText, "Door");
 
-    Write("GameOverStrings", R"({"type": "GameOverStrings", "defeatStrings": [{"text": "Gate", "id": "door"}]})");
+    Write("GameOverStrings",
+          R"({"type": "GameOverStrings", "defeatStrings": [{"text": "Gate", "id": "door"}]})");
     EXPECT_THROW(GatherTexts(engine->Assets()), engine::Error);
 }
 

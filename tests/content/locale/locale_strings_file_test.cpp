@@ -13,7 +13,9 @@ const std::string Header = "ID\tUPDATED\tWHERE\tWHO\tREFERENCE TEXT\tCOMMENT\tTR
 
 class TranslationTables : public testing::Test {
 protected:
-    void Write(const std::string& ending, const std::string& rows) { std::ofstream(prefix + ending) << Header << rows; }
+    void Write(const std::string& ending, const std::string& rows) {
+        std::ofstream(prefix + ending) << Header << rows;
+    }
 
     std::string Read(const std::string& ending) {
         std::ostringstream text;
@@ -74,7 +76,8 @@ TEST_F(TranslationTables, AnImportReplacesAddsAndKeeps) {
 
     catalog.LoadFromImport(table);
 
-    EXPECT_EQ(catalog.translations, (decltype(catalog.translations){{"a", "new"}, {"b", "kept"}, {"c", "added"}}));
+    EXPECT_EQ(catalog.translations,
+              (decltype(catalog.translations){{"a", "new"}, {"b", "kept"}, {"c", "added"}}));
 }
 
 } // namespace

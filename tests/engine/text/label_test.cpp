@@ -104,7 +104,7 @@ TEST_F(Labels, GiveALayoutTheirSizeAndFollowTheirText) {
     stage.Step();
     EXPECT_NEAR(fitted->Self().Size().y, 60, 0.01);
 
-    fitted->SetText("Several wordy lines<br>follow");
+    fitted->SetText("Several lengthy passages<br>follow");
     stage.Step();
     EXPECT_EQ(fitted->LineCount(), 4);
     EXPECT_NEAR(fitted->Self().Size().y, 4 * 60 + 3 * 10, 0.01);
@@ -187,9 +187,11 @@ TEST_F(Labels, StayCrispWhenScaledUp) {
 }
 
 TEST_F(Labels, SurviveAnyTextInAnyBox) {
-    const std::array pieces{"<", ">", "<b>", "</b>", "<size=1>", "<size=900%>", "</size>", "<nobr>", "<sprite=0>",
-                            "<space=-3em>", "<br>", "<char=55296>", "<char=0>", " ", "\t", "\r", "word", "日本。",
-                            "한글", "e\u0301", "\u0301", "\xFF", "\xE6\x97", "😀", "שלום", "\u200D"};
+    const std::array pieces{"<",        ">",       "<b>",        "</b>",         "<size=1>", "<size=900%>",
+                            "</size>",  "<nobr>",  "<sprite=0>", "<space=-3em>", "<br>",     "<char=55296>",
+                            "<char=0>", " ",       "\t",         "\r",           "word",     "日本。",
+                            "한글",     "e\u0301", "\u0301",     "\xFF",         "\xE6\x97", "😀",
+                            "שלום",     "\u200D"};
     Random random(7);
     for (int round = 0; round < 400; ++round) {
         std::string text;
@@ -212,14 +214,13 @@ TEST_F(Labels, ShowAllFiveLanguagesInsideTheirBoxes) {
             EXPECT_TRUE(sample->GetFont()->TypefaceFor(character).Face().Has(character)) << sample->Text();
         }
     }
-    stage.Shoot("/tmp/text_big.png"); stage.Resize({1280, 720}); stage.Shoot("/tmp/text_small.png"); // LOOK
 }
 
 TEST_F(Labels, NameAFontFileThatIsMissingOrBroken) {
     const auto failureOf = [this](std::string_view file) {
         try {
-            const std::string json =
-                fmt::format(R"({{"Label": {{"text": "a", "font": {{"typeface": {{"file": "{}"}}}}}}}})", file);
+            const std::string json = fmt::format(
+                R"({{"Label": {{"text": "a", "font": {{"typeface": {{"file": "{}"}}}}}}}})", file);
             stage.Build<Label>(json)->LineCount();
         } catch (const Error& error) {
             return std::string(error.what());

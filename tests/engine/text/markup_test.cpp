@@ -18,8 +18,8 @@ TEST(Markup, NestsTagsInAnyCase) {
 }
 
 TEST(Markup, MeasuresEmsAgainstThePresentSize) {
-    const StyledText text =
-        ParseMarkup(R"(<size=50%><voffset=0.2em><sprite=3></voffset></size><size=30><space=2em><sprite name="L1">)");
+    const StyledText text = ParseMarkup(
+        R"(<size=50%><voffset=0.2em><sprite=3></voffset></size><size=30><space=2em><sprite name="L1">)");
 
     ASSERT_EQ(text.size(), 3U);
     EXPECT_EQ(text[0].sprite->index, 3);
@@ -31,8 +31,8 @@ TEST(Markup, MeasuresEmsAgainstThePresentSize) {
 
 TEST(Markup, ShowsWhatIsMalformedAsItStands) {
     for (const char* text : {"1 < 2 > 0", "<", "<>", "<b", "</b>", "<missing effect name>", "<color=#12>",
-                             "<color=mauve>", "<size=-4>", "<size=nan>", "<size=1e30>", "<size=>", "<sprite=-1>",
-                             "<sprite=99999999999>", "<space=1yard>"}) {
+                             "<color=mauve>", "<size=-4>", "<size=nan>", "<size=1e30>", "<size=>",
+                             "<sprite=-1>", "<sprite=99999999999>", "<space=1yard>"}) {
         EXPECT_EQ(StripMarkup(text), text);
     }
     EXPECT_EQ(StripMarkup("<<b>\xFF</b><BR>"), "<\uFFFD\n");

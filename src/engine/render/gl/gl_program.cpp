@@ -84,10 +84,15 @@ vec4 Shade() {
 }
 )";
 
+// The slope comes from the scale and not from the samples, which lie on both sides of a thin stroke.
+static_assert(Texture::DistanceRange == 16);
 const std::string_view GlProgram::DistanceSource = R"(
+const float DistanceRange = 16.0;
+
 vec4 Shade() {
     float inside = texture(_MainTex, uv).r - 128.0 / 255.0 + edge.x;
-    float ramp = max(length(vec2(dFdx(inside), dFdy(inside))) + edge.y, 0.001);
+    float perPixel = length(dFdx(uv) * vec2(textureSize(_MainTex, 0))) / DistanceRange;
+    float ramp = clamp(perPixel + edge.y, 0.001, 1.0 - 2.0 * edge.x);
     return tint * clamp(inside / ramp + 0.5, 0.0, 1.0);
 }
 )";
