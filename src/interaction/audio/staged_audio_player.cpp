@@ -113,11 +113,11 @@ void StagedAudioPlayer::StartStage(State stage, std::shared_ptr<const engine::Au
 
     primary = next;
     currentState = stage;
-    volume = stage == State::FADING_IN ? 0.0f : masterVolume;
+    volume = stage == State::FADING_IN ? 0.0f : 1.0f;
 
     if (primary) {
         primary->SetClip(std::move(clip));
-        primary->SetVolume(volume);
+        primary->SetVolume(volume * masterVolume);
         primary->loop = stage == State::LOOPING;
         primary->Play();
     }
