@@ -117,7 +117,8 @@ TEST_F(Music, ARegionKeepsToItsOwnPairUntilAQuestThereIsWon) {
     EXPECT_EQ(drawnForTheMines(), std::set<std::string>{"pick_and_candle"});
 
     host.completedRuns = 1;
-    EXPECT_EQ(drawnForTheMines(), (std::set<std::string>{"pick_and_candle", "wrong_turning", "one_more_room"}));
+    EXPECT_EQ(drawnForTheMines(),
+              (std::set<std::string>{"pick_and_candle", "wrong_turning", "one_more_room"}));
 }
 
 TEST(MusicRegistry, ALonePairIsDrawnEverySecondTimeAndOneWithoutDiceNever) {
