@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/audio/sound_manager.h"
+#include "interaction/input/prompt.h"
 #include "persistence/game_settings.h"
 #include "persistence/online/achievement_data.h"
 #include "persistence/online/epic_achievement_manager.h"
@@ -60,6 +61,7 @@ void GameManager::Describe(engine::Schema<GameManager>& schema) {
     schema.Required("optionsBtn", &GameManager::optionsBtn);
     schema.Required("savingLabel", &GameManager::savingLabel);
     schema.Required("projectSettings", &GameManager::projectSettings);
+    schema.Field("labelPrompt", &GameManager::labelPrompt);
     schema.Field("cursor", &GameManager::cursor);
     schema.Operation("OpenOptions", &GameManager::OpenOptions);
 }
@@ -143,6 +145,12 @@ void GameManager::OnCreated() {
 void GameManager::OnEnabled() {
     if (input) {
         input->Enable();
+    }
+}
+
+void GameManager::OnDisabled() {
+    if (input) {
+        input->Disable();
     }
 }
 

@@ -181,6 +181,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDestroyed() override;

@@ -1,11 +1,14 @@
 #include "interaction/input/input_manager.h"
 
+#include "app/atlas_cache.h"
 #include "engine/engine.h"
 #include "engine/input/devices.h"
 #include "engine/platform/host.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/ui_input.h"
 #include "interaction/input/ostrel_controls.h"
 
 namespace ostrel {
@@ -15,10 +18,15 @@ constexpr engine::Int2 CursorHotspot{2, 2};
 constexpr float SmallestMove = 0.01f;
 constexpr size_t HistoryLength = 30;
 
+constexpr const char* GlyphAtlases[] = {"Apple", "Keyboard", "Playstation", "Switch", "Xbox"};
 constexpr const char* CtrlKeys[] = {"leftCtrl", "rightCtrl"};
 constexpr const char* CtrlAndCommandKeys[] = {"leftCtrl", "rightCtrl", "leftCommand", "rightCommand"};
 
 InputManager* service = nullptr;
+
+bool IsTextField(const engine::Node* node) {
+    return node && node->Get<engine::TextField>();
+}
 
 engine::CursorImage CursorImageOf(const engine::Sprite& sprite) {
     const engine::Vec2 page = sprite.texture->Size();
@@ -40,6 +48,11 @@ InputManager::InputManager(IInputGates& gates, engine::SpritePtr cursor)
     BindActions();
     Enable();
     AddShortcut("D", CtrlAndCommandKeys, [this] { onDeveloperShortcut.Fire(); });
+
+    for (const char* atlas : GlyphAtlases) {
+        AtlasCache::LoadAtlasCallback(fmt::format("Assets/Sprites/UI/Controls/{}.spriteatlas", atlas), {},
+                                      Retention::Permanent);
+    }
 
     runtime.onInput.Add(this, &InputManager::StepActions);
     runtime.onFocusChanged.Add(this, &InputManager::SetFocus);
@@ -119,9 +132,8 @@ bool InputManager::CheckLastDevice(const engine::Device& device) {
     return true;
 }
 
-bool InputManager::IsTextInput(const engine::ActionContext&) const {
-    // STAND-IN
-    return false;
+bool InputManager::IsTextInput(const engine::ActionContext& context) const {
+    return context.device.kind == engine::DeviceKind::Keyboard && IsTextField(runtime.Ui().Selected());
 }
 
 engine::Vec2 InputManager::MousePosition() const {
@@ -237,7 +249,9 @@ void InputManager::ShowCursor(bool forMouse) {
 }
 
 void InputManager::DropSelectionUnlessTextField() {
-    // STAND-IN
+    if (!IsTextField(runtime.Ui().Selected())) {
+        runtime.Ui().Select(nullptr);
+    }
 }
 
 } // namespace ostrel

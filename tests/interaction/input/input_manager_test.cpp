@@ -1,3 +1,4 @@
+#include "engine/ui/ui_input.h"
 #include "interaction/input/input_fixture.h"
 
 namespace ostrel {
@@ -120,6 +121,23 @@ TEST_F(InputService, AMovingMouseKeepsOtherDevicesOut) {
     EXPECT_EQ(
         changes,
         (Changes{{Style::Mouse, Style::Touch}, {Style::Touch, Style::Mouse}, {Style::Touch, Style::Touch}}));
+}
+
+TEST_F(InputService, OnlyATextFieldStaysSelectedAndItKeepsTheKeysToItself) {
+    Show({InputReceiver::Battle});
+    engine::UiInput& ui = stage.GetEngine().Ui();
+    ui.Select(stage.Instantiate("UI/Button"));
+    Step();
+    EXPECT_EQ(ui.Selected(), nullptr);
+
+    engine::Node* field = stage.Instantiate("UI/TextField");
+    ui.Select(field);
+    Press(Key::E);
+    Press(Key::W);
+    Press(engine::PadButton::West);
+
+    EXPECT_EQ(ui.Selected(), field);
+    EXPECT_EQ(calls, Calls{"Battle button Context1"});
 }
 
 } // namespace
