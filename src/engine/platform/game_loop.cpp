@@ -1,0 +1,56 @@
+#include "engine/platform/game_loop.h"
+
+#include "engine/engine.h"
+#include "engine/input/devices.h"
+#include "engine/platform/files.h"
+#include "engine/platform/sdl_host.h"
+#include "engine/platform/step_pacer.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/painter.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace engine {
+namespace {
+
+void RunUntilQuit(SdlHost& host, Engine& engine) {
+    GlRenderer renderer;
+    Painter painter;
+    StepPacer pacer(StepPacer::Clock::now());
+
+    while (true) {
+        for (int due = pacer.TakeSteps(StepPacer::Clock::now()); due > 0; --due) {
+            engine.Step();
+            if (engine.Input().QuitRequested()) {
+                return;
+            }
+        }
+
+        if (host.TakeExposed()) {
+            renderer.Invalidate();
+        }
+        if (!host.IsMinimised() && renderer.Show(painter.Paint(engine.GetWorld()), host.CurrentDisplay().pixels)) {
+            host.Present();
+        }
+
+        std::this_thread::sleep_until(pacer.NextStep());
+    }
+}
+
+} // namespace
+
+int RunGame(const std::string& title, const std::function<void(Engine&)>& start) {
+    try {
+        SdlHost host(title, {FindAssetFolder()});
+        Engine engine(host);
+        start(engine);
+        RunUntilQuit(host, engine);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        SdlHost::Report(title, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace engine
