@@ -19,10 +19,24 @@ list(TRANSFORM test_sources REPLACE "^tests/([^/]+)/.*" "\\1" OUTPUT_VARIABLE te
 list(REMOVE_DUPLICATES test_folders)
 foreach(folder ${test_folders})
     ostrel_glob(sources tests/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     ostrel_add_tool(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE GTest::gtest_main)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endforeach()
+
+ostrel_glob(playtest_sources tests/playtest/*.cpp)
+list(FILTER playtest_sources EXCLUDE REGEX "_test\\.cpp$")
+ostrel_add_tool(ostrel-playtest ${playtest_sources})
+
+# The window's tests start a program of their own, and plug devices into SDL.
+add_executable(window-fixture tests/window/main.cpp)
+target_link_libraries(window-fixture PRIVATE engine)
+add_dependencies(window_tests window-fixture)
+target_link_libraries(window_tests PRIVATE PkgConfig::Platform)
+set_target_properties(window_tests PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+set_source_files_properties(tests/window/window_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS OSTREL_CLICK_SCRIPT="${PROJECT_SOURCE_DIR}/tests/window/click_through.sh")
 
 ostrel_glob(bench_sources bench/*.cpp)
 ostrel_add_tool(ostrel-bench ${bench_sources})

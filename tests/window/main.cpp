@@ -28,11 +28,13 @@ void Say(std::string_view line) {
 }
 
 void ShowButtons(Engine& engine) {
-    Node* screen = FromJson<Template>(Screen, {.source = "the window test", .loader = &engine.Assets()}).Instantiate(nullptr);
+    Node* screen = FromJson<Template>(Screen, {.source = "the window test", .loader = &engine.Assets()})
+                       .Instantiate(nullptr);
     Host& host = engine.GetHost();
 
     auto* hello = screen->Find("hello")->Get<Button>();
-    hello->onClick.Add([&host] { Say(fmt::format("hello {}x{}", host.ScreenSize().x, host.ScreenSize().y)); });
+    hello->onClick.Add(
+        [&host] { Say(fmt::format("hello {}x{}", host.ScreenSize().x, host.ScreenSize().y)); });
     hello->After(0.1f, [] { Say("ready"); });
     screen->Find("quit")->Get<Button>()->onClick.Add([&host] { host.RequestQuit(); });
     engine.onQuit.Add([] { Say("goodbye"); });

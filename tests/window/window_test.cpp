@@ -18,7 +18,8 @@ Outcome RunCommand(const std::string& command) {
     const std::string files = folder.Path().string();
 
     // Graphics drivers do not free all they take, which is no leak of ours.
-    const std::string line = fmt::format("cd '{}' && ASAN_OPTIONS=detect_leaks=0 {} >out 2>err", files, command);
+    const std::string line =
+        fmt::format("cd '{}' && ASAN_OPTIONS=detect_leaks=0 {} >out 2>err", files, command);
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), *ReadFile(folder.Path() / "out"), *ReadFile(folder.Path() / "err")};
 }
@@ -28,8 +29,9 @@ std::string Program() {
 }
 
 TEST(Window, ButtonsAnswerTheMouseBeforeAndAfterAResize) {
-    const Outcome outcome = RunCommand(fmt::format(
-        "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}' {}", OSTREL_CLICK_SCRIPT, Program()));
+    const Outcome outcome =
+        RunCommand(fmt::format("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}' {}",
+                               OSTREL_CLICK_SCRIPT, Program()));
 
     EXPECT_EQ(outcome.output, "ready\nhello 1920x1080\nhello 1920x1440\ngoodbye\n") << outcome.errors;
     EXPECT_EQ(outcome.exitCode, 0);
@@ -38,7 +40,8 @@ TEST(Window, ButtonsAnswerTheMouseBeforeAndAfterAResize) {
 TEST(Window, WhatKeepsTheGameFromStartingIsNamedOnce) {
     const std::pair<std::string, std::string> cases[] = {
         {"SDL_VIDEODRIVER=dummy " + Program(), "OpenGL ES 3"},
-        {"env -u SDL_VIDEODRIVER DISPLAY=:no WAYLAND_DISPLAY=/no SDL_KMSDRM_DEVICE_INDEX=99 " + Program(), "window"},
+        {"env -u SDL_VIDEODRIVER DISPLAY=:no WAYLAND_DISPLAY=/no SDL_KMSDRM_DEVICE_INDEX=99 " + Program(),
+         "window"},
         {"SDL_VIDEODRIVER=offscreen " + Program() + " Scenes/nowhere", "Scenes/nowhere"},
         {"cp " + Program() + " alone && ./alone", "data is missing"},
     };

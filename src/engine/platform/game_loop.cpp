@@ -30,7 +30,8 @@ void RunUntilQuit(SdlHost& host, Engine& engine) {
         if (host.TakeExposed()) {
             renderer.Invalidate();
         }
-        if (!host.IsMinimised() && renderer.Show(painter.Paint(engine.GetWorld()), host.CurrentDisplay().pixels)) {
+        if (!host.IsMinimised() &&
+            renderer.Show(painter.Paint(engine.GetWorld()), host.CurrentDisplay().pixels)) {
             host.Present();
         }
 

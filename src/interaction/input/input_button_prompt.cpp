@@ -106,7 +106,8 @@ void InputButtonPrompt::Apply(Style style) {
     ShowLetter(letter);
 
     const std::string_view atlas = style == Style::Sony ? "Playstation" : engine::EnumName(style);
-    const engine::SpritePtr sprite = AtlasCache::getAtlasSprite(atlas, letter ? "blank" : GlyphName(buttonType));
+    const engine::SpritePtr sprite =
+        AtlasCache::getAtlasSprite(atlas, letter ? "blank" : GlyphName(buttonType));
 
     engine::SpriteGraphic* graphic = icon;
     graphic = graphic ? graphic : spriteIcon.Get();
@@ -117,7 +118,8 @@ void InputButtonPrompt::Apply(Style style) {
 }
 
 bool InputButtonPrompt::IsHiddenFor(Style style) const {
-    const bool points = InputManager::IsStyle(Style::Mouse, style) || InputManager::IsStyle(Style::Touch, style);
+    const bool points =
+        InputManager::IsStyle(Style::Mouse, style) || InputManager::IsStyle(Style::Touch, style);
     const bool fading = GameManager::instance && GameManager::instance->WhitingOut();
     return points || fading || (stateEnabler && !stateEnabler->CanEnable());
 }

@@ -46,7 +46,8 @@ constexpr Glyph Glyphs[] = {
 
 std::string MarkupFor(const Glyph& glyph) {
     const InputManager* input = InputManager::Find();
-    if (!glyph.onKeyboard.empty() && input && input->CurrentStyle() == InputManager::ControllerStyle::Keyboard) {
+    if (!glyph.onKeyboard.empty() && input &&
+        input->CurrentStyle() == InputManager::ControllerStyle::Keyboard) {
         return std::string(glyph.onKeyboard);
     }
 

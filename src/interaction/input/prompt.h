@@ -17,7 +17,8 @@ class Prompt : public engine::Component {
 public:
     static void Describe(engine::Schema<Prompt>& schema);
 
-    /// Shows the hint with glyphs for "{SUBMIT}" and its kin, and the name for "{TARGET}". Null empties the bar.
+    /// Shows the hint with glyphs for "{SUBMIT}" and its kin, and the name for "{TARGET}". Null empties the
+    /// bar.
     void SetText(const QorvString* message, const std::optional<std::string>& targetName, bool animate);
 
     /// Its y is where the bar will be shown next.

@@ -39,7 +39,8 @@ protected:
     bool IsShown(std::string_view name) { return stage.Find(name).IsActive(); }
 
     TestLocale locale;
-    Node* screen = stage.Build(R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "CanvasScaler": {}})");
+    Node* screen =
+        stage.Build(R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "CanvasScaler": {}})");
 };
 
 class HintBar : public Glyphs {
@@ -57,7 +58,8 @@ protected:
 
 TEST_F(HintBar, PlaceholdersBecomeGlyphsForTheStyleAndTheLanguage) {
     input.SetStyle(Style::Xbox);
-    EXPECT_EQ(Say("{SUBMIT}{CONTEXT1}{R3} {TARGET}"), R"(<sprite name="A"><sprite name="X"><sprite name="R3"> {TARGET})");
+    EXPECT_EQ(Say("{SUBMIT}{CONTEXT1}{R3} {TARGET}"),
+              R"(<sprite name="A"><sprite name="X"><sprite name="R3"> {TARGET})");
     EXPECT_EQ(Say("Play {TARGET}", "Jab"), "Play <B>Jab</B>");
 
     locale.SwitchTo(LOCALE::JA);
@@ -111,7 +113,8 @@ TEST_F(HintBar, KeepsClearOfAPhonesNotch) {
 TEST_F(Glyphs, AButtonShowsTheGlyphOfTheStyleUnlessItsStateForbids) {
     stage.Build(R"({"name": "glyph", "SwitchedState": {},
         "InputButtonPrompt": {"buttonType": "Context2", "icon": "$icon", "blankLabel": "$letter"},
-        "children": [{"id": "icon", "name": "icon", "Image": {}}, {"id": "letter", "name": "letter", "Label": {}}]})", screen);
+        "children": [{"id": "icon", "name": "icon", "Image": {}}, {"id": "letter", "name": "letter", "Label": {}}]})",
+                screen);
     const auto& icon = stage.Find<engine::Image>("icon");
     EXPECT_FALSE(IsShown("icon") || IsShown("letter"));
 
@@ -148,10 +151,13 @@ TEST_F(Glyphs, EveryAtlasHasEveryButton) {
 class Enablers : public Glyphs {
 protected:
     Node* Build(std::string_view components) {
-        return stage.Build(fmt::format(R"({{{}, "children": [{{"id": "on"}}, {{"id": "off"}}]}})", components));
+        return stage.Build(
+            fmt::format(R"({{{}, "children": [{{"id": "on"}}, {{"id": "off"}}]}})", components));
     }
 
-    static std::pair<bool, bool> Shown(const Node* node) { return {node->Child(0)->IsActive(), node->Child(1)->IsActive()}; }
+    static std::pair<bool, bool> Shown(const Node* node) {
+        return {node->Child(0)->IsActive(), node->Child(1)->IsActive()};
+    }
 };
 
 TEST_F(Enablers, FollowTheDeviceStyle) {
@@ -166,7 +172,8 @@ TEST_F(Enablers, FollowTheDeviceStyle) {
 
     for (const auto& [fields, style, on] : cases) {
         input.SetStyle(Style::Sony);
-        const Node* node = Build(fmt::format(R"("ControlsEnabler": {{{}, "enableList": ["$on"], "disableList": ["$off"]}})", fields));
+        const Node* node = Build(fmt::format(
+            R"("ControlsEnabler": {{{}, "enableList": ["$on"], "disableList": ["$off"]}})", fields));
         input.SetStyle(style);
         EXPECT_EQ(Shown(node), std::pair(on, !on)) << fields;
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "playtest/options.h"
+#include "playtest/subject.h"
+
+namespace ostrel::playtest {
+
+/// The real game.
+class GameSubject final : public Subject {
+public:
+    void Start(engine::Engine& engine, const Options& chosen) override;
+    void Observe(Tally& tally) override;
+    std::string ScreenState() const override;
+    std::string Diagnosis() const override;
+
+private:
+    void ApplySettings();
+
+    Options options;
+    bool settingsApplied = false;
+    bool inBattle = false;
+};
+
+} // namespace ostrel::playtest

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "playtest/player.h"
+
+namespace ostrel::playtest {
+
+/// Taps and drags anywhere, at any moment, knowing nothing of the game.
+class MonkeyPlayer final : public Player {
+public:
+    explicit MonkeyPlayer(int seed) { random.Seed(seed); }
+
+    void Act(engine::PointerDriver& pointer) override;
+
+private:
+    engine::Vec2 Anywhere();
+
+    engine::Random random;
+};
+
+} // namespace ostrel::playtest

@@ -1,0 +1,135 @@
+#include "playtest/playtest.h"
+
+#include "engine/assets/loader.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/render/picture.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "playtest/monkey_player.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace ostrel::playtest {
+namespace {
+
+/// A game of one button, every click of which wins a quest.
+class Clicker : public Subject {
+public:
+    void Start(engine::Engine& engine, const Options&) override {
+        constexpr std::string_view Screen = R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"},
+            "children": [{"name": "win", "size": [600, 400], "Image": {}, "Button": {}},
+                         {"name": "veil", "stretch": true, "active": false, "Image": {}}]})";
+        engine::Node* screen =
+            engine::FromJson<engine::Template>(Screen, {.loader = &engine.Assets()}).Instantiate(nullptr);
+
+        screen->Find("veil")->SetActive(veiled);
+        screen->Find("win")->Get<engine::Button>()->onClick.Add([this] {
+            ++clicks;
+            onClick.Fire();
+        });
+    }
+
+    void Observe(Tally& tally) override { tally.questsWon = clicks; }
+    std::string ScreenState() const override { return clicks % 2 == 0 ? "Even" : "Odd"; }
+    std::string Diagnosis() const override { return "the clicker's state"; }
+
+    bool veiled = false;
+    int clicks = 0;
+    engine::Event<> onClick;
+};
+
+struct Tapper : Player {
+    void Act(engine::PointerDriver& pointer) override { pointer.Tap("win"); }
+};
+
+struct Idler : Player {
+    void Act(engine::PointerDriver&) override {}
+};
+
+Options Parse(std::vector<std::string_view> arguments) {
+    return Options::Parse(arguments);
+}
+
+class PlaytestRun : public testing::Test {
+protected:
+    Report Play(Player&& player, std::vector<std::string_view> arguments) {
+        game.clicks = 0;
+        return playtest::Run(Parse(std::move(arguments)), game, player, out);
+    }
+
+    bool Said(std::string_view text) const { return out.str().find(text) != std::string::npos; }
+
+    Clicker game;
+    std::ostringstream out;
+};
+
+TEST_F(PlaytestRun, EndsAtItsGoalEvenInTheMiddleOfAMove) {
+    const Report quests = Play(Tapper(), {"--until", "quests=3", "--input", "mouse"});
+    EXPECT_TRUE(quests.Passed());
+    EXPECT_TRUE(quests.ToJson().starts_with(R"({"reached":true,"quests_won":3,"quests_lost":0,)"));
+
+    EXPECT_EQ(Play(MonkeyPlayer(1), {"--until", "steps=101"}).steps, 101);
+}
+
+TEST_F(PlaytestRun, TheSameSeedPlaysTheSameGame) {
+    const Report first = Play(MonkeyPlayer(5), {"--until", "quests=9"});
+    EXPECT_TRUE(first.Passed());
+    EXPECT_EQ(Play(MonkeyPlayer(5), {"--until", "quests=9"}).steps, first.steps);
+    EXPECT_NE(Play(MonkeyPlayer(6), {"--until", "quests=9"}).steps, first.steps);
+}
+
+TEST_F(PlaytestRun, AMinuteWithoutProgressIsAStall) {
+    const Report report = Play(Idler(), {});
+
+    EXPECT_FALSE(report.Passed());
+    EXPECT_EQ(report.stalls, 1);
+    EXPECT_NEAR(report.steps, 3600, 1);
+    EXPECT_TRUE(Said("the clicker's state"));
+}
+
+TEST_F(PlaytestRun, ALoggedErrorFailsARunThatReachesItsGoal) {
+    game.onClick.Add([] { engine::LogError("the bell is cracked"); });
+    const Report report = Play(Tapper(), {});
+
+    EXPECT_TRUE(report.reached);
+    EXPECT_FALSE(report.Passed());
+    EXPECT_TRUE(Said("the bell is cracked"));
+}
+
+TEST_F(PlaytestRun, ACoveredButtonStopsThePlayer) {
+    game.veiled = true;
+    const Report report = Play(Tapper(), {});
+
+    EXPECT_FALSE(report.reached);
+    EXPECT_EQ(report.errors, 1);
+    EXPECT_TRUE(Said("veil"));
+}
+
+TEST_F(PlaytestRun, EachStateIsPicturedOnce) {
+    const engine::TemporaryFolder folder;
+    const Report report =
+        Play(Tapper(), {"--until", "quests=5", "--size", "320x240", "--shots", folder.Path().native()});
+
+    EXPECT_EQ(report.shots, 2);
+    EXPECT_EQ(engine::Picture::Load(folder.Path() / "002-Odd.png").size, engine::Int2(320, 240));
+}
+
+TEST(PlaytestOptions, RefuseWhatTheyCannotRead) {
+    EXPECT_EQ(Parse({"--locale", "zhhant"}).locale, LOCALE::ZHHANT);
+
+    const std::vector<std::string_view> cases[] = {
+        {"--seed"},          {"--seed", "7a"},   {"--until", "quests"}, {"--until", "credits=2"},
+        {"--size", "800"},   {"--speed", "nan"}, {"--speed", "0"},      {"--player", "owl"},
+        {"--colour", "red"},
+    };
+    for (const auto& arguments : cases) {
+        EXPECT_THROW(Parse(arguments), engine::Error) << arguments.back();
+    }
+}
+
+} // namespace
+} // namespace ostrel::playtest

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playtest/subject.h"
+
+#include <cstdint>
+
+namespace ostrel::playtest {
+
+struct Report {
+    bool Passed() const { return reached && stalls == 0 && errors == 0; }
+
+    /// One line.
+    std::string ToJson() const;
+
+    bool reached = false;
+    Tally tally;
+    std::int64_t steps = 0;
+
+    /// Real time.
+    double seconds = 0.0;
+    int stalls = 0;
+    int errors = 0;
+    int shots = 0;
+    double peakMib = 0.0;
+};
+
+} // namespace ostrel::playtest
