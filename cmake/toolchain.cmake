@@ -7,6 +7,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises the last three inside its own std::string and std::optional.
     add_compile_options(-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
+    # And this one, once it inlines a moved std::string.
+    add_compile_options($<$<CONFIG:Release>:-Wno-array-bounds>)
 endif()
 
 if(OSTREL_SANITIZE)
