@@ -63,6 +63,14 @@ std::span<const Exits> RoomData::ValidTypeExits(NamedType shape) {
     return table[static_cast<std::size_t>(shape)];
 }
 
+engine::Int2 RoomData::Step(Exits side) {
+    return {(side == E) - (side == W), (side == N) - (side == S)};
+}
+
+Exits RoomData::Opposite(Exits side) {
+    return Lookup(side).neighbourDoors.front();
+}
+
 std::span<const Exits> RoomData::GetAllExits(Exits exits) {
     return Lookup(exits).doors;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "map/dungeon_style.h"
 
 #include <array>
@@ -56,6 +57,10 @@ struct RoomData {
     static std::optional<NamedType> ShapeOf(std::string_view roomName);
     static NamedType ShapeOf(Exits exits);
     static std::span<const Exits> ValidTypeExits(NamedType shape);
+
+    /// The way from a cell to its neighbour on that side.
+    static engine::Int2 Step(Exits side);
+    static Exits Opposite(Exits side);
 
     /// The single doors of a set, from north clockwise.
     static std::span<const Exits> GetAllExits(Exits exits);
