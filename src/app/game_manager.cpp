@@ -10,6 +10,9 @@
 #include "app/title/menu_state_manager.h"
 #include "app/widgets/confirm_prompt.h"
 #include "app/widgets/fader.h"
+#include "content/quests/quest_manager.h"
+#include "content/records/class_data.h"
+#include "content/skills_manager.h"
 #include "devtools/debug_manager.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -17,12 +20,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/world.h"
+#include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/audio/sound_manager.h"
 #include "interaction/input/prompt.h"
 #include "persistence/game_settings.h"
 #include "persistence/online/achievement_data.h"
 #include "persistence/online/epic_achievement_manager.h"
+#include "persistence/save_manager.h"
 #include "run/dungeon_state_manager.h"
 
 namespace ostrel {
@@ -71,7 +76,7 @@ GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
 GameSettings* GameManager::Settings() const {
-    return nullptr;
+    return saveManager ? saveManager->Settings() : nullptr;
 }
 
 void GameManager::SetAchievementManager() {
@@ -94,6 +99,11 @@ void GameManager::SetDungeonState(DungeonStateManager* dm) {
     if (debugManager) {
         debugManager->SetDungeon(dm);
     }
+}
+
+void GameManager::SetOstrel(std::shared_ptr<Ostrel> home) {
+    currentOstrel = std::move(home);
+    currentOstrel->VerifyAdventureProgress();
 }
 
 void GameManager::SetDebug() {
@@ -135,6 +145,7 @@ void GameManager::OnCreated() {
     GetWorld().KeepAcrossScenes(Self());
     activeScene = &Self();
     serviceHost = std::make_unique<ServiceHost>(*this);
+    serviceHost->Install();
 
     Start(StartUp());
 
@@ -157,6 +168,9 @@ void GameManager::OnDisabled() {
 void GameManager::OnUpdate() {
     input->Update();
     soundManager->Update();
+    if (saveManager) {
+        saveManager->Update();
+    }
     if (achievementManager) {
         achievementManager->Update();
     }
@@ -172,10 +186,15 @@ void GameManager::OnLateUpdate() {
     input->LateUpdate();
 }
 
-void GameManager::OnDestroyed() {}
+void GameManager::OnDestroyed() {
+    if (saveManager) {
+        saveManager->Flush();
+    }
+}
 
 engine::Sequence GameManager::StartUp() {
     whiteOut->SetAlpha(1.0f);
+    SkillsManager::LoadSkills();
 
     LoadCount loads;
     soundManager = std::make_shared<SoundManager>();
@@ -189,9 +208,19 @@ engine::Sequence GameManager::StartUp() {
     localeManager->AssetsLoadedCallback.Add(loads.Expect());
     localeManager->Init();
 
+    questManager = std::make_shared<QuestManager>();
+    questManager->AssetsLoadedCallback.Add(loads.Expect());
+    questManager->Init();
+
+    Ostrel::GetOstrelData(loads.Expect());
+    ClassData::LoadClassList(loads.Expect());
     AchievementData::LoadAchievementList(loads.Expect());
     LoadPermanentAssets(loads);
     co_await engine::Until([&] { return loads.IsDone(); });
+
+    saveManager = std::make_shared<SaveManager>();
+    saveManager->GetSaves();
+    AtlasCache::SetPaper(Settings()->PaperType());
 
     if (QorvUtil::CheatsEnabled()) {
         AddDebugManager(false);
@@ -199,9 +228,7 @@ engine::Sequence GameManager::StartUp() {
 
     MainMenu();
     SeedFromClock();
-    if (const GameSettings* settings = Settings()) {
-        soundManager->LoadSoundSettings(*settings);
-    }
+    soundManager->LoadSoundSettings(*Settings());
 }
 
 // STAND-IN

@@ -5,6 +5,7 @@
 #include "app/title/menu_state_manager.h"
 #include "app/widgets/confirm_prompt.h"
 #include "devtools/debug_manager.h"
+#include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "persistence/game_settings.h"
 #include "run/dungeon_state_manager.h"
@@ -76,14 +77,42 @@ bool ServiceHost::IsBattleActive() const {
     return game.ActiveBattle() != nullptr;
 }
 
-// STAND-IN: currentOstrel->NumCompleteRegionRuns(region), or 0 without an Ostrel
-int ServiceHost::NumCompleteRegionRuns(Region /*region*/) const {
-    return 0;
+int ServiceHost::NumCompleteRegionRuns(Region region) const {
+    return game.currentOstrel ? game.currentOstrel->NumCompleteRegionRuns(region) : 0;
 }
 
-// STAND-IN: false without currentOstrel or when its bard list holds the line; else BardPlayed and true
-bool ServiceHost::ClaimNarratorLine(SFXEventBard /*line*/) {
-    return false;
+bool ServiceHost::ClaimNarratorLine(SFXEventBard line) {
+    const int id = static_cast<int>(line);
+    if (!game.currentOstrel || game.currentOstrel->HasBardPlayed(id)) {
+        return false;
+    }
+
+    game.currentOstrel->BardPlayed(id);
+    return true;
+}
+
+bool ServiceHost::HasBonusHealthAssist() const {
+    return game.Settings() != nullptr && game.Settings()->BonusHealth();
+}
+
+const QuestManager* ServiceHost::Quests() const {
+    return game.Quests();
+}
+
+int ServiceHost::ClassLevel(std::string_view className) const {
+    return game.currentOstrel ? game.currentOstrel->ClassLevel(className) : 0;
+}
+
+int ServiceHost::AdventureProgress(int adventureId) const {
+    return game.currentOstrel ? game.currentOstrel->AdventureProgress(adventureId) : -1;
+}
+
+IHeroRun* ServiceHost::CurrentRun() const {
+    return game.dungeon.As<IHeroRun>();
+}
+
+IHeroRun* ServiceHost::ActiveRun() const {
+    return game.ActiveDungeon() != nullptr ? CurrentRun() : nullptr;
 }
 
 } // namespace ostrel

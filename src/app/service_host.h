@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/game_context.h"
 #include "content/locale/locale_manager.h"
 #include "interaction/audio/sound_manager_holder.h"
 #include "interaction/input/input_screen.h"
@@ -8,9 +9,11 @@ namespace ostrel {
 
 class GameManager;
 
-/// Answers what the language, input and sound services ask of the application, so that they need know no
-/// screen.
-class ServiceHost final : public ILocaleHost, public IInputGates, public ISoundManagerHolder {
+/// Answers what the services and the content model ask of the application, so that they need know no screen.
+class ServiceHost final : public ILocaleHost,
+                          public IInputGates,
+                          public ISoundManagerHolder,
+                          public GameContext {
 public:
     explicit ServiceHost(GameManager& game) : game(game) {}
 
@@ -30,6 +33,13 @@ public:
     bool IsBattleActive() const override;
     int NumCompleteRegionRuns(Region region) const override;
     bool ClaimNarratorLine(SFXEventBard line) override;
+
+    bool HasBonusHealthAssist() const override;
+    const QuestManager* Quests() const override;
+    int ClassLevel(std::string_view className) const override;
+    int AdventureProgress(int adventureId) const override;
+    IHeroRun* CurrentRun() const override;
+    IHeroRun* ActiveRun() const override;
 
 private:
     GameManager& game;

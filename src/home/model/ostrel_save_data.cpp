@@ -1,0 +1,88 @@
+#include "home/model/ostrel_save_data.h"
+
+#include "content/hero_data.h"
+#include "engine/core/strings.h"
+
+namespace ostrel {
+
+void OstrelTierLevel::Describe(engine::Schema<OstrelTierLevel>& schema) {
+    schema.Field("group", &OstrelTierLevel::group);
+    schema.Field("levels", &OstrelTierLevel::levels);
+}
+
+bool OstrelTierLevel::LevelUnlocked(int level) const {
+    return level >= 1 && level <= std::ssize(levels) && levels[level - 1] == 1;
+}
+
+std::string OstrelTierLevel::ToString() const {
+    return fmt::format("{}!{}", engine::EnumName(group), FlagsText(levels));
+}
+
+void OstrelLayoutRoom::Describe(engine::Schema<OstrelLayoutRoom>& schema) {
+    schema.Field("roomname", &OstrelLayoutRoom::roomname);
+    schema.Field("x", &OstrelLayoutRoom::x);
+    schema.Field("y", &OstrelLayoutRoom::y);
+    schema.Field("basic", &OstrelLayoutRoom::basic);
+}
+
+void HireCooldown::Describe(engine::Schema<HireCooldown>& schema) {
+    schema.Field("classname", &HireCooldown::classname);
+    schema.Field("cooldown", &HireCooldown::cooldown);
+}
+
+void MaxSkillLevelReached::Describe(engine::Schema<MaxSkillLevelReached>& schema) {
+    schema.Field("skill", &MaxSkillLevelReached::skill);
+    schema.Field("maxLevelReached", &MaxSkillLevelReached::maxLevelReached);
+}
+
+void OstrelSaveData::Describe(engine::Schema<OstrelSaveData>& schema) {
+    schema.Field("wendrakes", &OstrelSaveData::wendrakes);
+    schema.Field("graveyard", &OstrelSaveData::graveyard);
+    schema.Field("tierLevels", &OstrelSaveData::tierLevels);
+    schema.Field("ostrelRooms", &OstrelSaveData::ostrelRooms);
+    schema.Field("questLog", &OstrelSaveData::questLog);
+    schema.Field("gold", &OstrelSaveData::gold);
+    schema.Field("graveyardEquipment", &OstrelSaveData::graveyardEquipment);
+    schema.Field("unseenGraves", &OstrelSaveData::unseenGraves);
+    schema.Field("unseenTrophies", &OstrelSaveData::unseenTrophies);
+    schema.Field("showedMausoleumTrophy", &OstrelSaveData::showedMausoleumTrophy);
+    schema.Field("lastWendrake", &OstrelSaveData::lastWendrake);
+    schema.Field("lastBlessing", &OstrelSaveData::lastBlessing);
+    schema.Field("journal", &OstrelSaveData::journal);
+    schema.Field("bard", &OstrelSaveData::bard);
+    schema.Field("ostrelTut", &OstrelSaveData::ostrelTut);
+    schema.Field("dungeonTutorialCompleted", &OstrelSaveData::dungeonTutorialCompleted);
+    schema.Field("mapAdventuresToReveal", &OstrelSaveData::mapAdventuresToReveal);
+    schema.Field("adventuresToTryToUnlock", &OstrelSaveData::adventuresToTryToUnlock);
+    schema.Field("skillLevelsReached", &OstrelSaveData::skillLevelsReached);
+    schema.Field("discoveredMonsters", &OstrelSaveData::discoveredMonsters);
+    schema.Field("hireCooldowns", &OstrelSaveData::hireCooldowns);
+    schema.Field("mode", &OstrelSaveData::mode);
+}
+
+OstrelSaveData OstrelSaveData::ForNewGame(int firstAdventureQuests, OstrelMode mode) {
+    OstrelSaveData data;
+    data.ostrelRooms.push_back({.roomname = "Hall", .basic = true});
+    data.tierLevels.push_back({TierGroup::Base, {1}});
+    data.questLog[1] = FlagsText(std::vector(std::max(firstAdventureQuests, 0), 0));
+    data.mode = mode;
+    return data;
+}
+
+std::string FlagsText(const std::vector<int>& flags) {
+    std::vector<std::string> pieces;
+    for (const int flag : flags) {
+        pieces.push_back(std::to_string(flag));
+    }
+    return engine::Join(pieces, ",");
+}
+
+std::vector<int> ParseFlags(std::string_view text) {
+    std::vector<int> flags;
+    for (const std::string& piece : engine::Split(text, ',')) {
+        flags.push_back(engine::ParseInt(piece).value_or(0));
+    }
+    return flags;
+}
+
+} // namespace ostrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/schema.h"
+#include "engine/platform/date_time.h"
+
+namespace ostrel {
+
+struct BattleSession;
+struct DunegeonSession;
+struct OstrelSaveData;
+
+/// One save slot, and the whole content of its file.
+class GameSaveData : public engine::Object {
+public:
+    static void Describe(engine::Schema<GameSaveData>& schema);
+
+    /// Takes the home's record and snapshots of the run and battle in progress, and fires `SaveCallback`.
+    void Save(std::shared_ptr<OstrelSaveData> home);
+
+    /// A digest of the slot's summary as it is now; empty without a home.
+    std::string Checksum() const;
+
+    /// Compares with another record or, without one, with the stored checksum. Reading a slot never asks.
+    bool Validate(const GameSaveData* other = nullptr) const;
+
+    int slot = -1;
+    engine::DateTime timestamp;
+    std::shared_ptr<OstrelSaveData> ostrelData;
+    std::shared_ptr<DunegeonSession> dunegeonSession;
+    std::shared_ptr<BattleSession> battleSession;
+    std::string checksum;
+    engine::Event<> SaveCallback;
+
+private:
+    std::string Summary() const;
+    void BeforeWrite();
+    void AfterRead();
+
+    std::string serializedTimestamp;
+};
+
+} // namespace ostrel

@@ -1,0 +1,222 @@
+#include "persistence/save_manager.h"
+
+#include "app/game_manager.h"
+#include "app/project_settings.h"
+#include "content/quests/quest_manager.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/host.h"
+#include "home/model/ostrel.h"
+#include "interaction/audio/sound_manager.h"
+#include "persistence/game_save_data.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* SavesDir = "GameSaves";
+constexpr double SaveTickInterval = 1.0;
+constexpr float EnterFadeSeconds = 1.0f;
+
+engine::Host& Machine() {
+    return engine::Engine::Current().GetHost();
+}
+
+/// Null when the file is missing or empty. Throws `engine::Error` when it is damaged.
+template <class T>
+std::unique_ptr<T> ReadRecord(const QorvFile& file) {
+    const std::string text = file.Read().value_or("");
+    if (text.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<T>(
+        engine::FromJson<T>(text, {.source = file.Path().filename(), .authored = false}));
+}
+
+} // namespace
+
+SaveManager::SaveManager() : settingsDef("gameSettings", "") {
+    // A folder that cannot be made shows as the failure of the first write.
+    std::error_code ignored;
+    std::filesystem::create_directories(Machine().DataFolder() / SavesDir, ignored);
+
+    for (int slot = 0; slot < TotalSlots; ++slot) {
+        slotDefs.emplace_back(fmt::format("Game_{}", slot), SavesDir);
+    }
+}
+
+void SaveManager::GetSaves() {
+    ReadSettings();
+    settings->SaveCallback.Add(this, &SaveManager::SaveSettings);
+
+    SoundManager& sound = *GameManager::instance->Sound();
+    sound.SetEffectsVolume(settings->SFXVolume(), false);
+    sound.SetBackgroundVolume(settings->MusicVolume(), false);
+    sound.SetDialogueVolume(settings->BardVolume(), false);
+    settings->TrySave();
+
+    for (int slot = 0; slot < TotalSlots; ++slot) {
+        slots[slot] = ReadSlot(slot);
+    }
+    ActiveGame = GetSlot(settings->LastSlot());
+
+    SavesLoadedCallback.FireAndClear();
+}
+
+void SaveManager::ReadSettings() {
+    settings.reset();
+    try {
+        settings = ReadRecord<GameSettings>(settingsDef);
+    } catch (const engine::Error& error) {
+        engine::LogWarning("The settings cannot be read and start afresh: {}", error.what());
+    }
+
+    if (!settings) {
+        settings = std::make_unique<GameSettings>();
+        settings->SetLocale(LocaleFromSystemLanguage());
+        if (ProjectSettings::CurrentPlatform() == Platform::MOBILE) {
+            settings->SetJournalSize(1);
+        }
+    }
+}
+
+std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
+    try {
+        std::shared_ptr<GameSaveData> data = ReadRecord<GameSaveData>(slotDefs[index]);
+
+        // A file that was copied from another slot must not save over that one.
+        if (data) {
+            data->slot = index;
+        }
+        return data;
+    } catch (const engine::Error& error) {
+        engine::LogWarning("{} cannot be read and counts as empty: {}", slotDefs[index].Path().string(),
+                           error.what());
+        slotDefs[index].MarkDamaged();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<GameSaveData> SaveManager::GetSlot(int index) const {
+    return index >= 0 && index < TotalSlots ? slots[index] : nullptr;
+}
+
+int SaveManager::NumValidSlots() const {
+    return TotalSlots - static_cast<int>(std::ranges::count(slots, nullptr));
+}
+
+std::shared_ptr<GameSaveData> SaveManager::NewGame(int slot, std::shared_ptr<OstrelSaveData> ostrelData,
+                                                   bool ironman) {
+    if (!ostrelData) {
+        const int quests = GameManager::instance->Quests()->NumQuestsInAdvenutre(1);
+        ostrelData = std::make_shared<OstrelSaveData>(
+            OstrelSaveData::ForNewGame(quests, ironman ? OstrelMode::Ironman : OstrelMode::Standard));
+    }
+
+    auto data = std::make_shared<GameSaveData>();
+    data->slot = slot;
+    data->ostrelData = std::move(ostrelData);
+    if (slot >= 0 && slot < TotalSlots) {
+        slots[slot] = data;
+    }
+
+    SaveGame(*data);
+    return data;
+}
+
+void SaveManager::PlayGame(std::shared_ptr<GameSaveData> data) {
+    ActiveGame = std::move(data);
+    if (!ActiveGame) {
+        return;
+    }
+
+    settings->SetLastSlot(ActiveGame->slot);
+    ActiveGame->SaveCallback = {this, &SaveManager::SaveActiveGame};
+
+    GameManager& game = *GameManager::instance;
+    game.whiteoutCallback.RemoveAll(this);
+    game.whiteoutCallback.Add(this, &SaveManager::EnterActiveGame);
+    game.Sound()->StopMusic(false);
+    game.WhiteIn(EnterFadeSeconds);
+    settings->TrySave();
+}
+
+void SaveManager::PlayGame(int slot) {
+    if (auto data = GetSlot(slot)) {
+        PlayGame(std::move(data));
+    }
+}
+
+void SaveManager::SaveActiveGame() {
+    SaveGame(*ActiveGame);
+}
+
+void SaveManager::EnterActiveGame() {
+    auto home = std::make_shared<Ostrel>(ActiveGame->ostrelData.get());
+    GameManager::instance->SetOstrel(home);
+    home->SaveCallback.Add(ActiveGame.get(), &GameSaveData::Save);
+    GameManager::instance->EnterOstrel();
+}
+
+void SaveManager::SaveGame(GameSaveData& data) {
+    data.timestamp = Machine().Now();
+    if (data.slot < 0 || data.slot >= TotalSlots) {
+        return;
+    }
+
+    QorvFile& file = slotDefs[data.slot];
+    engine::Node* label = GameManager::instance->savingLabel;
+    file.WriteComplete.Add(label, [label] { label->SetActive(false); });
+    label->SetActive(true);
+
+    file.Write(engine::ToJson(data));
+    Enqueue(file);
+}
+
+void SaveManager::SaveSettings() {
+    settingsDef.Write(engine::ToJson(*settings));
+    Enqueue(settingsDef);
+}
+
+void SaveManager::Enqueue(QorvFile& file) {
+    if (std::ranges::count(saveQueue, &file) == 0) {
+        file.WriteComplete.Add([this, &file] { std::erase(saveQueue, &file); });
+        saveQueue.push_back(&file);
+    }
+}
+
+void SaveManager::Update() {
+    if (engine::Now() - last_save_tick <= SaveTickInterval) {
+        return;
+    }
+
+    last_save_tick = engine::Now();
+    if (!saveQueue.empty() && !saveQueue.front()->Processing()) {
+        GameManager::instance->DelayedFunctionCall(saveQueue.front()->Process());
+    }
+}
+
+void SaveManager::Flush() {
+    while (!saveQueue.empty()) {
+        QorvFile& file = *saveQueue.front();
+        file.Flush();
+        file.WriteComplete.FireAndClear();
+    }
+}
+
+LOCALE SaveManager::LocaleFromSystemLanguage() {
+    switch (Machine().SystemLanguage()) {
+    case engine::Language::ChineseSimplified:
+        return LOCALE::ZHHANS;
+    case engine::Language::ChineseTraditional:
+        return LOCALE::ZHHANT;
+    case engine::Language::Japanese:
+        return LOCALE::JA;
+    case engine::Language::Korean:
+        return LOCALE::KO;
+    default:
+        return GameSettings::DefaultLanguage;
+    }
+}
+
+} // namespace ostrel

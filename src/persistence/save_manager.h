@@ -1,0 +1,69 @@
+#pragma once
+
+#include "persistence/game_settings.h"
+#include "persistence/qorv_file.h"
+
+#include <deque>
+
+namespace ostrel {
+
+class GameSaveData;
+struct OstrelSaveData;
+
+/// The owner of the player's files: the settings, the three slots, and the queue that writes them.
+class SaveManager : public engine::Object {
+public:
+    static constexpr int TotalSlots = 3;
+
+    SaveManager();
+
+    /// Reads the settings and the slots. A file that cannot be read counts as missing.
+    void GetSaves();
+
+    /// Null before `GetSaves`.
+    GameSettings* Settings() const { return settings.get(); }
+
+    /// Null for an empty slot.
+    std::shared_ptr<GameSaveData> GetSlot(int index) const;
+    int NumValidSlots() const;
+
+    /// Replaces whatever the slot held. Without `ostrelData` the game starts from the beginning.
+    std::shared_ptr<GameSaveData> NewGame(int slot, std::shared_ptr<OstrelSaveData> ostrelData, bool ironman);
+
+    /// Fades to white and enters that slot's home.
+    void PlayGame(std::shared_ptr<GameSaveData> data);
+    void PlayGame(int slot);
+
+    void SaveGame(GameSaveData& data);
+    void SaveSettings();
+
+    /// Starts at most one write a second.
+    void Update();
+
+    /// Finishes every queued write before it returns, for when the game is quitting.
+    void Flush();
+    bool IsWriting() const { return !saveQueue.empty(); }
+
+    static LOCALE LocaleFromSystemLanguage();
+
+    /// The slot being played, or offered for continuing.
+    std::shared_ptr<GameSaveData> ActiveGame;
+
+    engine::Event<> SavesLoadedCallback;
+
+private:
+    void ReadSettings();
+    std::shared_ptr<GameSaveData> ReadSlot(int index);
+    void SaveActiveGame();
+    void EnterActiveGame();
+    void Enqueue(QorvFile& file);
+
+    std::unique_ptr<GameSettings> settings;
+    std::array<std::shared_ptr<GameSaveData>, TotalSlots> slots;
+    QorvFile settingsDef;
+    std::deque<QorvFile> slotDefs;
+    std::vector<QorvFile*> saveQueue;
+    double last_save_tick = 0.0;
+};
+
+} // namespace ostrel
