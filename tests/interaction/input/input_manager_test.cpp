@@ -1,3 +1,5 @@
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_input.h"
 #include "interaction/input/input_fixture.h"
 
@@ -121,6 +123,21 @@ TEST_F(InputService, AMovingMouseKeepsOtherDevicesOut) {
     EXPECT_EQ(
         changes,
         (Changes{{Style::Mouse, Style::Touch}, {Style::Touch, Style::Mouse}, {Style::Touch, Style::Touch}}));
+}
+
+TEST_F(InputService, TheCursorImageIsCutFromItsPageForTheMouseOnly) {
+    auto sprite = engine::Sprite::Whole(engine::Texture::Blank({128, 64}, engine::Texture::Format::Rgba));
+    sprite->uv = {{0.25f, 0.75f}, {0.5f, 0.125f}};
+    InputManager withCursor(*this, sprite);
+    const std::optional<engine::CursorImage>& shown = stage.GetHost().cursorImage;
+
+    withCursor.CheckLastDevice({engine::DeviceKind::Mouse});
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->corner, engine::Int2(32, 8));
+    EXPECT_EQ(shown->size, engine::Int2(32, 40));
+
+    withCursor.CheckLastDevice({engine::DeviceKind::Touchscreen});
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(InputService, OnlyATextFieldStaysSelectedAndItKeepsTheKeysToItself) {
