@@ -1,0 +1,77 @@
+#pragma once
+
+#include "battle/trait.h"
+#include "engine/scene/component.h"
+#include "presentation/cards/carosel_item.h"
+
+namespace engine {
+class Canvas;
+class Label;
+} // namespace engine
+
+namespace ostrel {
+
+struct TooltipOptions {
+    /// 0 lets the text shrink to fit.
+    float fontSize = 0.0f;
+    bool hideOnSet = true;
+    bool shadowEnabled = true;
+
+    /// Whether its size follows the device's tooltip scale.
+    bool scaleable = true;
+};
+
+/// The small panel that explains a trait, a room, a card or a button. In its text "{hp}" is a heart, and
+/// "{Trait:Burn}" ends the text with that trait's badge.
+class Tooltip : public engine::Component, public ICaroselItem {
+public:
+    static void Describe(engine::Schema<Tooltip>& schema);
+
+    /// Without a title there is no title plate.
+    void SetTooltip(std::string_view text, const std::optional<std::string>& title,
+                    const TooltipOptions& options = {});
+
+    /// Leaves it hidden. Does nothing for a trait without texts.
+    void SetTrait(Trait trait, bool shadowEnabled = true);
+
+    void Show();
+    void Hide();
+    void Toggle();
+    bool IsShowing() const { return Self().IsActiveSelf(); }
+    bool Initialised() const { return inited; }
+
+    void SetScaleable(bool value);
+    float Width() const { return Scale() * defaultWidth; }
+    float Height() const { return Scale() * defaultHeight; }
+
+    engine::Node& ItemNode() const override { return Self(); }
+    int PositionOrder() const override { return positionOrder; }
+    void SetPositionOrder(int order) override { positionOrder = order; }
+
+    /// Lifts it over everything, until a screen that lays tooltips out switches the override off.
+    engine::Ref<engine::Canvas> canvas;
+
+private:
+    void Fill(std::string_view text, const std::optional<std::string>& title, const TooltipOptions& options);
+    bool RepeatsItsChain() const;
+    std::string TakeBadge(std::string text);
+    float Scale() const;
+    void ApplySize();
+
+    engine::Ref<engine::Node> visuals;
+    engine::Ref<engine::Label> tooltipText1;
+    engine::Ref<engine::Node> bodytrait;
+    engine::Ref<engine::Node> titlePlate;
+    engine::Ref<engine::Label> titleLabel;
+    engine::Ref<engine::Node> shadow;
+    float defaultWidth = 308.0f;
+    float defaultHeight = 160.0f;
+
+    Trait explained = Trait::None;
+    Trait badge = Trait::None;
+    bool inited = false;
+    bool scaleable = true;
+    int positionOrder = 0;
+};
+
+} // namespace ostrel
