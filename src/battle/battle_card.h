@@ -20,6 +20,9 @@ class SkillData;
 /// of each as a pattern, authored as its bare `CardData`.
 class BattleCard : public engine::Object, public std::enable_shared_from_this<BattleCard> {
 public:
+    /// In place of a sort key: draw one between 0 and 1.
+    static constexpr float RandomSort = -1.0f;
+
     static void Describe(engine::Schema<BattleCard>& schema);
 
     /// The same card fresh from the pack.
@@ -50,7 +53,7 @@ public:
     void Evolve();
     std::optional<ParsedCardDisplay> getNextEvolution() const;
 
-    /// The deck is sorted by key, with the highest on top. -1 draws a random key between 0 and 1.
+    /// The deck is sorted by key, with the highest on top.
     void SetSort(float order);
     void SetSortOverride(float sort) { sortOverride = sort; }
 

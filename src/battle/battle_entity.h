@@ -21,6 +21,9 @@ class BattleEntity : public engine::Object {
 public:
     using DamageTakenCallback = engine::Event<BattleIconType>;
 
+    /// As the rounds of a trait or an effect.
+    static constexpr int WholeBattle = -1;
+
     BattleEntity(const BattleEntity&) = delete;
     BattleEntity& operator=(const BattleEntity&) = delete;
     ~BattleEntity() override;
@@ -85,7 +88,7 @@ public:
     virtual bool HasActiveTrait(Trait trait) const;
     engine::Ref<IBattleViewTrait> GetBattleViewTrait(Trait trait) const;
 
-    /// Lasts for this turn and `rounds` more; -1 is the whole battle.
+    /// Lasts for this turn and `rounds` more.
     void AddBonusTrait(Trait trait, int rounds);
     void RemoveBonusTrait(Trait trait);
     void RecordStartingTraits();

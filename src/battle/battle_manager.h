@@ -98,12 +98,15 @@ public:
     engine::Event<> tutWaitCallback;
 
 private:
+    /// The hero comes first.
+    std::array<BattleEntity*, 2> Fighters() const;
     void ApplyFountains(const Hero& origHero);
     bool TutorialTakesOver();
     void EnterState();
     void endComplete();
 
     // The work of the states (battle_manager_turn.cpp)
+    void Setup();
     void BattleNewTrun();
     void CheckEffects();
     void PostEffects();

@@ -5,6 +5,7 @@
 
 namespace ostrel {
 
+class Condition;
 class Hero;
 struct PresentOptions;
 
@@ -23,6 +24,9 @@ public:
 
     /// Lets the favour panel count the option of this price towards its achievement.
     virtual void FavourSpentInBattle(int cost) = 0;
+
+    /// True only for a dungeon condition that holds, and only while the dungeon screen takes input.
+    virtual bool FavourConditionHolds(const Condition& condition) const = 0;
 
     /// The monster's share of the run's gold, from 0 to 1.
     virtual float SnowmanGold() const = 0;

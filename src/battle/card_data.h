@@ -12,7 +12,7 @@ struct CardActionSet {
 
     /// Copies the actions for one use by a fighter, taking the fallback of any that would not work on its
     /// target.
-    CardActionSet Clone(const BattleEntity* entity) const;
+    CardActionSet Clone(BattleEntity* entity) const;
 
     CardActionPtr action;
     std::vector<CardActionPtr> resultActions;

@@ -74,6 +74,11 @@ private:
     void FinishDrawing();
     void FinishTurnStart();
 
+    void CardTapped(const BattleCardPtr& card);
+    void CardPressed(const BattleCardPtr& card);
+    void CardReleased(const BattleCardPtr& card);
+    void HandScrolled();
+
     std::shared_ptr<Hero> m_hero;
     int cards_to_draw = 0;
     bool drawing = false;

@@ -31,7 +31,10 @@ public:
     static void LoadTraitActions();
     static CardActionPtr GetTraitAction(Trait trait);
 
-    static inline std::shared_ptr<const TraitActions> traitActions;
+    /// Takes a table in place of loading one; null forgets it.
+    static void SetTraitActions(std::shared_ptr<const TraitActions> table);
+
+    std::shared_ptr<const TraitActions> traitActions;
 };
 
 } // namespace ostrel

@@ -3,8 +3,6 @@
 #include "battle/actions/card_action.h"
 #include "content/skill.h"
 
-#include <span>
-
 namespace ostrel {
 
 /// Base of the special actions. Each reads only those of the fields that concern it, and spawns one card
@@ -15,14 +13,12 @@ public:
 
     static void Describe(engine::Schema<AdvCardAction>& schema);
 
+    CardRows PaseCardDisplay(int, std::optional<int>) const final { return FaceRows(); }
     BattleIconType IconType() const override { return BattleIconType::Card; }
     int IconQuantity(const BattleEntity&) const override { return 1; }
 
-    /// The interface strings that belong to the class.
-    virtual std::vector<std::string_view> LocaleIds() const { return {}; }
-
     /// The opponent when `target` is Enemy, and otherwise the owner.
-    BattleEntity* TargetOf(const BattleEntity& owner) const;
+    BattleEntity* TargetOf(BattleEntity& owner) const;
 
     std::vector<QorvString> localeOverrides;
     ActionTarget target = ActionTarget::None;
@@ -39,6 +35,19 @@ public:
     std::shared_ptr<const AdvCardAction> fallbackAction;
 
 protected:
+    // The heights of a face's smaller texts.
+    static constexpr float SmallText = 24.0f;
+    static constexpr float MediumText = 32.0f;
+
+    /// A special action looks the same whatever else is on its card.
+    virtual CardRows FaceRows() const { return {}; }
+
+    /// An interface string, followed by some card icons.
+    static ParsedCardDisplay TextRow(std::string_view id, int cardIcons = 0);
+
+    /// The action's own token as an icon, `count` times.
+    ParsedCardDisplay IconRow(int count) const { return {.icon = IconType(), .c = count}; }
+
     /// The interface string with "{QUANTITY}" filled in.
     std::string QuantityText(std::string_view id) const;
 };

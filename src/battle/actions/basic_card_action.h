@@ -76,16 +76,20 @@ private:
     CardActionPtr Copy() const override;
     std::string OwnDescription() const override;
     std::string AttackDescription() const;
-    std::optional<ParsedCardDisplay> MainRow() const;
+    ParsedCardDisplay MainRow() const;
 
     const HeroBattleEntity* HeroHolder() const;
+    int ScaledDamage(int handSize) const;
+    bool CountsCards() const;
     bool AnyBonus(bool ActionBonusStats::*flag) const;
 
     void ExecuteAttack(BattleEntity& entity);
     void ExecuteRecycle(BattleEntity& entity);
     void ExecuteDraw(BattleEntity& entity);
 
-    bool AddTraitBonus(const BattleEntity& holder, Trait trait, ActionBonusStats bonus);
+    /// Adds the bonus if there is a holder and it has the trait.
+    bool AddTraitBonus(const BattleEntity* holder, Trait trait, ActionBonusStats bonus);
+    void ParseAttackBonuses(BattleEntity& entity, BonusOptions options);
     void ParseMagicalBonuses(BattleEntity& entity);
     void ParsePhysicalBonuses(BattleEntity& entity);
     void ParseUnblockableBonus(BattleEntity& entity, Trait trait, BonusOptions options);
