@@ -54,7 +54,8 @@ void BattleManager::CheckCardPlayedAchievements() {
         AwardIf(hero->cards.hand.size() >= 5 && hero->IsOfClass("apprentice"), WinQuestApprentice);
     }
 
-    AwardIf(card && card->groupIndex == 3 && SkillsManager::getHeroSkill(card->SkillGroup()) != nullptr, LevelIVAttack);
+    AwardIf(card && card->groupIndex == 3 && SkillsManager::getHeroSkill(card->SkillGroup()) != nullptr,
+            LevelIVAttack);
     AwardIf(yodelCount >= YodelsNeeded, WinQuestYodeller);
 }
 
@@ -110,7 +111,8 @@ void BattleManager::CheckVictoryAchievements() {
     AwardIf(!heroTookDamage, PerfectBattle);
     AwardIf(didQuick && hero->Health() == 1, QuickAttack);
     AwardIf(monster->damageTaken.self == monster->damageTaken.Total(), SelfDamageWin);
-    AwardIf(hero->HasTrait(Trait::Tenacious) && hero->TurnStartHealth() < hero->damageTaken.Total(), Tenacious);
+    AwardIf(hero->HasTrait(Trait::Tenacious) && hero->TurnStartHealth() < hero->damageTaken.Total(),
+            Tenacious);
     AwardIf(monster->blockWasBrokenThrough, Unblockable);
     AwardIf(hero->SkillLevel(Skill::Stupidity) >= 4, StupidityV);
     AwardIf(hero->lastPlayed && hero->lastPlayed->SkillGroup() == Skill::Stupidity, StupidityKill);

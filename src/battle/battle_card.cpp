@@ -98,7 +98,8 @@ void BattleCard::AddTraitActions(CardActionSets& sets) const {
     }
 
     const auto addFor = [&](Trait trait) {
-        if (CardActionPtr action = holder->HasTrait(trait) ? TraitActionManager::GetTraitAction(trait) : nullptr) {
+        if (CardActionPtr action =
+                holder->HasTrait(trait) ? TraitActionManager::GetTraitAction(trait) : nullptr) {
             action->isBonus = true;
             sets.push_back({.action = std::move(action)});
         }

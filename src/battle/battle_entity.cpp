@@ -212,7 +212,8 @@ void BattleEntity::ShowTrait(BattleTrait& trait, bool maximised) {
     }
 
     trait.viewTrait = View().instantiateTrait();
-    trait.viewTrait->SetTrait(trait, maximised, IsHero() ? BattleTrait::ShowDir::Left : BattleTrait::ShowDir::Right);
+    trait.viewTrait->SetTrait(trait, maximised,
+                              IsHero() ? BattleTrait::ShowDir::Left : BattleTrait::ShowDir::Right);
 
     if (trait.trait == Trait::Fountains) {
         trait.viewTrait->ShowOverrideCallback.Add(this, &BattleEntity::showFountains);

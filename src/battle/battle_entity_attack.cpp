@@ -110,7 +110,8 @@ void BattleEntity::ResolveActions(bool quick, int i) {
     }
 
     WaitForAction(action);
-    action->ExecuteCompleteCallback.Add(this, [this, done = action.get(), quick, i] { ActionComplete(*done, quick, i); });
+    action->ExecuteCompleteCallback.Add(
+        this, [this, done = action.get(), quick, i] { ActionComplete(*done, quick, i); });
     action->Execute(this);
 }
 

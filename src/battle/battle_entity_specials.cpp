@@ -61,7 +61,8 @@ bool BattleEntity::CheckCalculationSpecials(SpecialsStage stage) {
     }
 
     if (stage == SpecialsStage::PostCalc) {
-        return Fire(Trait::Retribution, expected >= RetributionDamage, {.addAsBonus = true, .parseBonuses = true});
+        return Fire(Trait::Retribution, expected >= RetributionDamage,
+                    {.addAsBonus = true, .parseBonuses = true});
     }
     return Fire(Trait::Bulwark, expected == 1 && predicted.unblockable == 0, {.addAsBonus = true});
 }
@@ -184,8 +185,8 @@ void BattleEntity::SetPrecalcEntity(std::unique_ptr<BattleEntity> twin) {
     precalc->parent = this;
 }
 
-/// The prediction is not exact: a twin lacks its parent's bonus traits and queued tokens, and its bonuses are worked
-/// out before its health is brought up to date.
+/// The prediction is not exact: a twin lacks its parent's bonus traits and queued tokens, and its bonuses are
+/// worked out before its health is brought up to date.
 void BattleEntity::UpdateFromParent() {
     if (parent == nullptr) {
         return;

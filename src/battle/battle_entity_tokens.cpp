@@ -93,15 +93,16 @@ void BattleEntity::spawnIcons(const CardActionSet& set, IBattleIconSpanwer* sour
     action->resultActions = set.resultActions;
     for (const CardActionPtr& result : set.resultActions) {
         const bool hasBonusTokens = result->IsAttack() || IsBasic(result.get(), BasicType::Heal);
-        const int count = result->IconQuantity(*this) + (hasBonusTokens ? result->AsBasic()->BonusDamage() : 0);
+        const int count =
+            result->IconQuantity(*this) + (hasBonusTokens ? result->AsBasic()->BonusDamage() : 0);
         if (last_icon != nullptr) {
             HangSubIcons(*last_icon, count, result);
         }
     }
 }
 
-/// Whatever acts first stands in the front row: the hero's quick attack, or else the monster's attack, each facing
-/// the other side's blocks.
+/// Whatever acts first stands in the front row: the hero's quick attack, or else the monster's attack, each
+/// facing the other side's blocks.
 BattleEntity::TokenRoute BattleEntity::RouteOf(const CardAction& action, IBattleIconSpanwer* source) {
     const BattleEntity* hero = IsHero() ? this : Opponent();
     const bool heroIsQuick = hero != nullptr && hero->isQuick();
@@ -156,7 +157,8 @@ void BattleEntity::SpawnQuickIcon(CardAction& action, IBattleIconSpanwer* source
     }
 
     quickicon = getIcon();
-    quickicon->SetIcon(*this, nullptr, BattleIconType::Quick, {.holder = layout->QuickHolder(), .source = source});
+    quickicon->SetIcon(*this, nullptr, BattleIconType::Quick,
+                       {.holder = layout->QuickHolder(), .source = source});
     WaitForIconToSettle(quickicon);
 }
 
@@ -197,13 +199,15 @@ void BattleEntity::SpawnOwnIcons(const CardActionPtr& action, const TokenRoute& 
     }
 
     for (BattleIcon* icon : basic->fromQueue) {
-        icon->viewIcon->SetHolder(NextIn(route.holder, nullptr).offset, route.holder, JoinAttackSeconds, 0.0f);
+        icon->viewIcon->SetHolder(NextIn(route.holder, nullptr).offset, route.holder, JoinAttackSeconds,
+                                  0.0f);
         AdoptIcon(icon, *action, *route.list);
         WaitForIconToSettle(icon);
     }
 }
 
-void BattleEntity::SpawnIcon(const CardActionPtr& action, const TokenRoute& route, IBattleIconSpanwer* source) {
+void BattleEntity::SpawnIcon(const CardActionPtr& action, const TokenRoute& route,
+                             IBattleIconSpanwer* source) {
     BattleIcon* icon = all_icons.emplace_back(getIcon());
     icon->SetIcon(*this, action, action->IconType(), NextIn(route.holder, source));
     AdoptIcon(icon, *action, *route.list);
@@ -223,7 +227,8 @@ void BattleEntity::HangSubIcons(BattleIcon& icon, int count, const CardActionPtr
     }
 }
 
-void BattleEntity::QueueIcon(BattleIcon* icon, const CardActionPtr& action, IBattleIconSpanwer* source, int index) {
+void BattleEntity::QueueIcon(BattleIcon* icon, const CardActionPtr& action, IBattleIconSpanwer* source,
+                             int index) {
     IconPlacement placement = NextIn(layout->IconQueue(), source);
     placement.delay = static_cast<float>(index) * QueueStagger;
 
@@ -278,8 +283,9 @@ void BattleEntity::LaunchIcon(BattleIcon& icon, Volley& volley) {
     }
 
     const int index = volley.pause + volley.launched;
-    icon.viewIcon->Attack(atOpponent ? FlightIn(*layout, IEntityLayout::AttackLanes, action->IconLane(), index)
-                                     : FlightIn(*layout, IEntityLayout::SelfLanes, DamageType::Any, index),
+    icon.viewIcon->Attack(atOpponent
+                              ? FlightIn(*layout, IEntityLayout::AttackLanes, action->IconLane(), index)
+                              : FlightIn(*layout, IEntityLayout::SelfLanes, DamageType::Any, index),
                           noAttack);
 }
 
@@ -342,7 +348,8 @@ void BattleEntity::SettleBlockAlls() {
     IBattleIconLaneGroup* front = layout->getIconLaneGroup(IEntityLayout::FrontRow);
 
     for (BattleIcon* icon : std::exchange(blocking_alls, {})) {
-        icon->viewIcon->BlockSettle(front != nullptr ? front->getLane(icon->Action()->IconLane(), false) : nullptr);
+        icon->viewIcon->BlockSettle(front != nullptr ? front->getLane(icon->Action()->IconLane(), false)
+                                                     : nullptr);
         AwaitFlight(icon);
     }
 }
@@ -377,7 +384,8 @@ void BattleEntity::ClearIcons() {
         icon->Free();
     }
 
-    for (auto* list : {&all_icons, &quick_icons, &attack_icons, &block_icons, &special_icons, &blocking_alls}) {
+    for (auto* list :
+         {&all_icons, &quick_icons, &attack_icons, &block_icons, &special_icons, &blocking_alls}) {
         list->clear();
     }
     last_icon = nullptr;

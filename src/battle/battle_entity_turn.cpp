@@ -187,7 +187,8 @@ void BattleEntity::parseCard(BattleCard& card) {
     bonusActions.clear();
 
     // A twin must leave the card's own list alone, since the real fighter is going to run it.
-    currentActions = IsPrecalc() ? std::make_shared<CardActionSets>(card.CopyActions()) : card.CloneActionsForExecution();
+    currentActions =
+        IsPrecalc() ? std::make_shared<CardActionSets>(card.CopyActions()) : card.CloneActionsForExecution();
     CardActionSets& sets = *currentActions;
 
     if (no_attack) {
@@ -271,7 +272,8 @@ void BattleEntity::ReplaceCard() {
 
 bool BattleEntity::isQuick() const {
     return IsHero() && CurrentCard() &&
-           std::ranges::any_of(CurrentCard()->Actions(), [](const CardActionSet& set) { return set.action->Quick(); });
+           std::ranges::any_of(CurrentCard()->Actions(),
+                               [](const CardActionSet& set) { return set.action->Quick(); });
 }
 
 bool BattleEntity::isReplaying() const {

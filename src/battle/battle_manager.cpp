@@ -23,7 +23,9 @@ BattleEffect BurnEffect() {
     auto flames = std::make_shared<EffectAction>();
     flames->damageType = DamageType::Magical;
     flames->damage = 1;
-    return {.action = std::move(flames), .rounds = BattleEntity::WholeBattle, .effectName = UIText("effect_burn")};
+    return {.action = std::move(flames),
+            .rounds = BattleEntity::WholeBattle,
+            .effectName = UIText("effect_burn")};
 }
 
 /// The early stages have chosen their next state before they are resolved.

@@ -369,7 +369,8 @@ void BattleManager::PreAttack() {
     }
 
     if (hero->CanAttack()) {
-        hero->FlipIconLanes(BattleIconState::Attack, didQuick ? IEntityLayout::ThirdRow : IEntityLayout::SecondRow);
+        hero->FlipIconLanes(BattleIconState::Attack,
+                            didQuick ? IEntityLayout::ThirdRow : IEntityLayout::SecondRow);
         monster->FlipIconLanes(BattleIconState::Block, IEntityLayout::SecondRow);
     }
     StartOfStep();
@@ -428,8 +429,8 @@ void BattleManager::DecideOutcome() {
         return GameOver(VictoryState::Win);
     }
 
-    engine::LogError("Round {4}: Game Over Error: hero={0}({1}), monster={2}({3})", hero->Alive(), hero->Health(),
-                     monster->Alive(), monster->Health(), Turn);
+    engine::LogError("Round {4}: Game Over Error: hero={0}({1}), monster={2}({3})", hero->Alive(),
+                     hero->Health(), monster->Alive(), monster->Health(), Turn);
 
     // Its only cards are in a hand, from which a monster never plays.
     if (monster->cards.AvailableCount() == 0) {

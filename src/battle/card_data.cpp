@@ -85,7 +85,8 @@ void CardData::Describe(engine::Schema<CardData>& schema) {
 
     schema.AfterRead([](const CardData& card) {
         const bool startsBasic = !card.actions.empty() && card.actions.front().action->AsBasic() != nullptr;
-        Require(card.evolutions.empty() || startsBasic, "a card with evolutions must start with a basic action");
+        Require(card.evolutions.empty() || startsBasic,
+                "a card with evolutions must start with a basic action");
     });
 }
 

@@ -20,7 +20,8 @@ void FavourData::Describe(engine::Schema<FavourData>& schema) {
 
     schema.AfterRead([](const FavourData& favour) {
         Require(favour.action || !favour.canPerformInBattle, "a favour for battles needs an action");
-        Require(!favour.bonusAction || !favour.action || !favour.action->quick, "a bonus action cannot be quick");
+        Require(!favour.bonusAction || !favour.action || !favour.action->quick,
+                "a bonus action cannot be quick");
     });
 }
 

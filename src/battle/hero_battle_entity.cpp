@@ -60,7 +60,8 @@ int HeroBattleEntity::SituationHealth(const Monster* origMonster) const {
         return applies && m_hero->HasTrait(trait) ? hearts : 0;
     };
 
-    return bonus(Trait::Hubris, outmatched, HubrisHearts) + bonus(Trait::Deathwish, outmatched, DeathwishHearts) +
+    return bonus(Trait::Hubris, outmatched, HubrisHearts) +
+           bonus(Trait::Deathwish, outmatched, DeathwishHearts) +
            bonus(Trait::Hydrated, tile != nullptr && tile->HasFountain(), HydratedHearts) +
            bonus(Trait::PatronFates, tile != nullptr && tile->hasFavour, PatronFatesHearts);
 }
@@ -88,7 +89,8 @@ bool HeroBattleEntity::IsOfClass(std::string_view lowerCaseName) const {
 }
 
 bool HeroBattleEntity::IsEmptyHanded() const {
-    return !OrigHero()->GetSlotItem(EquipmentSlot::Weapon) && !OrigHero()->GetSlotItem(EquipmentSlot::Offhand);
+    return !OrigHero()->GetSlotItem(EquipmentSlot::Weapon) &&
+           !OrigHero()->GetSlotItem(EquipmentSlot::Offhand);
 }
 
 std::vector<Trait> HeroBattleEntity::getEnityTraits() const {
@@ -132,7 +134,8 @@ void HeroBattleEntity::FillDeck() {
 void HeroBattleEntity::NewTurn() {
     cards_to_draw = 1;
     if (BM()->Turn == 1) {
-        const bool bold = HasTrait(Trait::Hubris) && IsOutmatched(*m_hero, BM()->monster->OrigMonster().get());
+        const bool bold =
+            HasTrait(Trait::Hubris) && IsOutmatched(*m_hero, BM()->monster->OrigMonster().get());
         cards_to_draw = m_hero->StartingHand() + (bold ? 1 : 0);
     }
 

@@ -29,7 +29,9 @@ BattleEntity* AdvCardAction::TargetOf(BattleEntity& owner) const {
 }
 
 ParsedCardDisplay AdvCardAction::TextRow(std::string_view id, int cardIcons) {
-    return {.icon = cardIcons > 0 ? BattleIconType::Card : BattleIconType::None, .c = cardIcons, .pre_str = UIText(id)};
+    return {.icon = cardIcons > 0 ? BattleIconType::Card : BattleIconType::None,
+            .c = cardIcons,
+            .pre_str = UIText(id)};
 }
 
 std::string AdvCardAction::QuantityText(std::string_view id) const {

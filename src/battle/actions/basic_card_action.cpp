@@ -100,7 +100,8 @@ void BasicCardAction::ExecuteRecycle(BattleEntity& entity) {
     ArmResultActions(entity);
 
     HeroBattleEntity* hero = HeroOf(entity);
-    const int wanted = quantityCondition == QuantityCondition::cardsInHand ? hero->played_hand_size : quantity;
+    const int wanted =
+        quantityCondition == QuantityCondition::cardsInHand ? hero->played_hand_size : quantity;
     const int count = std::min(wanted, static_cast<int>(hero->cards.hand.size()));
     if (count <= 0) {
         ExecuteComplete();
@@ -203,7 +204,8 @@ void BasicCardAction::ParseBonuses(BattleEntity* entity, BonusOptions options) {
 
     if (type == BasicActionType::Block && damage > 0) {
         AddTraitBonus(entity, Trait::Tough, {.damage = 1});
-        AddTraitBonus(entity->Opponent(), Trait::Sluggish, {.damage = damage, .fromOpponent = true, .noSticker = true});
+        AddTraitBonus(entity->Opponent(), Trait::Sluggish,
+                      {.damage = damage, .fromOpponent = true, .noSticker = true});
     } else if (type == BasicActionType::Attack && versusKeyword == VersusKeyword::None) {
         ParseAttackBonuses(*entity, options);
     } else if (type == BasicActionType::Heal && options.stickerOnly) {
@@ -256,10 +258,13 @@ void BasicCardAction::ParseMagicalBonuses(BattleEntity& entity) {
 }
 
 void BasicCardAction::ParsePhysicalBonuses(BattleEntity& entity) {
-    AddTraitBonus(&entity, Trait::Ranged, Quick() ? ActionBonusStats{.damage = 1} : ActionBonusStats{.quick = true});
+    AddTraitBonus(&entity, Trait::Ranged,
+                  Quick() ? ActionBonusStats{.damage = 1} : ActionBonusStats{.quick = true});
 
     if (const HeroBattleEntity* hero = entity.AsHero(); hero != nullptr && !hero->WarriorTriggered) {
-        const auto bless = [&](Trait trait) { return AddTraitBonus(hero, trait, {.damage = 1, .fromBlessing = true}); };
+        const auto bless = [&](Trait trait) {
+            return AddTraitBonus(hero, trait, {.damage = 1, .fromBlessing = true});
+        };
         const bool isFresh = hero->OrigHero()->Victories() < Warrior1Battles;
         if ((isFresh && bless(Trait::Warrior1)) || bless(Trait::Warrior2) || bless(Trait::Warrior3)) {
             TriggerWarriorOnExecution = true;
@@ -271,7 +276,8 @@ void BasicCardAction::ParsePhysicalBonuses(BattleEntity& entity) {
             AddTraitBonus(&entity, trait, {.damage = 1});
         }
     }
-    AddTraitBonus(entity.Opponent(), Trait::PhysicalVuln, {.damage = 1, .fromOpponent = true, .noSticker = true});
+    AddTraitBonus(entity.Opponent(), Trait::PhysicalVuln,
+                  {.damage = 1, .fromOpponent = true, .noSticker = true});
 }
 
 /// A magical attack simply grows. Any other is joined by the trait's own attack.

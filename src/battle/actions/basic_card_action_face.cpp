@@ -75,7 +75,9 @@ std::string BasicCardAction::OwnDescription() const {
 }
 
 std::string BasicCardAction::AttackDescription() const {
-    const auto textIf = [](bool applies, std::string_view id) { return applies ? UIText(id) : std::string(); };
+    const auto textIf = [](bool applies, std::string_view id) {
+        return applies ? UIText(id) : std::string();
+    };
 
     std::string_view id = "act_basic_dmg_str";
     if (versusKeyword != VersusKeyword::None) {
@@ -84,14 +86,16 @@ std::string BasicCardAction::AttackDescription() const {
         id = "act_basic_dmg_multi_str";
     }
 
-    const std::string multiplier = textIf(dmgMultiplier == DamageMultiplier::CardsInHand, "card_per_cardsinhand") +
-                                   textIf(dmgMultiplier == DamageMultiplier::EquippedItems, "card_per_equippeditem");
-    return FilledText(id, {{"{DAMAGE}", EvolvedDamage()},
-                           {"{DAMAGE_TYPE}", DamageTypeName(damageType)},
-                           {"{UNBLOCKABLE}", textIf(Unblockable(), "card_unblockable")},
-                           {"{QUICK}", textIf(Quick(), "card_quick")},
-                           {"{VERSUS_KEYWORD}", textIf(versusKeyword == VersusKeyword::Unblockable, "card_unblockable")},
-                           {"{MULTIPLIER}", multiplier}});
+    const std::string multiplier =
+        textIf(dmgMultiplier == DamageMultiplier::CardsInHand, "card_per_cardsinhand") +
+        textIf(dmgMultiplier == DamageMultiplier::EquippedItems, "card_per_equippeditem");
+    return FilledText(
+        id, {{"{DAMAGE}", EvolvedDamage()},
+             {"{DAMAGE_TYPE}", DamageTypeName(damageType)},
+             {"{UNBLOCKABLE}", textIf(Unblockable(), "card_unblockable")},
+             {"{QUICK}", textIf(Quick(), "card_quick")},
+             {"{VERSUS_KEYWORD}", textIf(versusKeyword == VersusKeyword::Unblockable, "card_unblockable")},
+             {"{MULTIPLIER}", multiplier}});
 }
 
 ParsedCardDisplay BasicCardAction::MainRow() const {
@@ -110,7 +114,8 @@ ParsedCardDisplay BasicCardAction::MainRow() const {
     case BasicActionType::TakeDamage:
         return {.icon = Icon::Heart, .c = 1, .pre_str = "-"};
     case BasicActionType::Recycle:
-        return {.icon = Icon::Recycle, .c = quantityCondition == QuantityCondition::cardsInHand ? 1 : quantity};
+        return {.icon = Icon::Recycle,
+                .c = quantityCondition == QuantityCondition::cardsInHand ? 1 : quantity};
     case BasicActionType::Draw:
         return {.icon = Icon::Card, .c = quantity};
     default:
@@ -153,7 +158,8 @@ CardRows BasicCardAction::PaseCardDisplay(int actCount, std::optional<int> resul
 }
 
 std::string BasicCardAction::AutoName() const {
-    std::string name = fmt::format("{}_{}", IsAttack() ? "atk" : engine::EnumName(type), CountsCards() ? quantity : damage);
+    std::string name =
+        fmt::format("{}_{}", IsAttack() ? "atk" : engine::EnumName(type), CountsCards() ? quantity : damage);
     if (IsAttack() || IsBlock()) {
         name += fmt::format("_{}", engine::EnumName(damageType));
     }
@@ -162,7 +168,8 @@ std::string BasicCardAction::AutoName() const {
     if (IsAttack()) {
         name += Unblockable() ? "_unblock" : "";
         name += Quick() ? "_quick" : "";
-        name += versusKeyword != VersusKeyword::None ? fmt::format("_{}", engine::EnumName(versusKeyword)) : "";
+        name +=
+            versusKeyword != VersusKeyword::None ? fmt::format("_{}", engine::EnumName(versusKeyword)) : "";
     }
     return name;
 }

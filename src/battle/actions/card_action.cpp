@@ -69,8 +69,8 @@ void CardAction::ArmResultActions(BattleEntity& entity) {
 /// In a turn that ends the battle, nobody wants to sit through a discard or a theft.
 void CardAction::RunResultActions(BattleEntity& entity) {
     const BattleManager& battle = *entity.BM();
-    const bool lethal =
-        battle.GetState() != BattleState::PreCalculate && (battle.heroDiesThisTurn || !battle.monster->Alive());
+    const bool lethal = battle.GetState() != BattleState::PreCalculate &&
+                        (battle.heroDiesThisTurn || !battle.monster->Alive());
 
     for (const CardActionPtr& result : resultActions) {
         if (!lethal || result->AsBasic() != nullptr) {
@@ -90,14 +90,16 @@ bool CardAction::IsBlock() const {
 }
 
 bool CardAction::ScalesWithDamage() const {
-    return quantityCondition == QuantityCondition::damageDealt || quantityCondition == QuantityCondition::damageBlocked;
+    return quantityCondition == QuantityCondition::damageDealt ||
+           quantityCondition == QuantityCondition::damageBlocked;
 }
 
 int CardAction::ConditionalDamage(const BattleEntity& entity) const {
     if (quantityCondition == QuantityCondition::damageBlocked) {
         return conditionalAction ? conditionalAction->blocked : entity.damageBlocked.Total();
     }
-    return conditionalAction ? conditionalAction->TotalDamage() - conditionalAction->blocked : entity.damageDealt.Total();
+    return conditionalAction ? conditionalAction->TotalDamage() - conditionalAction->blocked
+                             : entity.damageDealt.Total();
 }
 
 std::string CardAction::Description() const {
@@ -109,7 +111,8 @@ CardRows CardAction::PaseCardDisplay(int, std::optional<int>) const {
 }
 
 DamageType CardAction::IconLane() const {
-    return damageType == DamageType::Physical || damageType == DamageType::Magical ? damageType : DamageType::Any;
+    return damageType == DamageType::Physical || damageType == DamageType::Magical ? damageType
+                                                                                   : DamageType::Any;
 }
 
 int CardAction::IconQuantity(const BattleEntity&) const {

@@ -15,7 +15,8 @@ namespace ostrel {
 
 namespace {
 
-const engine::Registration<CloneAction, EvolveAction, StealAction, ReplaceAction, ReplayAction, GainSkillAction>
+const engine::Registration<CloneAction, EvolveAction, StealAction, ReplaceAction, ReplayAction,
+                           GainSkillAction>
     registration;
 
 constexpr int MimeAchievementDamage = 2;
@@ -49,7 +50,9 @@ void CloneAction::Execute(BattleEntity* entity) {
     if (works && secondaryTarget == ActionSecondaryTarget::playedCard) {
         TakeCopy(*entity, opponent.cards.played);
     } else if (works && secondaryTarget == ActionSecondaryTarget::TopDeck) {
-        opponent.EnsureDeck(1, [self = Shared(), entity, &opponent] { self->TakeCopy(*entity, opponent.cards.getTopDeckCard()); });
+        opponent.EnsureDeck(1, [self = Shared(), entity, &opponent] {
+            self->TakeCopy(*entity, opponent.cards.getTopDeckCard());
+        });
     } else {
         ExecuteComplete();
     }
@@ -83,7 +86,8 @@ CardRows CloneAction::FaceRows() const {
     if (secondaryTarget == ActionSecondaryTarget::playedCard) {
         return {TextRow("act_clone_played", 1)};
     }
-    return secondaryTarget == ActionSecondaryTarget::TopDeck ? CardRows{TextRow("act_clone_next", 1)} : CardRows{};
+    return secondaryTarget == ActionSecondaryTarget::TopDeck ? CardRows{TextRow("act_clone_next", 1)}
+                                                             : CardRows{};
 }
 
 void EvolveAction::Execute(BattleEntity* entity) {
@@ -102,7 +106,8 @@ void EvolveAction::Execute(BattleEntity* entity) {
         return;
     }
 
-    entity->Layout()->PresentedCallback.Add(entity, [self = Shared(), entity, candidates] { self->EvolveShown(*entity, candidates); });
+    entity->Layout()->PresentedCallback.Add(
+        entity, [self = Shared(), entity, candidates] { self->EvolveShown(*entity, candidates); });
     entity->Layout()->PresentCards(*entity, candidates, {.input = false});
 }
 
@@ -112,7 +117,9 @@ void EvolveAction::EvolveShown(BattleEntity& owner, const BattleCardList& shown)
     }
 
     owner.Layout()->PresentSelectionCallback.Add(
-        &owner, [self = Shared(), shown](BattleEntity& source, const BattleCardPtr&) { self->PutBack(source, shown); });
+        &owner, [self = Shared(), shown](BattleEntity& source, const BattleCardPtr&) {
+            self->PutBack(source, shown);
+        });
     owner.Layout()->HidePresent(owner, shown, {.delay = AdmireSeconds});
 }
 
@@ -179,7 +186,8 @@ void StealAction::stealCard(BattleEntity& owner) {
 }
 
 std::string StealAction::OwnDescription() const {
-    return UIText(quantityCondition == QuantityCondition::damageBlocked ? "act_steal_card_desc_per_dmg" : "act_steal_card_desc");
+    return UIText(quantityCondition == QuantityCondition::damageBlocked ? "act_steal_card_desc_per_dmg"
+                                                                        : "act_steal_card_desc");
 }
 
 CardRows StealAction::FaceRows() const {
@@ -248,7 +256,8 @@ void GainSkillAction::gainNextCard(BattleEntity& receiver) {
     receiver.cards.deck.push_back(gained);
     receiver.InstantiateCard(gained);
 
-    receiver.Layout()->GainCardCallback.Add(&receiver, [self = Shared(), &receiver] { self->gainNextCard(receiver); });
+    receiver.Layout()->GainCardCallback.Add(&receiver,
+                                            [self = Shared(), &receiver] { self->gainNextCard(receiver); });
     receiver.Layout()->GainCard(gained);
 }
 
@@ -257,7 +266,8 @@ std::optional<std::string> GainSkillAction::SkillText() const {
     if (data == nullptr) {
         return std::nullopt;
     }
-    return FilledText("skill_level", {{"{SKILL}", data->skillTitle.Text()}, {"{LEVEL}", UIText(fmt::format("skill_{}", quantity))}});
+    return FilledText("skill_level", {{"{SKILL}", data->skillTitle.Text()},
+                                      {"{LEVEL}", UIText(fmt::format("skill_{}", quantity))}});
 }
 
 /// Empty for a target that is neither fighter.
@@ -265,7 +275,8 @@ std::string GainSkillAction::GainText(const std::string& skillText) const {
     if (target != ActionTarget::Enemy && target != ActionTarget::Self) {
         return {};
     }
-    return FilledText(target == ActionTarget::Enemy ? "act_gain_skill_enemy" : "act_gain_skill_self", {{"{SKILL}", skillText}});
+    return FilledText(target == ActionTarget::Enemy ? "act_gain_skill_enemy" : "act_gain_skill_self",
+                      {{"{SKILL}", skillText}});
 }
 
 std::string GainSkillAction::OwnDescription() const {

@@ -17,7 +17,8 @@ private:
     void TakeCopy(BattleEntity& owner, const BattleCardPtr& source);
 };
 
-/// With the target None, grows every card of the hero's that can. With Self it is only a label, since a played card grows anyway.
+/// With the target None, grows every card of the hero's that can. With Self it is only a label, since a
+/// played card grows anyway.
 class EvolveAction : public SpecialAction<EvolveAction> {
 public:
     void Execute(BattleEntity* entity) override;

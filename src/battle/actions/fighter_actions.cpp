@@ -48,7 +48,10 @@ std::string EffectAction::OwnDescription() const {
 
 CardRows EffectAction::FaceRows() const {
     const std::vector<std::string> around = SplitAt(UIText("act_effect_per_round"), "{DAMAGE_ICON}");
-    return {{.icon = IconType(), .c = damage, .pre_str = TrimmedPiece(around, 0), .post_str = TrimmedPiece(around, 1)}};
+    return {{.icon = IconType(),
+             .c = damage,
+             .pre_str = TrimmedPiece(around, 0),
+             .post_str = TrimmedPiece(around, 1)}};
 }
 
 void ConfuseAction::Execute(BattleEntity* entity) {
@@ -74,7 +77,8 @@ void GainTraitAction::Execute(BattleEntity* entity) {
 }
 
 std::string GainTraitAction::TextId() const {
-    const std::string id = target == ActionTarget::Enemy ? "act_enemy_gain_trait_card" : "act_gain_trait_card";
+    const std::string id =
+        target == ActionTarget::Enemy ? "act_enemy_gain_trait_card" : "act_gain_trait_card";
     if (rounds <= 0) {
         return id;
     }
@@ -127,7 +131,8 @@ BattleIconType NextAttackAction::IconType() const {
 }
 
 std::string NextAttackAction::OwnDescription() const {
-    return FilledText("act_next_damage", {{"{DAMAGE}", damage}, {"{DAMAGE_TYPE}", DamageTypeName(damageType)}});
+    return FilledText("act_next_damage",
+                      {{"{DAMAGE}", damage}, {"{DAMAGE_TYPE}", DamageTypeName(damageType)}});
 }
 
 /// Both placeholders become icons: the first as many as the damage, the second one alone.
@@ -144,7 +149,10 @@ CardRows NextAttackAction::FaceRows() const {
 
     CardRows rows;
     if (const std::vector<std::string> around = SplitAt(head, first); around.size() == 2) {
-        rows.push_back({.icon = IconType(), .c = damage, .pre_str = TrimmedPiece(around, 0), .post_str = TrimmedPiece(around, 1)});
+        rows.push_back({.icon = IconType(),
+                        .c = damage,
+                        .pre_str = TrimmedPiece(around, 0),
+                        .post_str = TrimmedPiece(around, 1)});
     }
 
     const std::size_t place = text.find(second);
@@ -212,7 +220,8 @@ std::string FavourAction::OwnDescription() const {
     if (!ScalesWithDamage()) {
         return QuantityText("act_favour_desc");
     }
-    return QuantityText(quantityCondition == QuantityCondition::damageDealt ? "act_favour_per_dmg" : "act_favour_per_blocked");
+    return QuantityText(quantityCondition == QuantityCondition::damageDealt ? "act_favour_per_dmg"
+                                                                            : "act_favour_per_blocked");
 }
 
 CardRows FavourAction::FaceRows() const {

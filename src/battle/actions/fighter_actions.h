@@ -56,7 +56,8 @@ private:
     CardRows FaceRows() const override;
 };
 
-/// Its tokens wait for the owner's next attack of their kind: for `rounds` turns counting this one, or with 0 until they are spent.
+/// Its tokens wait for the owner's next attack of their kind: for `rounds` turns counting this one, or with 0
+/// until they are spent.
 class NextAttackAction : public SpecialAction<NextAttackAction> {
 public:
     void Execute(BattleEntity* entity) override;

@@ -112,7 +112,9 @@ void DiscardAction::Choose(BattleEntity& owner, BattleEntity& discarder) {
         discardCardFinal(discarder, engine::Rng().Pick(candidates));
     } else {
         owner.Layout()->PresentSelectionCallback.Add(
-            &owner, [self = Shared()](BattleEntity& source, const BattleCardPtr& card) { self->discardCardFinal(source, card); });
+            &owner, [self = Shared()](BattleEntity& source, const BattleCardPtr& card) {
+                self->discardCardFinal(source, card);
+            });
         owner.Layout()->PresentCards(discarder, std::move(candidates), {.msg = UIText("discard_select")});
     }
 }
@@ -184,13 +186,17 @@ void KeepDiscardAction::Ask(BattleEntity& owner, BattleEntity& discarder) {
     }
 
     IEntityLayout& layout = *owner.Layout();
-    layout.PresentSelectionCallback.Add(
-        &owner, [self = Shared()](BattleEntity& source, const BattleCardPtr& card) { self->discardCardFinal(source, card); });
+    layout.PresentSelectionCallback.Add(&owner,
+                                        [self = Shared()](BattleEntity& source, const BattleCardPtr& card) {
+                                            self->discardCardFinal(source, card);
+                                        });
     owner.BM()->View()->PresentSubmitCallback.Add(
         &owner, [&owner, top = candidates.front()] { owner.Layout()->PresentCardSelected(top); });
 
     layout.PresentCards(discarder, std::move(candidates),
-                        {.msg = UIText("act_keep_discard_label"), .submitStr = UIText("btn_discard"), .cancelStr = UIText("btn_keep")});
+                        {.msg = UIText("act_keep_discard_label"),
+                         .submitStr = UIText("btn_discard"),
+                         .cancelStr = UIText("btn_keep")});
 }
 
 void KeepDiscardAction::discardCardFinal(BattleEntity& discarder, const BattleCardPtr& card) {
@@ -234,9 +240,11 @@ void ReorderDeckAction::orderDeck(BattleEntity& owner, BattleEntity& orderer) {
 void ReorderDeckAction::OrderByHand(BattleEntity& owner, BattleEntity& orderer) {
     IEntityLayout& layout = *owner.Layout();
     layout.PresentSelectionCallback.Add(
-        &owner, [self = Shared()](BattleEntity& source, const BattleCardPtr&) { self->orderDeckFinal(source); });
+        &owner,
+        [self = Shared()](BattleEntity& source, const BattleCardPtr&) { self->orderDeckFinal(source); });
     layout.PresentedCallback.Add(this, [this, &owner] { SetCardArrows(owner); });
-    layout.PresentCards(orderer, cards, {.msg = UIText("act_reorder_label"), .submitStr = UIText("btn_submit")});
+    layout.PresentCards(orderer, cards,
+                        {.msg = UIText("act_reorder_label"), .submitStr = UIText("btn_submit")});
 }
 
 void ReorderDeckAction::OrderByLevel(BattleEntity& owner, BattleEntity& orderer) {
@@ -250,14 +258,16 @@ void ReorderDeckAction::OrderByLevel(BattleEntity& owner, BattleEntity& orderer)
         owner.Layout()->PresentedCallback.Add(&owner, putBack);
         owner.Layout()->SortPresentCards(self->cards, MonsterOrderSeconds, MonsterOrderDelay, true);
     });
-    owner.Layout()->PresentCards(orderer, cards, {.msg = UIText("act_reorder_label"), .hide = true, .input = false});
+    owner.Layout()->PresentCards(orderer, cards,
+                                 {.msg = UIText("act_reorder_label"), .hide = true, .input = false});
 }
 
 /// The first card lies furthest to the right, so its left arrow moves it later.
 void ReorderDeckAction::SetCardArrows(BattleEntity& owner) {
     for (int index = 0; index < std::ssize(cards); ++index) {
         const auto move = [&](int dir) {
-            return BattleCardCallback(this, [this, &owner, index, dir](const BattleCardPtr&) { SetCardOrder(owner, index, dir); });
+            return BattleCardCallback(
+                this, [this, &owner, index, dir](const BattleCardPtr&) { SetCardOrder(owner, index, dir); });
         };
 
         IBattleViewCard& view = *cards[index]->ViewCard;

@@ -23,7 +23,8 @@ public:
     int IconQuantity(const BattleEntity&) const override { return 0; }
 };
 
-/// The target discards one card, or with a `quantity` of -1 its whole hand. A hero who plays this gets to choose.
+/// The target discards one card, or with a `quantity` of -1 its whole hand. A hero who plays this gets to
+/// choose.
 class DiscardAction : public SpecialAction<DiscardAction> {
 public:
     void Execute(BattleEntity* entity) override;
@@ -96,7 +97,9 @@ class FreezeAction : public SpecialAction<FreezeAction> {
 public:
     void Execute(BattleEntity* entity) override;
     BattleIconType IconType() const override;
-    int IconQuantity(const BattleEntity&) const override { return target == ActionTarget::Hand ? 1 : quantity; }
+    int IconQuantity(const BattleEntity&) const override {
+        return target == ActionTarget::Hand ? 1 : quantity;
+    }
 
 private:
     std::string OwnDescription() const override;

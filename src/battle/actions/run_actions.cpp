@@ -11,7 +11,9 @@
 
 namespace ostrel {
 
-static const engine::Registration<BurnClassCardAction, DungeonDiscardHandAction, DungeonDrawAction, GoldAction> registration;
+static const engine::Registration<BurnClassCardAction, DungeonDiscardHandAction, DungeonDrawAction,
+                                  GoldAction>
+    registration;
 
 void BurnClassCardAction::Execute(BattleEntity*) {
     IBattleRun& run = *IBattleRun::current;
@@ -29,7 +31,10 @@ void BurnClassCardAction::Execute(BattleEntity*) {
         copy.ViewCard->ResetScaleOnHighlight();
     }
 
-    run.AskForCard(cards, {.msg = UIText("burn_class_card"), .submitStr = UIText("btn_select"), .cancelStr = UIText("btn_cancel")},
+    run.AskForCard(cards,
+                   {.msg = UIText("burn_class_card"),
+                    .submitStr = UIText("btn_select"),
+                    .cancelStr = UIText("btn_cancel")},
                    [self = Shared()](const BattleCardPtr& picked) { self->Confirm(picked); });
 }
 
@@ -40,7 +45,11 @@ void BurnClassCardAction::Confirm(const BattleCardPtr& picked) {
     }
 
     IBattleRun::current->AskForCard(
-        {picked}, {.msg = UIText("burn_class_confirm"), .submitStr = UIText("btn_yes"), .cancelStr = UIText("btn_no"), .input = false},
+        {picked},
+        {.msg = UIText("burn_class_confirm"),
+         .submitStr = UIText("btn_yes"),
+         .cancelStr = UIText("btn_no"),
+         .input = false},
         [self = Shared()](const BattleCardPtr& confirmed) { self->Burn(confirmed); });
 }
 
