@@ -10,6 +10,7 @@
 #include "app/title/menu_state_manager.h"
 #include "app/widgets/confirm_prompt.h"
 #include "app/widgets/fader.h"
+#include "app/widgets/frame.h"
 #include "content/quests/quest_manager.h"
 #include "content/records/class_data.h"
 #include "content/skills_manager.h"
@@ -62,7 +63,8 @@ void LoadPermanentAssets(LoadCount& loads) {
 void GameManager::Describe(engine::Schema<GameManager>& schema) {
     schema.Required("canvas", &GameManager::canvas);
     schema.Required("whiteOut", &GameManager::whiteOut);
-    schema.Field("optionsPane", &GameManager::optionsPane);
+    schema.Required("frame", &GameManager::frame);
+    schema.Required("optionsPane", &GameManager::optionsPane);
     schema.Required("optionsBtn", &GameManager::optionsBtn);
     schema.Required("savingLabel", &GameManager::savingLabel);
     schema.Required("projectSettings", &GameManager::projectSettings);

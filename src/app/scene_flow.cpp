@@ -2,6 +2,7 @@
 #include "app/game_manager.h"
 #include "app/prefab_cache.h"
 #include "app/widgets/fader.h"
+#include "app/widgets/frame.h"
 #include "engine/scene/world.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/audio/sound_manager.h"
@@ -102,7 +103,7 @@ void GameManager::StopMusic() const {
 }
 
 void GameManager::MainMenu() {
-    // STAND-IN: the frame's base is hidden here
+    frame->HideBase(0.0f);
     StopMusic();
     Start(GoToTitle());
 }

@@ -68,6 +68,17 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+std::string GroupDigits(int number) {
+    constexpr int GroupSize = 3;
+    const int firstDigit = number < 0 ? 1 : 0;
+
+    std::string text = std::to_string(number);
+    for (int at = static_cast<int>(text.size()) - GroupSize; at > firstDigit; at -= GroupSize) {
+        text.insert(at, ",");
+    }
+    return text;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }

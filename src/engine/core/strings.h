@@ -15,6 +15,9 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 /// Without the ASCII white space at either end.
 std::string_view Trim(std::string_view text);
 
+/// With a comma between the thousands: "1,234,567".
+std::string GroupDigits(int number);
+
 /// None unless the whole text, blanks around it aside, is one number that fits.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

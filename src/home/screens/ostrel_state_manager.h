@@ -9,8 +9,13 @@ namespace ostrel {
 // STAND-IN
 class OstrelStateManager : public engine::Component, public IInputScreen {
 public:
-    void SetOstrel(std::shared_ptr<Ostrel>) {}
+    void SetOstrel(std::shared_ptr<Ostrel>) { GameManager::instance->WhiteOut(1.0f); }
     void ForceExiting() {}
+
+private:
+    void OnCreated() override { GameManager::instance->SetOstrelState(this); }
 };
+
+inline const engine::Registration<OstrelStateManager> ostrelStandInRegistration;
 
 } // namespace ostrel
