@@ -25,6 +25,13 @@ bool FollowsFrom(const CardAction& action, const CardAction& previous) {
            (action.quantityCondition == Condition::damageDealt && previous.IsAttack());
 }
 
+/// A card that leaves the hand must stop answering taps, or it could be played from wherever it goes.
+void Disarm(const BattleCard& card) {
+    if (card.ViewCard) {
+        card.ViewCard->ClearCallbacks();
+    }
+}
+
 } // namespace
 
 int BattleEntity::BonusSkillLevels(Skill skill) const {
@@ -166,6 +173,7 @@ BattleCardPtr BattleEntity::PlayCard(BattleCardPtr card, bool /*force*/) {
 
     ready_to_advance = false;
     cards.Remove(card);
+    Disarm(*card);
     played_hand_size = static_cast<int>(cards.hand.size());
     cards.played = card;
     lastPlayed = card;
@@ -298,6 +306,7 @@ void BattleEntity::DiscardCard(BattleCardPtr card) {
     }
 
     cards.Remove(card);
+    Disarm(*card);
     if (IBattleViewCard* view = card->ViewCard) {
         view->EnableHighlight(false);
         view->SetCanHighlight(false);
@@ -320,6 +329,7 @@ void BattleEntity::DiscardHand() {
 
     layout->DiscardCallback.Add(this, &BattleEntity::discardPlayedCallback);
     for (const BattleCardPtr& card : std::exchange(cards.hand, {})) {
+        Disarm(*card);
         cards.discard.push_back(card);
         layout->DiscardCard(card);
     }

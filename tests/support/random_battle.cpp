@@ -179,6 +179,9 @@ void RandomBattles::CheckCards(int dealt, Report& report) const {
          std::array<const BattleEntity*, 2>{table.manager.hero.get(), table.manager.monster.get()}) {
         const auto count = [&](const BattleCardPtr& card) {
             Check(card->Data && card->Holder() == fighter, "a card is burned or lies on the wrong side");
+            Check(!card->ViewCard->OnPointerDownCallback.IsArmed() ||
+                      std::ranges::count(fighter->cards.hand, card) > 0,
+                  "a card can be dragged from outside the hand");
             found.push_back(card.get());
             note(static_cast<int>(card->SkillGroup()) * 10 + card->groupIndex);
         };

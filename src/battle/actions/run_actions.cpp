@@ -19,11 +19,6 @@ void BurnClassCardAction::Execute(BattleEntity*) {
     IBattleRun& run = *IBattleRun::current;
 
     origs = run.RunHero().ClassCards();
-    if (origs.empty()) {
-        ExecuteCancel();
-        return;
-    }
-
     for (const auto& orig : origs) {
         BattleCard& copy = *cards.emplace_back(orig->Clone());
         copy.SetViewCard(run.InstantiatePresentedCard());
