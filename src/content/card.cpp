@@ -11,7 +11,7 @@ namespace ostrel {
 
 void IViewCard::ClearCallbacks() {
     for (CardCallback* hook : {&OnClickCallback, &OnEnterCallback, &OnExitCallback, &OnPointerDownCallback,
-                               &OnPointerUpCallback, &ExamineCallback}) {
+                               &OnPointerUpCallback}) {
         hook->Clear();
     }
 }

@@ -33,6 +33,10 @@ public:
     /// The card may stop being examined again. A view that grows under the pointer runs its hover exit.
     virtual void OnExamineReleased() {}
 
+    /// A view that can be clicked also highlights under the pointer.
+    virtual void SetOnClickCallback(CardCallback callback) { OnClickCallback = std::move(callback); }
+
+    /// Keeps `ExamineCallback`, on which a tutorial may be waiting.
     void ClearCallbacks();
 
     CardCallback OnClickCallback;

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "engine/scene/component.h"
+#include "home/ostrel_state.h"
 #include "interaction/input/input_screen.h"
 
 namespace ostrel {
@@ -11,6 +12,7 @@ class OstrelStateManager : public engine::Component, public IInputScreen {
 public:
     void SetOstrel(std::shared_ptr<Ostrel>) { GameManager::instance->WhiteOut(1.0f); }
     void ForceExiting() {}
+    OstrelState State() const { return OstrelState::None; }
 
 private:
     void OnCreated() override { GameManager::instance->SetOstrelState(this); }
