@@ -1,21 +1,161 @@
 #pragma once
 
 #include "app/game_manager.h"
-#include "engine/scene/component.h"
-#include "interaction/input/input_screen.h"
+#include "content/game_context.h"
+#include "run/board/common_dungeon_manager.h"
+#include "run/dungeon_state.h"
+#include "run/run_gold.h"
 
 namespace ostrel {
 
-// STAND-IN
-class DungeonStateManager : public engine::Component, public IInputScreen {
-public:
-    void ForceExiting() {}
-    std::shared_ptr<DunegeonSession> GetSession() const { return nullptr; }
+class Avalanche;
+class BossDirector;
+class CharacterSheet;
+class DreadPhase;
+class DungeonDeckDisplay;
+class DungeonTile;
+class Favour;
+class GameOverSummary;
+class LootSelection;
+class MonsterData;
+class ObjectiveColumn;
+class TreasureData;
+class TutorialStage;
+struct FavourData;
+struct LayoutTile;
 
-    // The options ask these. The run has ended once it is in, or on its way to, GameOver or Exiting.
-    bool HasEnded() const { return false; }
-    void GameOver(VictoryState) {}
-    std::shared_ptr<Hero> GetHero() const { return nullptr; }
+/// Runs one quest: a state machine that enters at most one state a step. Whatever takes time holds the
+/// machine, by a lock or by asking for no state, and asks for the next one when it is done.
+class DungeonStateManager : public CommonDungeonManager, public IHeroRun {
+public:
+    using State = DungeonState;
+
+    enum class GoldType { Map, Loot, Monster };
+
+    struct StateChange {
+        /// Takes effect at once, and without the state's entry action.
+        bool force = false;
+
+        /// Enters the state again if it is the present one.
+        bool retry = false;
+    };
+
+    static void Describe(engine::Schema<DungeonStateManager>& schema);
+
+    DungeonStateManager();
+    ~DungeonStateManager() override;
+
+    // The machine (dungeon_state_manager.cpp)
+
+    State CurrentState() const { return state; }
+    State NextState() const { return next_state; }
+
+    /// Only the last request before the machine moves counts. Once the run is over, only a forced Exiting
+    /// does.
+    void SetState(State wanted, StateChange how);
+    void SetState(State wanted) { SetState(wanted, {}); }
+    void StartTurn() { SetState(State::NewTurn); }
+    void ForceExiting() { SetState(State::Exiting, {.force = true}); }
+    bool HasEnded() const { return state == State::GameOver || state == State::Exiting; }
+    bool ReadyToAdvance() const;
+    void ClearWaitState();
+
+    const std::shared_ptr<const QuestData>& Quest() const { return quest; }
+    int Turn() const override { return turn; }
+
+    /// The turn, and a tenth for each card played in it.
+    float SubTurn() const { return static_cast<float>(turn) + static_cast<float>(cards_played) / 10.0f; }
+
+    /// 0 without a timer.
+    int TurnsRemaining() const;
+    int MonstersDefeated() const { return monsters_defeated; }
+    VictoryState Outcome() const { return victory_state; }
+
+    // Tutorials (dungeon_tutorial.cpp)
+
+    bool InTutorial() const { return current_tutorial != nullptr; }
+    bool CanTutorial() const;
+
+    /// On reaching this state, `tutWaitCallback` fires in place of its entry action.
+    void SetTutorialWait(State waitState) { tut_wait_state = waitState; }
+
+    // Set-up (dungeon_setup.cpp)
+
+    void SetQuest(const DungeonEntry& entry, std::shared_ptr<Ostrel> home);
+    std::shared_ptr<DunegeonSession> GetSession() const;
+    std::shared_ptr<Hero> GetHero() const;
+    std::shared_ptr<const ClassData> HeroClass() const override;
+    void MarkDeckDirty() override;
+    void ToggleDebug();
+
+    // The hero's half of a turn (dungeon_hero_turn.cpp)
+
+    void RecheckPath();
+    void CheckMapTraits();
+    void Loot(int level);
+    void UpdateFavour();
+
+    /// False when the favour cannot be spent now.
+    bool AttemptFavour(const FavourData& option);
+    void GainGold(GoldType type, int value);
+    void SetGold();
+    const GoldLines& GoldEarned() const { return gold; }
+    float SnowmansTake() const { return snowman_gold; }
+    void AddSnowmanTake(float take);
+
+    // The dungeon's half, and the end (dungeon_settlement.cpp)
+
+    BossDirector& Boss() const { return *boss; }
+    ObjectiveColumn& Objectives() const { return *objectives; }
+    Avalanche* GetAvalanche() const { return avalanche; }
+
+    /// A run ends once: later calls do nothing.
+    void GameOver(VictoryState outcome);
+    GameOverSummary* Summary() const { return gameover_summary; }
+
+    // The hand and the player's input
+
+    std::shared_ptr<Ostrel> ostrel;
+    engine::Ref<CharacterSheet> charsheet;
+    engine::Ref<LootSelection> lootSelection;
+    engine::Ref<DungeonDeckDisplay> deckDisplay;
+    engine::Ref<Favour> favour;
+
+    /// The loot was skipped, and its card already lies first in the hand.
+    bool selectedLoot = false;
+
+    /// Stands. Not raised on entering GameOver, nor when a tutorial takes a state over.
+    engine::Event<State> stateChangeCallback;
+
+    // Each is taken and fired.
+    engine::Event<> endTurnCallback;
+    engine::Event<> discardCallback;
+    engine::Event<> tutWaitCallback;
+
+private:
+    std::shared_ptr<const QuestData> quest;
+    bool rematch = false;
+    State state = State::None;
+    State next_state = State::None;
+    State prev_state = State::None;
+    bool state_retry = false;
+    int turn = 0;
+    bool first_turn = true;
+    int cards_played = 0;
+    double last_idle = 0.0;
+    VictoryState victory_state = VictoryState::None;
+
+    GoldLines gold;
+    float snowman_gold = 0.0f;
+    int monsters_defeated = 0;
+
+    BossDirector* boss = nullptr;
+    engine::Ref<ObjectiveColumn> objectives;
+    engine::Ref<Avalanche> avalanche;
+    engine::Ref<GameOverSummary> gameover_summary;
+
+    std::shared_ptr<const TutorialStage> current_tutorial;
+    State tut_wait_state = State::None;
 };
 
 } // namespace ostrel
