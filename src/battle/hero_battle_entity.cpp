@@ -63,7 +63,7 @@ int HeroBattleEntity::SituationHealth(const Monster* origMonster) const {
     return bonus(Trait::Hubris, outmatched, HubrisHearts) +
            bonus(Trait::Deathwish, outmatched, DeathwishHearts) +
            bonus(Trait::Hydrated, tile != nullptr && tile->HasFountain(), HydratedHearts) +
-           bonus(Trait::PatronFates, tile != nullptr && tile->hasFavour, PatronFatesHearts);
+           bonus(Trait::PatronFates, tile != nullptr && tile->HasFavour(), PatronFatesHearts);
 }
 
 std::string HeroBattleEntity::Name() const {

@@ -2,7 +2,7 @@
 #include "content/content_rig.h"
 #include "content/hero_views.h"
 #include "content/monster.h"
-#include "content/test_map.h"
+#include "support/test_map.h"
 
 #include <set>
 
@@ -57,14 +57,16 @@ protected:
 };
 
 TEST_F(HeroFigure, HeadsForTheBestCellThenTheNewestThenTheFirst) {
-    for (const int index : {2, 3, 4}) {
-        cells[index]->scoreTreasureValue = 2.0f;
-        cells[index]->SetAge(index == 2 ? 1.0f : 1.1f);
+    const std::vector<DungeonTile*> candidates{cells[1], &map.Room(1, 1), cells[2], &map.Room(1, -1)};
+    for (DungeonTile* cell : std::span(candidates).subspan(1)) {
+        cell->AddTreasure(MakeItem(EquipmentSlot::Other), true);
+        cell->EvaluateTile(*hero);
+        cell->SetAge(cell == candidates[1] ? 1.0f : 1.1f);
     }
     cells[1]->SetAge(9.0f);
 
-    const Hero::Route route = hero->FindDestinationTile({cells[1], cells[2], cells[3], cells[4]});
-    EXPECT_EQ(route, (Hero::Route{cells[0], cells[1], cells[2], cells[3]}));
+    const Hero::Route route = hero->FindDestinationTile(candidates);
+    EXPECT_EQ(route, (Hero::Route{cells[0], cells[1], cells[2]}));
     EXPECT_EQ(hero->DestinationTile(), cells[1]);
 
     cells[1]->Explore();

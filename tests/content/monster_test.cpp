@@ -1,8 +1,8 @@
 #include "content/content_rig.h"
 #include "content/monster.h"
 #include "content/monster_view.h"
-#include "content/test_map.h"
 #include "support/test_locale.h"
+#include "support/test_map.h"
 
 namespace ostrel {
 namespace {

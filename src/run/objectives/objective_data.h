@@ -3,12 +3,13 @@
 #include "content/conditions/run_conditions.h"
 #include "content/records/monster_data.h"
 #include "content/records/treasure_data.h"
+#include "run/objectives/objective_type.h"
 
 namespace ostrel {
 
 /// One thing that a quest asks for. How far a run has got with it is kept by the run.
 struct ObjectiveData {
-    enum class Type { None, Defeat, DefeatBoss, Collect, Arrive, Survive, Protect };
+    using Type = ObjectiveType;
 
     static void Describe(engine::Schema<ObjectiveData>& schema);
 

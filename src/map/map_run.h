@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace ostrel {
+
+class DungeonTile;
+class Hero;
+class Monster;
+
+/// What a quest's map needs of the run that is played on it. The home's map has none.
+class IMapRun {
+public:
+    virtual ~IMapRun() = default;
+
+    virtual const Hero* RunHero() const = 0;
+    virtual int Turn() const = 0;
+
+    /// The turn, and a tenth for each card played in it.
+    virtual float SubTurn() const = 0;
+    virtual int TurnsRemaining() const = 0;
+
+    /// Whether a Defeat objective would count this monster.
+    virtual bool IsValidObjective(const Monster& monster) const = 0;
+
+    /// Pays the map gold for a room that was explored for the first time.
+    virtual void RoomExplored(DungeonTile& room) = 0;
+
+    /// The only cell that a room card may go on; (0, 0) leaves the choice free.
+    virtual engine::Int2 ValidPlacing() const = 0;
+
+    /// Whether the run takes input and waits for the player to pick a card.
+    virtual bool IsAwaitingCard() const = 0;
+
+    /// Whether a card is following the pointer and may be put on this cell.
+    virtual bool CanPreviewOn(const DungeonTile& cell) const = 0;
+
+    /// The cell that shows the card being placed, or null.
+    virtual DungeonTile* PreviewedTile() const = 0;
+
+    /// Null sends the preview back to the pointer.
+    virtual void MovePreview(DungeonTile* cell, float time) = 0;
+};
+
+} // namespace ostrel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content/monster_view.h"
+#include "map/views/map_figure.h"
+#include "presentation/figures/boss_barker.h"
+
+namespace ostrel {
+
+class ItemDetails;
+
+/// A monster's figure on the map, with its speech bubble and its details panel.
+class DungeonMonster : public MapFigure, public IViewMonster, public IBossBarker {
+public:
+    static void Describe(engine::Schema<DungeonMonster>& schema);
+
+    const std::shared_ptr<Monster>& Data() const { return data; }
+    void SetMonster(std::shared_ptr<Monster> monster) override;
+    void SetSorting(std::string_view layer, int order) override { Sort(layer, order); }
+    void destroy() override;
+    void TearUpAndDestroy(std::shared_ptr<Monster> monster) override;
+
+    void MoveToTile(DungeonTile& tile, float time) override;
+    bool IsMoving() const override { return moving; }
+    void ShowHearts(int hp, bool fill) override { Start(DealHearts(hp, fill)); }
+
+    void ShowDetails() override;
+    void HideDetails() override;
+    void RefreshItemDetails();
+
+    /// Brings the map to the monster, and then fires `FocusCallback`.
+    void Focus() override;
+
+    /// Forgets who listens for barks, and takes the map back to the hero.
+    void Unfocus() override;
+    void Say(const std::string& text, Expression expression) override;
+    bool IsBarking() const override { return barking; }
+    void ForceHideBubble() override;
+
+    engine::Event<>& FocusCallback() override { return focusCallback; }
+    engine::Event<>& BarkCallback() override { return barkCallback; }
+    engine::Event<>& MoveCallback() override { return moveCallback; }
+
+private:
+    DungeonTile* CurrentTile() const;
+    void MoveComplete();
+    engine::Sequence DealHearts(int hp, bool fill);
+    void hideBubble();
+    void BarkComplete();
+    void FinishedTearing();
+
+    engine::Ref<engine::Label> bubbleText;
+    engine::Ref<engine::Node> detailsPos;
+
+    std::shared_ptr<Monster> data;
+    engine::Ref<ItemDetails> detailsTooltip;
+    bool moving = false;
+    bool barking = false;
+    engine::SequenceHandle center_coro;
+    engine::SequenceHandle bubble_hide_coro;
+    engine::SequenceHandle bubble_hide_failsafe_coro;
+    engine::Event<> focusCallback;
+    engine::Event<> barkCallback;
+    engine::Event<> moveCallback;
+};
+
+} // namespace ostrel

@@ -1,0 +1,178 @@
+#include "app/prefab_cache.h"
+#include "app/widgets/tooltip.h"
+#include "content/locale/locale_manager.h"
+#include "content/locale/texts.h"
+#include "content/monster.h"
+#include "content/monster_view.h"
+#include "content/records/class_data.h"
+#include "engine/ui/ui_input.h"
+#include "home/model/ostrel_room_data.h"
+#include "interaction/audio/sound_manager.h"
+#include "interaction/input/input_manager.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "map/map_run.h"
+#include "map/views/dungeon_fountain.h"
+#include "map/views/item_details.h"
+#include "map/views/tile_parts.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr float TooltipDelay = 0.5f;
+constexpr float PreviewSeconds = 0.3f;
+
+void AddMissing(std::vector<Trait>& traits, const std::vector<Trait>& more) {
+    for (const Trait trait : more) {
+        if (std::ranges::find(traits, trait) == traits.end()) {
+            traits.push_back(trait);
+        }
+    }
+}
+
+} // namespace
+
+void DungeonTile::OnEnabled() {
+    LocaleManager::OnLocaleChanged.Add(this, &DungeonTile::setText);
+}
+
+void DungeonTile::OnDisabled() {
+    LocaleManager::OnLocaleChanged.RemoveAll(this);
+}
+
+bool DungeonTile::Open() {
+    if (!CanOpen()) {
+        return false;
+    }
+
+    SoundManager::TriggerSFXEvent(SFXEventGeneral::ButtonDown);
+    OpenCallback.Fire();
+    return true;
+}
+
+void DungeonTile::PointerEnter() {
+    if (IMapRun* run = dungeon->DM(); run != nullptr && run->CanPreviewOn(*this)) {
+        run->MovePreview(this, PreviewSeconds);
+    }
+}
+
+void DungeonTile::PointerExit() {
+    if (IMapRun* run = dungeon->DM(); run != nullptr && run->PreviewedTile() == this) {
+        run->MovePreview(nullptr, PreviewSeconds);
+    }
+}
+
+void DungeonTile::IgnorePointer() {
+    parts->mouseCollider->SetActive(false);
+}
+
+void DungeonTile::HoverEnter() {
+    if (!engine::UiInput::Current().IsPointerOverUi()) {
+        HighlightOn();
+    }
+}
+
+void DungeonTile::HighlightOn() {
+    const InputManager* input = InputManager::Find();
+    parts->highlight->SetActive(input != nullptr && !input->IsMouseOrTouch());
+    parts->openPrompt->SetActive(CanOpen());
+
+    tooltip_coro.Stop();
+    tooltip_coro = After(TooltipDelay, {this, &DungeonTile::showTooltip});
+}
+
+void DungeonTile::HighlightOff() {
+    tooltip_coro.Stop();
+    parts->highlight->SetActive(false);
+    parts->openPrompt->SetActive(false);
+
+    if (fountain) {
+        fountain->HideTooltip();
+    }
+    if (monster && monster->View() != nullptr) {
+        monster->View()->HideDetails();
+    }
+    if (spawnTooltip) {
+        spawnTooltip->Hide();
+    }
+    if (tooltip) {
+        tooltip->Hide();
+    }
+    for (Tooltip* shown : parts->traitTooltips->GetAllInChildren<Tooltip>()) {
+        shown->Hide();
+    }
+}
+
+void DungeonTile::showTooltip() {
+    if (tooltip) {
+        tooltip->Show();
+    }
+
+    if (fountain) {
+        fountain->ShowTooltip();
+    }
+    if (monster && monster->View() != nullptr) {
+        monster->View()->ShowDetails();
+    }
+
+    if (spawnTooltip && IsSpawner()) {
+        const MonsterData& next = *tile->spawnList[spawn_next_index].monster;
+        spawnTooltip->RefreshSpawn(next.GetSpriteNameColour().value_or(""), spawn_timer);
+        spawnTooltip->Show();
+    }
+
+    ShowTraitTooltips();
+}
+
+void DungeonTile::ShowTraitTooltips() {
+    std::vector<Trait> traits;
+    if (fountain) {
+        AddMissing(traits, fountain->Traits());
+    }
+    if (monster) {
+        AddMissing(traits, monster->GetTraits());
+    }
+
+    parts->traitTooltips->DestroyChildren();
+    for (const Trait trait : traits) {
+        auto* explanation = PrefabCache::Instantiate<Tooltip>("Tooltip", parts->traitTooltips);
+        explanation->SetTrait(trait, true);
+        explanation->Show();
+    }
+}
+
+void DungeonTile::AddRoomTooltip() {
+    const OstrelRoomData* room = tile->ostrelRoom.get();
+    if (room != nullptr && room->roomTooltip && !room->description.Text().empty()) {
+        AddTooltip(parts->tooltipPos2);
+    }
+}
+
+void DungeonTile::AddTooltip(engine::Node* holder) {
+    if (const PrefabCache::Prefab prefab = PrefabCache::getPrefab("Tooltip"); prefab && !tooltip) {
+        tooltip = prefab->Instantiate<Tooltip>(holder);
+        tooltip->Self().ResetLocalPose();
+        setText();
+    }
+}
+
+void DungeonTile::setText() {
+    if (!tooltip) {
+        return;
+    }
+
+    const OstrelRoomData* room = tile->ostrelRoom.get();
+    if (room == nullptr) {
+        tooltip->SetTooltip(UIText("dungeoncard_rune_desc"), UIText("dungeoncard_rune_title"));
+        return;
+    }
+
+    std::string text = room->description.Text();
+    if (room->roomClass) {
+        text += "\n" + UIText("unlock_unlocks_class", {room->roomClass->className.Text()});
+    }
+    tooltip->SetTooltip(text, room->roomName.Text());
+}
+
+} // namespace ostrel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ostrel {
+
+enum class ObjectiveType { None, Defeat, DefeatBoss, Collect, Arrive, Survive, Protect };
+
+} // namespace ostrel
