@@ -11,7 +11,8 @@ TEST(Caches, RequestsJoinAndAStoredNameAnswersAtOnceUntilCleanup) {
     Stage stage;
     std::string heard;
     const auto request = [&](char mark, const char* name, Retention retention) {
-        PrefabCache::LoadPrefabCallback("UI", name, [&heard, mark](const auto&) { heard += mark; }, retention);
+        PrefabCache::LoadPrefabCallback(
+            "UI", name, [&heard, mark](const auto&) { heard += mark; }, retention);
     };
 
     request('a', "Panel", Retention::Unloadable);
@@ -59,11 +60,12 @@ TEST(Caches, PaperGoesOnTheCopyOfAMaterialAndNotOnItsAsset) {
 }
 
 TEST(Platform, FollowsShapeAndDensity) {
-    for (const auto& [pixels, dpi, expected] : {std::tuple(engine::Int2(2400, 1080), 96.0f, Platform::MOBILE),
-                                                std::tuple(engine::Int2(1080, 2400), 96.0f, Platform::MOBILE),
-                                                std::tuple(engine::Int2(1920, 1080), 299.0f, Platform::TABLET),
-                                                std::tuple(engine::Int2(1920, 1080), 300.0f, Platform::MOBILE),
-                                                std::tuple(engine::Int2(1920, 0), 400.0f, Platform::TABLET)}) {
+    for (const auto& [pixels, dpi, expected] :
+         {std::tuple(engine::Int2(2400, 1080), 96.0f, Platform::MOBILE),
+          std::tuple(engine::Int2(1080, 2400), 96.0f, Platform::MOBILE),
+          std::tuple(engine::Int2(1920, 1080), 299.0f, Platform::TABLET),
+          std::tuple(engine::Int2(1920, 1080), 300.0f, Platform::MOBILE),
+          std::tuple(engine::Int2(1920, 0), 400.0f, Platform::TABLET)}) {
         EXPECT_EQ(PlatformOf({.pixels = pixels, .dpi = dpi}), expected) << pixels.x << ' ' << dpi;
     }
 }

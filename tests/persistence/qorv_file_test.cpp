@@ -91,14 +91,16 @@ TEST_F(QorvFileTest, AWriteWithoutPermissionIsLoggedAndLosesNothing) {
     // Permissions mean nothing to root.
     const bool isRoot = geteuid() == 0;
     const std::filesystem::path folder = file.Path().parent_path();
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     ASSERT_TRUE(!isRoot || seteuid(Nobody) == 0);
 
     stage.ExpectError("Could not save");
     file.Write("new");
     file.Flush();
     ASSERT_TRUE(!isRoot || seteuid(0) == 0);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 
     EXPECT_EQ(file.Read(), "old");
 }

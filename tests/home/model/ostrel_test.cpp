@@ -34,7 +34,8 @@ std::shared_ptr<ClassData> MakeClass(const std::string& name) {
     return heroClass;
 }
 
-std::shared_ptr<OstrelRoomData> MakeRoom(const std::string& name, std::shared_ptr<ClassData> housed = nullptr) {
+std::shared_ptr<OstrelRoomData> MakeRoom(const std::string& name,
+                                         std::shared_ptr<ClassData> housed = nullptr) {
     auto room = Named<OstrelRoomData>(name);
     room->roomClass = std::move(housed);
     return room;
@@ -79,13 +80,15 @@ protected:
 
         auto tree = std::make_shared<OstrelTierTree>();
         tree->baseGroup = {{Base, TierSection::Base, {hall, {.room = gym, .cost = 50}, {}, {}, {}}}};
-        tree->wendrakesGroup = {
-            {Rogue, TierSection::Wendrakes, {{.room = MakeRoom("1A_Stage", MakeClass("Mime")), .chainded = false}, {}}},
-            {Melee, TierSection::Wendrakes, {first, {.chainded = false}}},
-            {Arts, TierSection::Wendrakes, {{}, {}}},
-            {Scholar, TierSection::Wendrakes, {first}}};
-        tree->blessingsGroup = {
-            {Crone, TierSection::Blessings, {{.chainded = false, .blessing = Named<BlessingData>("Wart")}, {}, {}}}};
+        tree->wendrakesGroup = {{Rogue,
+                                 TierSection::Wendrakes,
+                                 {{.room = MakeRoom("1A_Stage", MakeClass("Mime")), .chainded = false}, {}}},
+                                {Melee, TierSection::Wendrakes, {first, {.chainded = false}}},
+                                {Arts, TierSection::Wendrakes, {{}, {}}},
+                                {Scholar, TierSection::Wendrakes, {first}}};
+        tree->blessingsGroup = {{Crone,
+                                 TierSection::Blessings,
+                                 {{.chainded = false, .blessing = Named<BlessingData>("Wart")}, {}, {}}}};
         tree->ParseData();
         Ostrel::SetTree(tree);
     }
@@ -100,13 +103,14 @@ protected:
 
         auto region = std::make_shared<RegionData>();
         region->region = Region::Grasslands;
-        for (const Row& row : {Row{1, 3, {}, {"9", "5|6", "x"}}, Row{5, 1, {"1"}, {"5|6"}}, Row{6, 1, {"9"}, {}},
-                               Row{7, 3, {"5"}, {}}, Row{9, 1, {"5"}, {}}}) {
+        for (const Row& row : {Row{1, 3, {}, {"9", "5|6", "x"}}, Row{5, 1, {"1"}, {"5|6"}},
+                               Row{6, 1, {"9"}, {}}, Row{7, 3, {"5"}, {}}, Row{9, 1, {"5"}, {}}}) {
             auto adventure = Named<AdvantureData>(fmt::format("{}-place", row.id));
             adventure->questPrereqs = row.needs;
             adventure->questUnlocks = row.opens;
             for (int index = 0; index < row.quests; ++index) {
-                adventure->quests.push_back(Named<QuestData>(fmt::format("{}-place-{}", row.id, "ABC"[index])));
+                adventure->quests.push_back(
+                    Named<QuestData>(fmt::format("{}-place-{}", row.id, "ABC"[index])));
             }
             region->adventures.push_back(adventure);
         }
@@ -191,13 +195,14 @@ TEST_F(OstrelTest, PurchasesFollowGoldChainsAndSections) {
     };
 
     home->SetGold(15);
-    for (const Step& step : {Step{Arts, 1, false, "a chained first tier"}, Step{Rogue, 1, true, "free"},
-                             Step{Rogue, 1, false, "owned"}, Step{Rogue, 2, false, "one owner in the section"},
-                             Step{Scholar, 1, true, "affordable"}, Step{Melee, 1, false, "too dear"},
-                             Step{Rogue, 2, true, "two owners"}, Step{Melee, 2, true, "unchained"},
-                             Step{Arts, 2, false, "chained"}, Step{Rogue, 3, false, "no such tier"},
-                             Step{Rogue, 0, false, "no such tier"}, Step{Crone, 1, true, "a blessing"},
-                             Step{Base, 2, true, "unchecked"}}) {
+    for (const Step& step :
+         {Step{Arts, 1, false, "a chained first tier"}, Step{Rogue, 1, true, "free"},
+          Step{Rogue, 1, false, "owned"}, Step{Rogue, 2, false, "one owner in the section"},
+          Step{Scholar, 1, true, "affordable"}, Step{Melee, 1, false, "too dear"},
+          Step{Rogue, 2, true, "two owners"}, Step{Melee, 2, true, "unchained"},
+          Step{Arts, 2, false, "chained"}, Step{Rogue, 3, false, "no such tier"},
+          Step{Rogue, 0, false, "no such tier"}, Step{Crone, 1, true, "a blessing"},
+          Step{Base, 2, true, "unchecked"}}) {
         EXPECT_EQ(home->Buy(step.group, step.tier), step.bought) << step.why;
     }
 

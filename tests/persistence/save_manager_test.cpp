@@ -1,0 +1,228 @@
+#include "persistence/save_manager.h"
+
+#include "app/game_manager.h"
+#include "content/hero_data.h"
+#include "content/records/class_data.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "home/model/ostrel.h"
+#include "persistence/game_save_data.h"
+#include "persistence/slot_fixture.h"
+#include "run/dunegeon_session.h"
+#include "support/game.h"
+#include "support/run_size.h"
+
+namespace ostrel {
+namespace {
+
+class SaveManagerTest : public testing::Test {
+protected:
+    void Put(const char* name, std::string_view text) { engine::WriteFile(folder.Path() / name, text); }
+    std::string Get(const char* name) { return engine::ReadFile(folder.Path() / name).value_or("(none)"); }
+
+    SaveManager& Start() {
+        Quit();
+        game.emplace(GameOptions{.dataFolder = folder.Path()});
+        return *GameManager::instance->Saves();
+    }
+
+    void Quit() { game.reset(); }
+
+    engine::TemporaryFolder folder;
+    std::optional<Game> game;
+};
+
+std::shared_ptr<OstrelSaveData> HomeOfTheFixture() {
+    auto hero = std::make_shared<HeroData>();
+    hero->SetClass(ClassData::GetClassData("Chump", 0));
+    hero->heroName = "Tam \"Ö\"";
+    hero->nameLocale = LOCALE::JA;
+    hero->runs = {"1A", "1B"};
+    hero->gold = 75;
+    hero->kills = 4;
+    hero->scars = {Trait::Oblivious};
+    hero->hair = 12;
+    hero->hairColour = 1;
+    hero->bodyColour = 2;
+    hero->misc = 3;
+    hero->voice = Gender::Female;
+    hero->eyelashes = true;
+
+    auto home = std::make_shared<OstrelSaveData>(OstrelSaveData::ForNewGame(2, OstrelMode::Ironman));
+    home->wendrakes = {hero};
+    home->tierLevels = {{TierGroup::Base, {1, 0, 1}}, {TierGroup::Rogue, {0}}};
+    home->questLog[1] = "1,1";
+    home->questLog[2] = "0";
+    home->gold = 120;
+    home->lastBlessing = TierGroup::Crone;
+    home->journal = {0};
+    home->hireCooldowns = {{"Mime", 2}};
+    return home;
+}
+
+TEST_F(SaveManagerTest, FilesMatchTheirHandWrittenFormAndReadBackEqual) {
+    SaveManager& saves = Start();
+    saves.NewGame(1, HomeOfTheFixture(), false);
+
+    GameSettings& settings = *saves.Settings();
+    settings.SetLastSlot(1);
+    settings.SetBattleSpeed(1.5f);
+    settings.SetBonusGold(true);
+    settings.SetMusicVolume(-12.5f);
+    settings.SetBardMuted(true);
+    settings.SetLocale(LOCALE::JA);
+    settings.SetPaperType(2);
+    settings.TrySave();
+
+    // Nothing has been written yet: quitting finishes the queue.
+    Quit();
+    EXPECT_EQ(Get("GameSaves/Game_1"), SlotFile);
+    EXPECT_EQ(Get("gameSettings"), SettingsFile);
+
+    const SaveManager& again = Start();
+    ASSERT_EQ(again.ActiveGame, again.GetSlot(1));
+    EXPECT_TRUE(again.ActiveGame->Validate());
+    EXPECT_FALSE(again.ActiveGame->dunegeonSession || again.ActiveGame->battleSession);
+    EXPECT_EQ(engine::ToJson(*again.ActiveGame), SlotFile);
+    EXPECT_EQ(engine::ToJson(*again.Settings()), SettingsFile);
+}
+
+TEST_F(SaveManagerTest, WritesOneFileASecondInTheOrderOfAskingAndShowsTheLabelMeanwhile) {
+    SaveManager& saves = Start();
+    saves.Flush();
+    const std::string firstSettings = Get("gameSettings");
+
+    const auto slot = saves.NewGame(2, nullptr, true);
+    saves.Settings()->SetBonusGold(true);
+    saves.Settings()->TrySave();
+    slot->ostrelData->gold = 7;
+    saves.SaveGame(*slot);
+    EXPECT_TRUE(GameManager::instance->savingLabel->IsActiveSelf());
+
+    while (GameManager::instance->savingLabel->IsActiveSelf()) {
+        game->Step();
+    }
+    EXPECT_NE(Get("GameSaves/Game_2").find(R"("gold":7,)"), std::string::npos);
+    EXPECT_NE(Get("GameSaves/Game_2").find(R"("mode":1)"), std::string::npos);
+    EXPECT_EQ(Get("gameSettings"), firstSettings);
+
+    while (saves.IsWriting()) {
+        game->Step();
+    }
+    EXPECT_NE(Get("gameSettings"), firstSettings);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableSlotIsEmptyAndIsMovedAsideBeforeItIsReplaced) {
+    const std::string unknownClass = engine::ReplaceAll(SlotFile, R"("Chump")", R"("Plumber")");
+    const std::string unevenLog = engine::ReplaceAll(SlotFile, R"(["1,1","0"])", R"(["1,1"])");
+    Put("GameSaves/Game_0", unknownClass);
+    Put("GameSaves/Game_0.damaged", "an earlier one");
+    Put("GameSaves/Game_1", unevenLog);
+
+    SaveManager& saves = Start();
+    EXPECT_EQ(saves.NumValidSlots(), 0);
+    EXPECT_TRUE(game->HasLogged("Plumber"));
+    EXPECT_TRUE(game->HasLogged("there are 2 keys and 1 values after deserialization"));
+
+    const auto fresh = saves.NewGame(0, nullptr, false);
+    saves.Flush();
+    saves.SaveGame(*fresh);
+    EXPECT_EQ(Start().NumValidSlots(), 1);
+    EXPECT_EQ(Get("GameSaves/Game_0.damaged"), "an earlier one");
+    EXPECT_EQ(Get("GameSaves/Game_0.2.damaged"), unknownClass);
+    EXPECT_EQ(Get("GameSaves/Game_0.3.damaged"), "(none)");
+    EXPECT_EQ(Get("GameSaves/Game_1"), unevenLog);
+}
+
+TEST_F(SaveManagerTest, ACopiedFileSavesToItsOwnSlotAndReadsInLocalTime) {
+    Put("GameSaves/Game_2", engine::ReplaceAll(SlotFile, "+01:00", "+09:00"));
+    SaveManager& saves = Start();
+    EXPECT_FALSE(saves.GetSlot(-1));
+    EXPECT_EQ(saves.GetSlot(2)->timestamp.Timestamp(), "2024-03-05T06:07:09+01:00");
+
+    saves.PlayGame(2);
+    game->RunUntil([] { return CurrentOstrel() != nullptr; });
+    CurrentOstrel()->SetGold(999);
+    CurrentOstrel()->TrySave();
+
+    EXPECT_EQ(Start().ActiveGame->ostrelData->gold, 999);
+    EXPECT_EQ(Get("GameSaves/Game_1"), "(none)");
+}
+
+TEST_F(SaveManagerTest, SettingsOutOfRangeFallBackAndBrokenOnesStartAfresh) {
+    Put("gameSettings", R"({"battleSpeed":0,"paperType":6,"locale":5,"bonusGold":true})");
+    const GameSettings* settings = Start().Settings();
+    EXPECT_EQ(std::tuple(settings->BattleSpeed(), settings->PaperType(), settings->Locale()),
+              std::tuple(1.0f, 0, LOCALE::EN));
+    EXPECT_TRUE(settings->BonusGold() && settings->Screenshake());
+
+    Quit();
+    Put("gameSettings", "{");
+    EXPECT_FALSE(Start().Settings()->BonusGold());
+    Quit();
+    EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":-1,)"));
+}
+
+std::string Mutated(std::string text, engine::Random& random) {
+    static const std::vector<std::string> Nonsense{"null",
+                                                   "true",
+                                                   "-1",
+                                                   "2147483647",
+                                                   "-2147483648",
+                                                   "99999999999999999999",
+                                                   "1e999",
+                                                   "0.5",
+                                                   "\"\"",
+                                                   "\"\xff\xfe\"",
+                                                   "[]",
+                                                   "{}",
+                                                   "[null]",
+                                                   "[[1]]",
+                                                   "\"\\ud800\"",
+                                                   std::string(5000, '['),
+                                                   "\"9999-99-99T99:99:99+99:99\""};
+
+    for (int changes = random.Range(1, 3); changes > 0; --changes) {
+        const std::size_t at = random.Range(0, static_cast<int>(text.size()));
+        const std::size_t colon = text.find("\":", at);
+        if (colon == std::string::npos || random.Range(0, 4) == 0) {
+            text[at] = static_cast<char>(random.Range(0, 256));
+        } else {
+            text.replace(colon + 2, text.find_first_of(",}", colon) - colon - 2, random.Pick(Nonsense));
+        }
+    }
+    return text;
+}
+
+TEST_F(SaveManagerTest, CutAndMutatedFilesAreReadOrRefusedButNeverCrash) {
+    Start();
+    int readable = 0;
+    const auto read = [&](const std::string& slot, const std::string& settings) {
+        try {
+            engine::FromJson<GameSettings>(settings);
+        } catch (const engine::Error&) {
+        }
+
+        try {
+            auto data = engine::FromJson<GameSaveData>(slot);
+            data.Save(Ostrel(data.ostrelData.get()).GetSaveState());
+            EXPECT_NO_THROW(engine::FromJson<GameSaveData>(engine::ToJson(data))) << slot;
+            ++readable;
+        } catch (const engine::Error&) {
+        }
+    };
+
+    for (std::size_t length = 0; length < SlotFile.size(); ++length) {
+        read(SlotFile.substr(0, length), SettingsFile.substr(0, length));
+    }
+    EXPECT_EQ(readable, 0);
+
+    engine::Random random;
+    for (int round = RunSize(1000, 10000); round > 0; --round) {
+        read(Mutated(SlotFile, random), Mutated(SettingsFile, random));
+    }
+    EXPECT_GT(readable, 0);
+}
+
+} // namespace
+} // namespace ostrel
