@@ -184,6 +184,3 @@ def draw(atlas):
     atlas.add("chain", (40, 60), links, trim=False, scale=1)
     atlas.add("board", (1060, 500), board())
     atlas.add("lettering", (900, 320), text("Ostrel", 450, 168, 290, INK, HEADING_FONT, width=5), trim=False, scale=1)
-
-    atlas.add("ledger", 300, figure(icon("open-book", 150, 150, 250, RED), edge=9))
-    atlas.add("blank", 300, rough(icon("quill-ink", 150, 150, 210, mix(CARD, BROWN, 0.4)), amount=3))

@@ -54,3 +54,6 @@ def draw(atlas):
     atlas.add("sound", 128, speaker(waves))
     atlas.add("muted", 128, speaker(cross))
     atlas.add("quill", 128, icon("quill-ink", 64, 64, 120, WHITE))
+
+    atlas.add("ledger", 300, figure(icon("open-book", 150, 150, 250, RED), edge=9), scale=0.75)
+    atlas.add("blank", 300, rough(icon("quill-ink", 150, 150, 210, mix(CARD, BROWN, 0.4)), amount=3), scale=0.75)

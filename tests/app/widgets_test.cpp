@@ -1,0 +1,185 @@
+#include "app/shell_fixture.h"
+#include "app/widgets/event_triggers.h"
+#include "app/widgets/force_on_screen.h"
+#include "app/widgets/frame.h"
+#include "app/widgets/message_scroll.h"
+#include "app/widgets/relays.h"
+#include "app/widgets/tooltip.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/render/screen_space.h"
+
+namespace ostrel {
+namespace {
+
+engine::Node* AddScreen(Stage& stage) {
+    engine::Node* screen = stage.GetWorld().CreateNode("screen");
+    screen->Add<engine::Canvas>()->SetMode(engine::CanvasMode::Camera);
+    screen->Add<engine::CanvasScaler>();
+    return screen;
+}
+
+TEST(SelectableEventTrigger, TurnsTapsIntoClicksAndHovers) {
+    using enum SelectableEventTrigger::TapBehaviour;
+    struct Case {
+        PointerKind pointer;
+        SelectableEventTrigger::TapBehaviour tapAsHover;
+        float travel;
+        std::string heard;
+    };
+
+    // Each is a press on the control, and then one somewhere else.
+    for (const Case& test : std::vector<Case>{
+             {PointerKind::Mouse, None, 0, "enter down click exit "},
+             {PointerKind::Mouse, None, 12, "enter down miss exit "},
+             {PointerKind::Touch, HoverExclusive, 0, "down enter miss exit "},
+             {PointerKind::Touch, HoverInclusive, 0, "down click enter exit "},
+             {PointerKind::Touch, HoverInclusive, 12, "down enter miss exit "},
+         }) {
+        Shell game({.pointer = test.pointer});
+        engine::Node* control = AddScreen(game)->CreateChild("control");
+        control->SetSize(engine::Vec2(300.0f));
+        control->Add<engine::Image>();
+
+        auto* trigger = control->Add<SelectableEventTrigger>();
+        trigger->PointerUpAsClick = true;
+        trigger->upClicktollerance = 10.0f;
+        trigger->tapAsHover = test.tapAsHover;
+
+        std::string heard;
+        trigger->onPointerEnter.Add([&] { heard += "enter "; });
+        trigger->onPointerExit.Add([&] { heard += "exit "; });
+        trigger->onPointerDown.Add([&] { heard += "down "; });
+        trigger->onPointerUp.Add([&] { heard += "click "; });
+        trigger->onPointerUpNonClick.Add([&] { heard += "miss "; });
+
+        game.Press(control);
+        game.MoveTo(engine::ScreenPositionOf(*control) + engine::Vec2(test.travel, 0.0f));
+        game.Release();
+        game.Step(5);
+        game.Tap(engine::Vec2(1900.0f, 20.0f));
+        EXPECT_EQ(heard, test.heard);
+    }
+}
+
+TEST(AnimationTriggerRelay, FiresOnlyTheFirstMatchAndPrefersAPlainTrigger) {
+    Stage stage;
+    auto* relay = stage.GetWorld().CreateNode("relay")->Add<AnimationTriggerRelay>();
+    std::string heard;
+    relay->triggers.push_back({.name = "both"});
+    relay->triggers[0].trigger.Add([&] { heard += "plain "; });
+    for (const char* name : {"both", "say", "say"}) {
+        relay->argTriggers.push_back({.name = name});
+        relay->argTriggers.back().trigger.Add([&](const std::string& word) { heard += "[" + word + "] "; });
+    }
+
+    for (const char* call : {"both:x", "say:a:b", "say", "unknown"}) {
+        relay->InvokeNamedTrigger(call);
+    }
+    EXPECT_EQ(heard, "plain [a] [] ");
+}
+
+TEST(MessageScroll, HidesAtTheTimeOfEachMessageUnlessHiddenFirst) {
+    Shell game;
+    auto* banner = game.Instantiate<MessageScroll>("UI/MessageScroll", AddScreen(game));
+
+    banner->SetMessage("First", 0.2f, 3.0f);
+    game.RunFor(1.0f);
+    banner->SetMessage("The goblin goes first!", 0.2f, 3.0f);
+    game.RunFor(1.9f);
+    game.Snap("banner");
+    EXPECT_TRUE(game.Shows("goblin goes"));
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.Shows("goblin goes"));
+
+    game.RunFor(1.0f);
+    banner->SetMessage("Cancelled", 0.2f, 1.0f);
+    banner->Hide();
+    banner->SetMessage("Stays", 0.2f, 0.0f);
+    game.RunFor(5.0f);
+    EXPECT_TRUE(game.Shows("Stays"));
+}
+
+TEST(Tooltip, DrawsHeartsAndEndsItsTextAtATraitToken) {
+    Shell game;
+    auto* tooltip = game.Instantiate<Tooltip>("UI/Tooltip", AddScreen(game));
+    const auto& body = tooltip->Self().Find("text")->Get<engine::Label>()->Text();
+    const engine::Node& badge = *tooltip->Self().Find("bodytrait");
+
+    for (const auto& [text, shown, hasBadge] : {
+             std::tuple{"Lose 1{hp}", "Lose 1<sprite=0>", false},
+             {"Gain {Trait:Burn} and {Trait:Wise}", "Gain ", true},
+             {"Gain {Trait:Nonsense}.", "Gain ", false},
+             {"{Trait:Crone1} stays", "{Trait:Crone1} stays", false},
+         }) {
+        tooltip->SetTooltip(text, "Title");
+        EXPECT_EQ(body, shown);
+        EXPECT_EQ(badge.IsActiveSelf(), hasBadge) << text;
+        EXPECT_FALSE(tooltip->IsShowing());
+    }
+
+    tooltip->SetTooltip("Whenever this fighter loses {hp}, the next attack that it makes deals one more damage.", "Short temper");
+    tooltip->Show();
+    game.RunFor(0.3f);
+    game.Snap("tooltip");
+    EXPECT_EQ(tooltip->Self().LocalScale().x, 1.0f);
+
+    PlayerSettings()->SetLocale(LOCALE::JA);
+    tooltip->SetTooltip("{hp}", std::nullopt);
+    EXPECT_EQ(body, "<size=50%>    <voffset=0.15em><sprite=0></voffset></size>");
+    EXPECT_FALSE(tooltip->Self().Find("plate")->IsActiveSelf());
+}
+
+TEST(Tooltip, LeavesOutTheTooltipOfABadgeThatIsAlreadyShownAboveIt) {
+    Shell game;
+    engine::Node* parent = AddScreen(game);
+
+    for (const auto& [text, filled] : {std::pair{"{Trait:Burn}", true}, {"{Trait:Wise}", true}, {"{Trait:Burn}", true}, {"{Trait:Wise}", false}}) {
+        auto* tooltip = game.Instantiate<Tooltip>("UI/Tooltip", parent);
+        tooltip->SetTooltip(text, std::nullopt);
+        EXPECT_EQ(tooltip->Initialised(), filled);
+        parent = &tooltip->Self();
+    }
+}
+
+TEST(Frame, MeasuresItsLimitsInLogicalPixelsOfThePresentShape) {
+    Shell game({.pixels = {640, 360}});
+    const auto world = [](float x, float y) { return engine::Camera::Main()->ScreenToWorld(engine::Vec2(x, y)); };
+
+    EXPECT_TRUE(Frame::isPointInScreenLimits(world(301, 301)));
+    EXPECT_FALSE(Frame::isPointInScreenLimits(world(1621, 301)));
+    EXPECT_FALSE(Frame::isPointInScreenLimits(world(301, 681)));
+    EXPECT_LT(glm::distance(Frame::GetTileOnScreenPosition(world(100, 500)), world(200, 0)), 0.001f);
+
+    game.Resize({2400, 1080});
+    EXPECT_TRUE(Frame::isPointInScreenLimits(world(1621, 301)));
+
+    game.Manager().frame->SetMode(OstrelMode::Ironman);
+    game.Manager().frame->ShowBase(0.0f);
+    game.Step(2);
+    game.Snap("iron_frame");
+    EXPECT_EQ(game.Find("framebase").AnchoredPosition().y, 0.0f);
+}
+
+TEST(ForceOnScreen, BringsAPanelBackIntoViewAndShrinksItOnANarrowScreen) {
+    Shell game;
+    engine::Node* anchor = game.GetWorld().CreateNode("anchor");
+    anchor->SetLocalPosition(engine::Vec2(20.0f, 1.0f));
+    engine::Node* panel = anchor->CreateChild("panel");
+    panel->SetSize(engine::Vec2(2.0f));
+    panel->Add<ForceOnScreen>();
+
+    game.RunFor(2.0f);
+    EXPECT_NEAR(engine::ScreenRectOf(*panel).max.x, 1920.0f, 0.5f);
+    EXPECT_NEAR(panel->WorldPosition().y, 1.0f, 0.001f);
+
+    game.Resize({1024, 768});
+    game.RunFor(2.0f);
+    EXPECT_FLOAT_EQ(panel->LocalScale().x, 0.75f);
+    EXPECT_NEAR(engine::ScreenRectOf(*panel).max.x, engine::ScreenSize().x, 0.5f);
+}
+
+} // namespace
+} // namespace ostrel
