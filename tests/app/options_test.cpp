@@ -23,7 +23,8 @@ TEST(Options, KeepEveryChoiceOverARestart) {
         game.Open("lang_ko");
 
         game.Open("audio");
-        for (const char* control : {"effects/bar1", "music/bar5", "narrator/bar0", "effects/mute", "music/mute", "narrator/mute"}) {
+        for (const char* control :
+             {"effects/bar1", "music/bar5", "narrator/bar0", "effects/mute", "music/mute", "narrator/mute"}) {
             game.Tap(control);
         }
 
@@ -152,7 +153,8 @@ TEST(Options, CanBeWorkedWithAGamepad) {
     EXPECT_EQ(CurrentLocale(), LOCALE::ZHHANT);
 
     ASSERT_EQ(push({PushDown, PushDown, PushDown}), "speed");
-    for (const auto& [from, bump, to] : {std::tuple{4.6f, 1, 5.0f}, {5, 1, 5}, {2, -1, 1}, {1.5f, -1, 0.5f}, {1, -1, 1}}) {
+    for (const auto& [from, bump, to] :
+         {std::tuple{4.6f, 1, 5.0f}, {5, 1, 5}, {2, -1, 1}, {1.5f, -1, 0.5f}, {1, -1, 1}}) {
         PlayerSettings()->SetBattleSpeed(from);
         game.Find<engine::Slider>("slider").SetValue(from);
         options.InputBump(static_cast<float>(bump));
@@ -185,11 +187,15 @@ TEST(ResolutionManager, FindsTheClosestModeThatIsNoLarger) {
     const std::vector<engine::DisplayMode> modes{
         {1280, 720, 75}, {1920, 1080, 59}, {1920, 1080, 60}, {1920, 1200, 119}, {1600, 900, 59}};
 
-    for (const auto& [width, height, rate, index] : {std::tuple{1920, 1080, 60, 2}, {2560, 1440, 120, 3}, {1700, 1080, 60, 4},
-                                                     {1280, 720, 60, -1}, {640, 480, 60, -1}}) {
+    for (const auto& [width, height, rate, index] : {std::tuple{1920, 1080, 60, 2},
+                                                     {2560, 1440, 120, 3},
+                                                     {1700, 1080, 60, 4},
+                                                     {1280, 720, 60, -1},
+                                                     {640, 480, 60, -1}}) {
         EXPECT_EQ(ResolutionManager::FindClosestIndex(width, height, rate, modes), index) << width;
     }
-    for (const auto& [rate, shown] : {std::pair{23, 24}, {50, 50}, {61, 62}, {74, 75}, {75, 75}, {119, 120}}) {
+    for (const auto& [rate, shown] :
+         {std::pair{23, 24}, {50, 50}, {61, 62}, {74, 75}, {75, 75}, {119, 120}}) {
         EXPECT_EQ(ResolutionManager::GetRoundedRefreshRate(rate), shown);
     }
 }

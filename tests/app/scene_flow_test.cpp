@@ -40,7 +40,9 @@ TEST(Gates, CloseUnderTheOptionsAndUnderAQuestion) {
     game.Open("options/close");
 
     bool closedForTheHandler = false;
-    ConfirmPrompt::Ask("prompt_quit").SubmitCallback.Add([&] { closedForTheHandler = !manager.ActiveMainMenu(); });
+    ConfirmPrompt::Ask("prompt_quit").SubmitCallback.Add([&] {
+        closedForTheHandler = !manager.ActiveMainMenu();
+    });
     game.RunFor(0.5f);
     EXPECT_FALSE(game.CanReach("optionsBtn"));
     game.Open("btn_yes");

@@ -177,7 +177,8 @@ TEST(Newsfeed, RotatesTheItemsThatHaveAStoreLinkAndOpensOnlyWebAddresses) {
         stage.RunFor(5.0f);
     }
 
-    const std::vector<std::string> opened{"https://example.org/1", "http://example.org/2", "https://example.org/1"};
+    const std::vector<std::string> opened{"https://example.org/1", "http://example.org/2",
+                                          "https://example.org/1"};
     EXPECT_EQ(stage.GetHost().openedLinks, opened);
 }
 

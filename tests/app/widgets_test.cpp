@@ -4,12 +4,13 @@
 #include "app/widgets/frame.h"
 #include "app/widgets/message_scroll.h"
 #include "app/widgets/relays.h"
+#include "app/widgets/sway.h"
 #include "app/widgets/tooltip.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/render/screen_space.h"
+#include "engine/ui/canvas_scaler.h"
 
 namespace ostrel {
 namespace {
@@ -120,7 +121,9 @@ TEST(Tooltip, DrawsHeartsAndEndsItsTextAtATraitToken) {
         EXPECT_FALSE(tooltip->IsShowing());
     }
 
-    tooltip->SetTooltip("Whenever this fighter loses {hp}, the next attack that it makes deals one more damage.", "Short temper");
+    tooltip->SetTooltip(
+        "Whenever this fighter loses {hp}, the next attack that it makes deals one more damage.",
+        "Short temper");
     tooltip->Show();
     game.RunFor(0.3f);
     game.Snap("tooltip");
@@ -136,7 +139,10 @@ TEST(Tooltip, LeavesOutTheTooltipOfABadgeThatIsAlreadyShownAboveIt) {
     Shell game;
     engine::Node* parent = AddScreen(game);
 
-    for (const auto& [text, filled] : {std::pair{"{Trait:Burn}", true}, {"{Trait:Wise}", true}, {"{Trait:Burn}", true}, {"{Trait:Wise}", false}}) {
+    for (const auto& [text, filled] : {std::pair{"{Trait:Burn}", true},
+                                       {"{Trait:Wise}", true},
+                                       {"{Trait:Burn}", true},
+                                       {"{Trait:Wise}", false}}) {
         auto* tooltip = game.Instantiate<Tooltip>("UI/Tooltip", parent);
         tooltip->SetTooltip(text, std::nullopt);
         EXPECT_EQ(tooltip->Initialised(), filled);
@@ -146,7 +152,9 @@ TEST(Tooltip, LeavesOutTheTooltipOfABadgeThatIsAlreadyShownAboveIt) {
 
 TEST(Frame, MeasuresItsLimitsInLogicalPixelsOfThePresentShape) {
     Shell game({.pixels = {640, 360}});
-    const auto world = [](float x, float y) { return engine::Camera::Main()->ScreenToWorld(engine::Vec2(x, y)); };
+    const auto world = [](float x, float y) {
+        return engine::Camera::Main()->ScreenToWorld(engine::Vec2(x, y));
+    };
 
     EXPECT_TRUE(Frame::isPointInScreenLimits(world(301, 301)));
     EXPECT_FALSE(Frame::isPointInScreenLimits(world(1621, 301)));
@@ -161,6 +169,25 @@ TEST(Frame, MeasuresItsLimitsInLogicalPixelsOfThePresentShape) {
     game.Step(2);
     game.Snap("iron_frame");
     EXPECT_EQ(game.Find("framebase").AnchoredPosition().y, 0.0f);
+}
+
+TEST(Sway, SwingsAboutItsRestingPlaceAndIsPutBackThere) {
+    Stage stage;
+    auto* sway = stage.Build<Sway>(
+        R"({"position": [3, 10], "Sway": {"type": "Vertical", "range": 2, "speed": 6, "mod_range": 0}})");
+
+    float lowest = 10.0f;
+    float highest = 10.0f;
+    for (int step = 0; step < 100; ++step) {
+        stage.Step();
+        lowest = std::min(lowest, sway->Self().LocalPosition().y);
+        highest = std::max(highest, sway->Self().LocalPosition().y);
+    }
+    EXPECT_NEAR(lowest, 8.0f, 0.01f);
+    EXPECT_NEAR(highest, 12.0f, 0.01f);
+
+    sway->Reset();
+    EXPECT_EQ(sway->Self().LocalPosition(), engine::Vec3(3.0f, 10.0f, 0.0f));
 }
 
 TEST(ForceOnScreen, BringsAPanelBackIntoViewAndShrinksItOnANarrowScreen) {

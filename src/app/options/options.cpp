@@ -213,14 +213,15 @@ void Options::AbandonQuest() {
     }
 }
 
-// The run goes on behind the question, and may have been won by the time that it is answered.
+// The run or its battle goes on behind the question, and may have been won by the time that it is answered.
 void Options::ConfirmAbandon() {
-    if (!RunHasEnded()) {
-        if (AppIsIn(GameManager::State::Battle)) {
-            GameManager::instance->battle->GameOver(VictoryState::Lose);
-        } else {
-            GameManager::instance->dungeon->GameOver(VictoryState::Lose);
+    const GameManager& game = *GameManager::instance;
+    if (AppIsIn(GameManager::State::Battle)) {
+        if (game.battle->GetState() != BattleState::GameOver) {
+            game.battle->GameOver(VictoryState::Lose);
         }
+    } else if (!RunHasEnded()) {
+        game.dungeon->GameOver(VictoryState::Lose);
     }
     Close();
 }
