@@ -12,6 +12,11 @@ class OstrelStateManager : public engine::Component, public IInputScreen {
 public:
     void SetOstrel(std::shared_ptr<Ostrel>) { GameManager::instance->WhiteOut(1.0f); }
     void ForceExiting() {}
+    void SetState(OstrelState) {}
+    void OpenJournal(int, bool) {}
+    void JournalClosed() {}
+    void RebuildInputList() {}
+    engine::Ref<INavigable> nav_last_focused;
     OstrelState State() const { return OstrelState::None; }
 
 private:

@@ -34,6 +34,9 @@ public:
     void refreshCard() override;
     void RefreshHero(const std::string& name);
 
+    /// For a boss in the trophy room: a column of stars, and no level. Call it after the card is drawn.
+    void ShowTierInPlaceOfLevel(int tier);
+
     /// Monsters and items take their picture from this atlas until the next refresh.
     void setEntityAtlas(AtlasPtr atlas);
 

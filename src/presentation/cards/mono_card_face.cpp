@@ -374,6 +374,13 @@ void MonoCard::ShowHero(const HeroData& data) {
 }
 
 // STAND-IN: the figure comes with UIHero.
+void MonoCard::ShowTierInPlaceOfLevel(int tier) {
+    level->Self().Parent()->SetActive(false);
+    tierStars->Self().SetActive(true);
+    tierStars->SetVertical();
+    tierStars->SetTier(tier);
+}
+
 void MonoCard::RefreshHero(const std::string& name) {
     ShowTitle(name);
 }
