@@ -100,8 +100,9 @@ def hatch(rng):
 
 
 def table(rng):
-    stools = [circle(x, y, 13, DARK_WOOD, **FINE) for x, y in arc_points(0, 0, 46, 3)]
-    return stools, circle(0, 0, 36, WOOD, **PEN), circle(-10, -8, 10, CARD, **FINE), circle(15, 12, 6, GOLD, **FINE)
+    benches = [rect(-38, y, 76, 14, DARK_WOOD, 4, **FINE) for y in (-48, 34)]
+    plates = [circle(x, 0, 11, CARD, **FINE) for x in (-26, 26)]
+    return benches, rect(-48, -26, 96, 52, WOOD, 6, **PEN), plates, rect(-6, -8, 12, 16, GOLD, 4, **FINE)
 
 
 def desk(rng):

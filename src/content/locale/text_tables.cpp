@@ -31,6 +31,18 @@ const T* PickFrom(const std::vector<T>& list) {
     return list.empty() ? nullptr : &engine::Rng().Pick(list);
 }
 
+void CheckTraitTokens(std::string_view text) {
+    constexpr std::string_view Opening = "{Trait:";
+
+    for (auto at = text.find(Opening); at != std::string_view::npos; at = text.find(Opening, at + 1)) {
+        const std::string_view rest = text.substr(at + Opening.size());
+        const std::string_view name = rest.substr(0, rest.find('}'));
+        if (!engine::ParseEnum<Trait>(name)) {
+            throw engine::Error("there is no trait {}", name);
+        }
+    }
+}
+
 } // namespace
 
 void TraitLocale::Describe(engine::Schema<TraitLocale>& schema) {
@@ -66,6 +78,11 @@ void FountainLocale::Describe(engine::Schema<FountainLocale>& schema) {
     schema.Field("name", &FountainLocale::name);
     schema.Field("dungeonDescription", &FountainLocale::dungeonDescription);
     schema.Field("battleDescription", &FountainLocale::battleDescription);
+
+    schema.AfterRead([](const FountainLocale& texts) {
+        CheckTraitTokens(texts.dungeonDescription.text);
+        CheckTraitTokens(texts.battleDescription.text);
+    });
 }
 
 FountainLocale::FountainLocale(FountainData::Name described)

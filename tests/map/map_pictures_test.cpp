@@ -1,0 +1,94 @@
+#include "app/atlas_cache.h"
+#include "app/prefab_cache.h"
+#include "content/hero_views.h"
+#include "content/records/class_data.h"
+#include "engine/core/random.h"
+#include "map/map_fixture.h"
+#include "map/views/dungeon_monster.h"
+#include "support/game.h"
+
+namespace ostrel {
+namespace {
+
+/// Builds a busy map in the real game's frame. With OSTREL_SHOTS set, it also leaves pictures to look at.
+class MapPictures : public testing::TestWithParam<DungeonStyle> {
+protected:
+    MapPictures() {
+        game.Manager().ActiveScene()->SetActive(false);
+        TestMap::LoadFigures();
+    }
+
+    template <class T>
+    std::shared_ptr<const T> Asset(const std::string& path) {
+        return game.Assets().Get<T>("Data/" + path);
+    }
+
+    static void Grow(TestMap& map, int rooms) {
+        while (std::ssize(map->GetCurrentState()) < rooms) {
+            const LayoutTile room = map->DrawRandomTile(0);
+            std::vector<DungeonTile*> offered = map->GetValidHighlights(room.tile.exits);
+            std::erase_if(offered, [](const DungeonTile* cell) { return std::abs(cell->X()) > 3; });
+            if (!offered.empty()) {
+                Commit(*engine::Rng().Pick(offered), room);
+            }
+        }
+    }
+
+    Game game;
+};
+
+TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
+    const std::string style(engine::EnumName(GetParam()));
+    const auto crossing = RoomData::GetDrawableNames(GetParam(), RoomData::NamedType::Cross);
+    const auto quest = std::make_shared<QuestData>();
+    quest->style = GetParam();
+    quest->dungeonLimits = {{.type = DungeonLimits::Type::Up, .limit = 2}, {.type = DungeonLimits::Type::Down, .limit = -2}};
+    for (int x = -2; x <= 2; ++x) {
+        quest->dungeonLayout.push_back(RoomOf(NESW, x, 0, std::string(crossing[x + 2])));
+        quest->dungeonLayout.back().explored = x < 1;
+    }
+
+    LayoutTile& spring = quest->dungeonLayout[3];
+    spring.fountain = FountainData::Name::Combustion;
+    spring.monster = Asset<MonsterData>("Monsters/PantrySlime");
+    spring.treasure = Asset<TreasureData>("Treasures/FatPurse");
+    LayoutTile& lair = quest->dungeonLayout[0];
+    lair.spawnList = {{.monster = Asset<MonsterData>("Monsters/CellarRat")}};
+    lair.spawnCooldown = 3;
+    quest->dungeonLayout[4].treasure = Asset<TreasureData>("Treasures/OldTrunk");
+
+    TestMap map(quest);
+    engine::Rng().Seed(static_cast<int>(GetParam()));
+    map.PutHero(map.At(-1, 0));
+    Grow(map, 15);
+    if (GetParam() == DungeonStyle::Pirate || GetParam() == DungeonStyle::Mines) {
+        game.Instantiate(style == "Pirate" ? "Dungeon/Sea" : "Dungeon/Chasm", &map->Self())->SetLocalPosition(engine::Vec2(0, -2));
+    }
+
+    const LayoutTile held = RoomOf(NESW, 0, 0, std::string(crossing[0]));
+    for (DungeonTile* cell : map->GetValidHighlights(NESW)) {
+        LayoutTile room = held;
+        room.style = GetParam();
+        cell->SetHighlight(room);
+        cell->Draw(true, 0.3f);
+    }
+    EXPECT_EQ(PlacesOf(map.PlanRoute()).front(), std::pair(-1, 0));
+    game.RunFor(1.5f);
+    game.Snap("map-" + style);
+
+    const auto boss = std::make_shared<Monster>(Asset<MonsterData>("Monsters/SquireGnawbury"), true);
+    map.At(-2, 0).AddMonster(boss, {});
+    boss->View()->Say("Off my land! I shall have this corridor panelled.", Expression::None);
+    map.At(0, 0).ShowGuides(InterestMode::Monster);
+    map.At(1, 0).HighlightOn();
+    map.At(-2, 0).HighlightOn();
+    game.RunFor(1.5f);
+    game.Snap("map-" + style + "-details");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MapPictures,
+                         testing::Values(DungeonStyle::Stone, DungeonStyle::Jungle, DungeonStyle::Mines,
+                                         DungeonStyle::Pirate, DungeonStyle::Snow));
+
+} // namespace
+} // namespace ostrel
