@@ -251,7 +251,7 @@ TEST_F(Cell, ThePointerMovesThePreviewOnlyOntoOfferedCellsAndOpensRooms) {
     int opened = 0;
     cells[0]->OpenCallback.Add([&] { ++opened; });
     cells[0]->HighlightOn();
-    stage.Tap("map_open_room");
+    stage.Tap(cells[0]->Self().FindWithTag("TileButton"));
     EXPECT_EQ(opened, 1);
 }
 

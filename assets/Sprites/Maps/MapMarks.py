@@ -14,7 +14,7 @@ def cloud(rng):
     edge = [circle(*puff, stroke="#9a958f", width=11) for puff in puffs]
     body = [circle(*puff, "#dedbd8") for puff in puffs], [circle(x - 2, y - 7, r - 7, "#f7f5f1") for x, y, r in puffs]
     curl = path("M128 124q4-26 30-22q20 8 8 24q-10 8-16-4", stroke="#b9b4ae", width=5)
-    return group(place(edge, body, curl, mirror=rng.random() < 0.5, about=(146, 100)), opacity=0.88)
+    return group(place(edge, body, curl, mirror=rng.random() < 0.5, about=(146, 100)), opacity=0.95)
 
 
 def arrow():
@@ -31,8 +31,10 @@ def guide(shape, size, fill):
 def draw(atlas):
     atlas.scale = 0.5
 
-    for index in range(4):
-        atlas.add(f"cloud{index}", (292, 200), cloud(random.Random(index)))
+    # The mist only pales a room, so that its doors can still be read.
+    atlas.add("mist", CELL, blur(rect(44, 44, 512, 512, "#f8f4ec", 70, opacity=0.5), softness=17), scale=0.12)
+    for index in range(2):
+        atlas.add(f"cloud{index}", (190, 130), place(cloud(random.Random(index + 1)), scale=0.65))
 
     atlas.add("arrowShaft", CELL, place(arrow(), x=CELL, y=MIDDLE))
     atlas.add("arrowHead", CELL, place(arrow(), y=MIDDLE))
@@ -49,7 +51,7 @@ def draw(atlas):
     atlas.add("counter", 90, cut_edge(icon("hourglass", 45, 45, 68, RED), width=8))
 
     stone = path("M70 30L128 22 166 66 160 158 104 180 42 152 36 74Z", BLUE, width=9)
-    glyph = path("M84 142V58L126 84 84 108 128 142", stroke=CARD, width=12)
+    glyph = star(101, 101, 52, 16, CARD, tips=4), circle(101, 101, 33, stroke=CARD, width=6)
     atlas.add("rune", 220, figure(place(stone, glyph, x=8, y=6), edge=11))
 
     for name, fill in {"dreadBadge": INK, "hopeBadge": GOLD}.items():

@@ -29,7 +29,7 @@ CHAMBERS = {
     "round": lambda rng: (ring(224, 54), 112),
     "octagon": lambda rng: (ring(240, 8, start=22.5), 116),
     "cave": lambda rng: (blob(rng, 220, 15, 0.09, *CENTRE), 106),
-    "diamond": lambda rng: (ring(250, 4), 70),
+    "diamond": lambda rng: (ring(276, 4), 76),
     "notched": lambda rng: (notched(84, 150), 104),
 }
 
@@ -119,7 +119,8 @@ def planks(rng, doors):
 
 
 def trail(rng, doors):
-    return each_door(doors, line((MIDDLE, 70), CENTRE, stroke="#cdb57c", width=84))
+    stones = [(quarters, MIDDLE + (-1) ** step * 16, 50 + step * 68) for quarters in doors for step in range(4)]
+    return [turned(polygon(blob(rng, 25, 7, 0.15, x, y), "#d2c28c", stroke="#b3a46e", width=4), quarters=quarters) for quarters, x, y in stones]
 
 
 def rings(rng, doors):

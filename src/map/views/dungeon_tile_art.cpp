@@ -84,9 +84,7 @@ void DungeonTile::SetUpParts(int index) {
 
     // The cache's copy is the one that knows the player's paper.
     if (const auto material = AtlasCache::getMaterial("TileDrawCG")) {
-        for (const TileDraw* drawn : Self().GetAllInChildren<TileDraw>()) {
-            drawn->Self().Get<SpriteRenderer>()->SetMaterial(material);
-        }
+        parts->tileSprite->SetMaterial(material);
     }
 }
 
