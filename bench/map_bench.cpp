@@ -6,8 +6,8 @@
 namespace ostrel {
 namespace {
 
-/// A hundred crossings in a square, with the hero in a corner: every search has many ways to try. The argument
-/// is how many of its ten rows are explored.
+/// A hundred crossings in a square, with the hero in a corner: every search has many ways to try. The
+/// argument is how many of its ten rows are explored.
 void ScoreAndRouteTheHero(benchmark::State& state) {
     constexpr int Side = 10;
     Stage stage;

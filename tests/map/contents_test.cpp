@@ -22,10 +22,13 @@ protected:
         stage.Build(R"({"Camera": {}})");
     }
 
-    static DungeonMonster* FigureOf(const Monster& monster) { return dynamic_cast<DungeonMonster*>(monster.View()); }
+    static DungeonMonster* FigureOf(const Monster& monster) {
+        return dynamic_cast<DungeonMonster*>(monster.View());
+    }
 
     static int TooltipsShown(const DungeonTile& cell) {
-        return static_cast<int>(std::ranges::count_if(cell.Self().GetAllInChildren<Tooltip>(), &Tooltip::IsLive));
+        return static_cast<int>(
+            std::ranges::count_if(cell.Self().GetAllInChildren<Tooltip>(), &Tooltip::IsLive));
     }
 
     TestLocale locale;
@@ -172,7 +175,8 @@ TEST_F(Cell, AFountainDealtInPlayKeepsItsSecretUntilItHasFlipped) {
     map.awaitingCard = true;
 
     DungeonTile& cell = map.Room(3, 0, W, room);
-    const ItemDetails& panel = *cell.Self().GetInChildren<DungeonFountain>()->Self().GetInChildren<ItemDetails>();
+    const ItemDetails& panel =
+        *cell.Self().GetInChildren<DungeonFountain>()->Self().GetInChildren<ItemDetails>();
     EXPECT_EQ(panel.Traits(), std::vector{Trait::Decay});
 
     cell.HighlightOn();
@@ -186,9 +190,10 @@ TEST_F(Cell, AFountainDealtInPlayKeepsItsSecretUntilItHasFlipped) {
 }
 
 TEST_F(Cell, AFountainsTextMustNameARealTrait) {
-    EXPECT_THROW(ReadAuthored<FountainStrings>(
-                     R"({"fountains": [{"fountain": "Decay", "dungeonDescription": "You have{Trait:Hiccups}"}]})"),
-                 engine::Error);
+    EXPECT_THROW(
+        ReadAuthored<FountainStrings>(
+            R"({"fountains": [{"fountain": "Decay", "dungeonDescription": "You have{Trait:Hiccups}"}]})"),
+        engine::Error);
 }
 
 TEST_F(Cell, AMonstersPanelShowsItAsItIsNow) {

@@ -12,7 +12,8 @@ using Grid = MapTest;
 
 std::vector<Exits> FittingSets(DungeonTile& cell) {
     std::vector<Exits> sets;
-    std::ranges::copy_if(RoomData::ALL_EXITS, std::back_inserter(sets), [&](Exits exits) { return cell.CanFitTile(exits); });
+    std::ranges::copy_if(RoomData::ALL_EXITS, std::back_inserter(sets),
+                         [&](Exits exits) { return cell.CanFitTile(exits); });
     return sets;
 }
 
@@ -51,7 +52,7 @@ TEST_F(Grid, EveryLimitExcludesItsOwnRow) {
         map->SetLimit(type, limit);
     }
 
-    const std::tuple<int, int, bool> cases[] = {{0, 2, true},   {0, 3, false}, {0, -1, false},
+    const std::tuple<int, int, bool> cases[] = {{0, 2, true},  {0, 3, false},  {0, -1, false},
                                                 {-1, 0, true}, {-2, 0, false}, {1, 0, false}};
     for (const auto& [x, y, inside] : cases) {
         EXPECT_EQ(map->IsInLimits(x, y), inside) << x << ", " << y;
@@ -72,7 +73,8 @@ TEST_F(Grid, TheHomeIsBuiltOnceEvenFromCachedArtAndKeepsItsEntranceFree) {
 
         EXPECT_EQ(builds, 1);
         EXPECT_TRUE(home->getTileAt(0, 1, true)->IsExplored());
-        EXPECT_EQ(PlacesOf(home->GetValidHighlights(NESW)), (Places{{1, 0}, {-1, 0}, {0, 2}, {1, 1}, {-1, 1}}));
+        EXPECT_EQ(PlacesOf(home->GetValidHighlights(NESW)),
+                  (Places{{1, 0}, {-1, 0}, {0, 2}, {1, 1}, {-1, 1}}));
     }
 }
 

@@ -42,7 +42,8 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
     const auto crossing = RoomData::GetDrawableNames(GetParam(), RoomData::NamedType::Cross);
     const auto quest = std::make_shared<QuestData>();
     quest->style = GetParam();
-    quest->dungeonLimits = {{.type = DungeonLimits::Type::Up, .limit = 2}, {.type = DungeonLimits::Type::Down, .limit = -2}};
+    quest->dungeonLimits = {{.type = DungeonLimits::Type::Up, .limit = 2},
+                            {.type = DungeonLimits::Type::Down, .limit = -2}};
     for (int x = -2; x <= 2; ++x) {
         quest->dungeonLayout.push_back(RoomOf(NESW, x, 0, std::string(crossing[x + 2])));
         quest->dungeonLayout.back().explored = x < 1;
@@ -62,7 +63,8 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
     map.PutHero(map.At(-1, 0));
     Grow(map, 15);
     if (GetParam() == DungeonStyle::Pirate || GetParam() == DungeonStyle::Mines) {
-        game.Instantiate(style == "Pirate" ? "Dungeon/Sea" : "Dungeon/Chasm", &map->Self())->SetLocalPosition(engine::Vec2(0, -2));
+        game.Instantiate(style == "Pirate" ? "Dungeon/Sea" : "Dungeon/Chasm", &map->Self())
+            ->SetLocalPosition(engine::Vec2(0, -2));
     }
 
     const LayoutTile held = RoomOf(NESW, 0, 0, std::string(crossing[0]));

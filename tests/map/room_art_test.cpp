@@ -23,7 +23,8 @@ protected:
             pages.emplace(file, engine::Picture::Load(file));
         }
 
-        const Vec2 uv = glm::mix(sprite.uv.min, sprite.uv.max, (point - sprite.trim.min) / sprite.trim.Size());
+        const Vec2 uv =
+            glm::mix(sprite.uv.min, sprite.uv.max, (point - sprite.trim.min) / sprite.trim.Size());
         return pages.at(file).At(Vec2(uv.x, 1.0f - uv.y) * Vec2(pages.at(file).size));
     }
 
@@ -35,7 +36,8 @@ protected:
             const engine::Color colour = ColourAt(sprite, at);
             return colour.a > 0.9f && colour.g < 0.3f;
         };
-        return ColourAt(sprite, edge).a > 0.9f && !isWall(edge) && isWall(edge + along) && isWall(edge - along);
+        return ColourAt(sprite, edge).a > 0.9f && !isWall(edge) && isWall(edge + along) &&
+               isWall(edge - along);
     }
 
     Stage stage;
@@ -48,7 +50,8 @@ TEST_F(RoomArt, EveryShapedRoomIsOpenExactlyAtItsDoors) {
 
     for (const DungeonStyle style : engine::EnumValues<DungeonStyle>()) {
         for (const std::string_view name : RoomData::GetNames(style)) {
-            const std::string key = fmt::format("Assets/Sprites/Maps/{}/{}.png", engine::EnumName(style), name);
+            const std::string key =
+                fmt::format("Assets/Sprites/Maps/{}/{}.png", engine::EnumName(style), name);
             const auto sprite = stage.Assets().Get<engine::Sprite>(key);
             const auto shape = RoomData::ShapeOf(name);
             if (!shape) {

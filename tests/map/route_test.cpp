@@ -10,7 +10,8 @@ protected:
 
     std::optional<Places> Way(std::pair<int, int> from, std::pair<int, int> to, bool partial = false,
                               float monsterCost = 0.0f) const {
-        const auto route = map.At(from.first, from.second).PathToTile(map.At(to.first, to.second), monsterCost, partial);
+        const auto route =
+            map.At(from.first, from.second).PathToTile(map.At(to.first, to.second), monsterCost, partial);
         return route ? std::optional(PlacesOf(*route)) : std::nullopt;
     }
 
@@ -69,7 +70,8 @@ TEST_F(Routes, AMonsterScoresByItsDreadAgainstTheHerosLevelAndTemper) {
         cells[1]->AddMonster(std::make_shared<Monster>(MonsterOf(each.dread), each.boss), {.force = true});
 
         // Unexplored, and one step away.
-        EXPECT_EQ(cells[1]->EvaluateTile(map.PutHero(*cells[0], each.traits)), each.score + 3 - 1) << each.dread;
+        EXPECT_EQ(cells[1]->EvaluateTile(map.PutHero(*cells[0], each.traits)), each.score + 3 - 1)
+            << each.dread;
     }
 }
 

@@ -32,7 +32,7 @@ def draw(atlas):
     atlas.scale = 0.5
 
     # The mist only pales a room, so that its doors can still be read.
-    atlas.add("mist", CELL, blur(rect(44, 44, 512, 512, "#f8f4ec", 70, opacity=0.5), softness=17), scale=0.12)
+    atlas.add("mist", CELL, blur(rect(44, 44, 512, 512, "#f8f4ec", 70, opacity=0.42), softness=17), scale=0.12)
     for index in range(2):
         atlas.add(f"cloud{index}", (190, 130), place(cloud(random.Random(index + 1)), scale=0.65))
 

@@ -91,7 +91,7 @@ SEA = "#8cc5cf"
 
 STYLES = {
     "Stone": Style(FLOOR, INK, "#d5cdbd", _hatched, _flagstones, _pebble("#aaa190")),
-    "Jungle": Style("#e0dfa4", "#263a20", "#b3cb8a", _leaves, _grass, lambda rng: _tuft("#6f9648")),
+    "Jungle": Style("#e8e2ac", "#263a20", "#a3c07a", _leaves, _grass, lambda rng: _tuft("#6f9648")),
     "Mines": Style("#d9b98e", "#2a1f19", "#b09c87", _rubble, _gravel, _pebble("#7f6c5b")),
     "Pirate": Style("#f5e0aa", "#4a3220", SEA, _surf, _sand, wave),
     "Snow": Style("#e6f1f7", "#24405e", "#bcd5e6", _drifts, _cracks, lambda rng: circle(0, 0, rng.uniform(4, 8), WHITE)),
