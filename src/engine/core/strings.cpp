@@ -74,7 +74,7 @@ std::string GroupDigits(int number) {
 
     std::string text = std::to_string(number);
     for (int at = static_cast<int>(text.size()) - GroupSize; at > firstDigit; at -= GroupSize) {
-        text.insert(at, ",");
+        text.insert(text.begin() + at, ',');
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/game_loop.h"
 
+#include "engine/assets/loader.h"
 #include "engine/engine.h"
 #include "engine/input/devices.h"
 #include "engine/platform/files.h"
@@ -13,6 +14,22 @@
 
 namespace engine {
 namespace {
+
+/// Each load of the start-up asks for the next a step or two later. Nothing is worth drawing or waiting for
+/// until that chain has ended. Answers false when the player has quit meanwhile.
+bool HurryThroughStartUp(Engine& engine) {
+    constexpr int QuietSteps = 3;
+    constexpr int MostSteps = 60;
+
+    for (int step = 0, quiet = 0; step < MostSteps && quiet < QuietSteps; ++step) {
+        engine.Step();
+        if (engine.Input().QuitRequested()) {
+            return false;
+        }
+        quiet = engine.Assets().IsBusy() ? 0 : quiet + 1;
+    }
+    return true;
+}
 
 void RunUntilQuit(SdlHost& host, Engine& engine) {
     GlRenderer renderer;
@@ -46,7 +63,9 @@ int RunGame(const std::string& title, const std::function<void(Engine&)>& start)
         SdlHost host(title, {FindAssetFolder()});
         Engine engine(host);
         start(engine);
-        RunUntilQuit(host, engine);
+        if (HurryThroughStartUp(engine)) {
+            RunUntilQuit(host, engine);
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         SdlHost::Report(title, error.what());
