@@ -1,0 +1,179 @@
+#include "app/widgets/fader.h"
+#include "battle/hero_battle_entity.h"
+#include "card_table.h"
+#include "content/hero.h"
+#include "content/hero_data.h"
+#include "content/records/blessing_data.h"
+#include "content/records/class_data.h"
+#include "content/records/monster_data.h"
+#include "content/records/skill_data.h"
+#include "content/records/treasure_data.h"
+#include "engine/core/utf8.h"
+#include "engine/render/image.h"
+#include "engine/render/screen_space.h"
+#include "map/layout_tile.h"
+#include "presentation/cards/battle_face.h"
+
+namespace ostrel {
+namespace {
+
+/// Every authored card at the size at which it is played. Set OSTREL_SHOTS to a folder to see the sheets.
+class CardSheets : public testing::Test {
+protected:
+    static constexpr int Columns = 8;
+    static constexpr int PerSheet = 3 * Columns;
+
+    static engine::Vec2 Place(int index) {
+        const int column = index % Columns;
+        const int row = index % PerSheet / Columns;
+        return {static_cast<float>(column) * 312.0f - 1092.0f, 440.0f - static_cast<float>(row) * 440.0f};
+    }
+
+    template <class T>
+    std::vector<std::shared_ptr<const T>> All() {
+        std::vector<std::shared_ptr<const T>> found;
+        for (const std::string& path : table.Assets().List("Data")) {
+            const auto record = table.Assets().GetRecord(path, engine::TypeOf<engine::Record>());
+            if (auto wanted = std::dynamic_pointer_cast<const T>(record)) {
+                found.push_back(std::move(wanted));
+            }
+        }
+        return found;
+    }
+
+    void Inspect(const std::string& name) {
+        table.RunFor(0.4f);
+        table.Snap(name);
+
+        for (MonoCardCommon* card : table.top->GetAllInChildren<MonoCardCommon>()) {
+            for (engine::Label* label : card->front->GetAllInChildren<engine::Label>()) {
+                EXPECT_FALSE(label->IsLive() && !label->Text().empty() && label->Overflows())
+                    << card->cardName->Text() << ": " << label->Text();
+            }
+        }
+    }
+
+    void Clear() {
+        for (MonoCardCommon* card : table.top->GetAllInChildren<MonoCardCommon>()) {
+            card->destroy();
+        }
+        table.Step();
+    }
+
+    CardTable table;
+};
+
+TEST_F(CardSheets, EveryBattleCardShowsWhatItDoesWithinItsFace) {
+    BattleCardList cards;
+    for (const auto& skill : All<SkillData>()) {
+        for (const BattleCardPtr& card : skill->cards) {
+            cards.push_back(card->Clone());
+        }
+    }
+    ASSERT_FALSE(cards.empty());
+
+    for (int i = 0; i < std::ssize(cards); ++i) {
+        const MonoBattleCard& view = table.Lay(cards[i], Place(i));
+        table.Step();
+
+        const engine::Node& rows = *view.Self().Find("iconRows");
+        const engine::Rect face = engine::ScreenRectOf(*view.front);
+        EXPECT_FALSE(CardTable::Texts(rows).empty()) << view.cardName->Text();
+        for (const engine::Graphic* part : rows.GetAllInChildren<engine::Graphic>()) {
+            const engine::Rect rect = engine::ScreenRectOf(part->Self());
+            EXPECT_TRUE(!part->IsLive() || (face.Contains(rect.min) && face.Contains(rect.max)))
+                << view.cardName->Text();
+        }
+
+        if ((i + 1) % PerSheet == 0 || i + 1 == std::ssize(cards)) {
+            Inspect(fmt::format("battle_cards_{}", i / PerSheet));
+            Clear();
+        }
+    }
+}
+
+TEST_F(CardSheets, EveryOtherCardFitsRolledUpAndUnrolled) {
+    for (const std::string& path : table.Assets().List("Sprites")) {
+        for (const char* name : {"/monstersLargeWhite", "/ItemsWhite", "/UnlockIcons"}) {
+            if (path.ends_with(name)) {
+                AtlasCache::LoadAtlasCallback(fmt::format("Assets/{}.spriteatlas", path), {});
+            }
+        }
+        if (path.ends_with(*RoomData::GetStyleAtlasName(DungeonStyle::Stone))) {
+            AtlasCache::LoadAtlasCallback(fmt::format("Assets/{}.spriteatlas", path), {});
+        }
+    }
+    table.Step(2);
+
+    std::vector<std::shared_ptr<const ICard>> cards;
+    for (int i = 0; i < 3; ++i) {
+        auto room = std::make_shared<LayoutTile>();
+        room->tile = {RoomData::Exits::ES, "BedsCorner"};
+        room->favour = i == 1;
+        room->fountain = i == 2 ? FountainData::Name::Power : FountainData::Name::None;
+        cards.push_back(room);
+    }
+    for (const auto& heroClass : ClassData::classList()->classes) {
+        auto hero = std::make_shared<HeroData>();
+        hero->SetClass(heroClass);
+        hero->Randomise();
+        cards.push_back(hero);
+    }
+    std::ranges::copy(All<BlessingData>(), std::back_inserter(cards));
+    std::ranges::copy(All<MonsterData>(), std::back_inserter(cards));
+    std::ranges::copy(All<TreasureData>(), std::back_inserter(cards));
+
+    for (int i = 0; i < std::ssize(cards); ++i) {
+        table.Lay(cards[i], Place(i));
+
+        if ((i + 1) % PerSheet == 0 || i + 1 == std::ssize(cards)) {
+            Inspect(fmt::format("cards_{}", i / PerSheet));
+            for (MonoCard* view : table.top->GetAllInChildren<MonoCard>()) {
+                view->ScrollUp(2.0f, false);
+            }
+            Inspect(fmt::format("cards_{}_unrolled", i / PerSheet));
+            Clear();
+        }
+    }
+}
+
+TEST_F(CardSheets, EverySkillSymbolAndStickerHasItsPicture) {
+    const auto tokens = table.Assets().Get<engine::Atlas>("Sprites/Battle/BattleIconAtlas");
+    const auto has = [](std::string_view name) { return AtlasCache::getAtlasSprite("CardElements", name); };
+
+    for (const Skill skill : engine::EnumValues<Skill>()) {
+        EXPECT_TRUE(has(engine::utf8::ToLower(engine::EnumName(skill)))) << engine::EnumName(skill);
+    }
+
+    for (const BattleIconType icon : engine::EnumValues<BattleIconType>()) {
+        const std::string_view name = engine::EnumName(icon);
+        if (icon != BattleIconType::None) {
+            EXPECT_TRUE(has(name) && tokens->Find(name)) << name;
+            EXPECT_TRUE(StickerSpriteName(icon).empty() || has(StickerSpriteName(icon))) << name;
+            EXPECT_NE(FaceLine{.pieces = {{.icon = icon}}}.Caption(), "");
+        }
+    }
+}
+
+TEST_F(CardSheets, Scratch) {
+    std::vector<MonoBattleCard*> v;
+    auto data = std::make_shared<HeroData>();
+    data->SetClass(ClassData::classList()->classes.front());
+    auto hero = std::make_shared<Hero>(data);
+    hero->AddTrait(Trait::DeathRay); hero->AddTrait(Trait::Pyromaniac);hero->AddTrait(Trait::Blessed);
+    HeroBattleEntity e(nullptr, hero);
+    for (int i = 0; i < 8; ++i) v.push_back(&table.Lay(CardTable::Plain(), Place(i + 8)));
+    v[0]->CardObj()->SetHolder(&e);
+    v[1]->Freeze(); v[2]->Confused(true); v[3]->ShowBack(0); v[4]->Disable(true);
+    v[5]->SetOnArrowLeftClickCallback([](const BattleCardPtr&){}); v[5]->SetOnArrowRightClickCallback([](const BattleCardPtr&){}); v[5]->HighlightOn();
+    v[7]->undiscovered->SetActive(true);
+    auto m = std::make_shared<MonsterData>(); m->monsterName = QorvString("Test"); m->traits = {Trait::Burn, Trait::Fury}; m->health = 5; m->skills={{Skill::Feral,2},{Skill::Stupidity,1}};
+    auto& mc = table.Lay(m, {-700, -480}); mc.ToggleScoll(true);
+    table.Lay(m, {200, -480}).ShowBack(0);
+    for (int i=0;i<3;++i){ auto* n = table.Instantiate("Icons/LargeHeart", table.top); n->SetLocalPosition(engine::Vec2{600+i*120,-400});}
+    for (int i=0;i<2;++i){ auto* n = table.Instantiate("Battle/BattleTrait", table.top); n->SetLocalPosition(engine::Vec2{600+i*300,-560}); n->Get<IBattleViewTrait>()->SetTrait(BattleTrait(Trait::MagicalResist), i==0, {});}
+    table.RunFor(1); v[6]->Burn(); table.RunFor(0.45f); table.Snap("scratch");
+}
+
+} // namespace
+} // namespace ostrel

@@ -1,0 +1,91 @@
+#include "app/widgets/tooltip.h"
+#include "card_table.h"
+#include "content/locale/locale_manager.h"
+#include "presentation/battle/heart.h"
+#include "presentation/battle/mono_battle_trait.h"
+
+namespace ostrel {
+namespace {
+
+TEST(Heart, ReportsEveryChangeThatItSaidItWouldPlay) {
+    Stage stage;
+    engine::Node* row = stage.Build(R"({"name": "row"})");
+    Heart& heart = *stage.Instantiate<Heart>("Icons/Heart", row);
+    heart.Deactivate();
+
+    const auto plays = [&](bool full) {
+        int reports = 0;
+        const bool promised = heart.CanAnimate(full);
+        if (promised) {
+            heart.completeCallback.Add([&] { ++reports; });
+        }
+
+        heart.SetHeart(full, 0);
+        stage.RunFor(1.0f);
+        EXPECT_EQ(reports, promised ? 1 : 0);
+        return promised;
+    };
+
+    EXPECT_FALSE(plays(false));
+    EXPECT_TRUE(plays(true));
+    EXPECT_FALSE(plays(true));
+    EXPECT_TRUE(plays(false));
+
+    row->SetActive(false);
+    row->SetActive(true);
+    stage.RunFor(1.0f);
+    EXPECT_EQ(heart.Self().LocalScale().x, 1.0f);
+    EXPECT_TRUE(plays(true));
+
+    heart.Deactivate();
+    EXPECT_TRUE(heart.SetHeart(true, 4));
+    stage.RunFor(0.25f);
+    EXPECT_EQ(heart.Self().LocalScale().x, 0.0f);
+    stage.RunFor(0.5f);
+    EXPECT_EQ(heart.Self().LocalScale().x, 1.0f);
+
+    bool reported = false;
+    heart.completeCallback.Add([&] { reported = true; });
+    heart.SetHeart(false, 0);
+    heart.SetHeart(true, 0);
+    stage.RunFor(1.0f);
+    EXPECT_TRUE(reported);
+}
+
+TEST(TraitBadge, OpensItsTooltipToATapOrTheMouseUnlessThatIsOverridden) {
+    CardTable table;
+    auto& badge = *table.Instantiate<MonoBattleTrait>("Battle/BattleTrait", table.top);
+    badge.SetTrait(BattleTrait(Trait::FountainPower), false, BattleTrait::ShowDir::Left);
+    table.Step();
+
+    const auto* fountain = LocaleManager::Instance()->GetFountainLocale(FountainData::Name::Power);
+    EXPECT_EQ(CardTable::Texts(badge.Self()), std::vector{fountain->name.Text()});
+    EXPECT_EQ(badge.Self().Size().x, 155.0f);
+
+    int examined = 0;
+    const engine::Ref<Tooltip> tooltip = badge.GetTooltip();
+    badge.ExamineCallback.Add([&](const BattleTrait&) { ++examined; });
+
+    table.Tap(badge);
+    EXPECT_TRUE(tooltip->IsShowing());
+    EXPECT_LT(tooltip->Self().WorldPosition().x, badge.Self().WorldPosition().x);
+    table.Tap(badge);
+    EXPECT_FALSE(tooltip->IsShowing());
+
+    int overridden = 0;
+    badge.ShowOverrideCallback.Add([&] { ++overridden; });
+    table.Hover(engine::Vec2{100.0f, 100.0f});
+    table.Hover(badge);
+    EXPECT_EQ(overridden, 1);
+    EXPECT_EQ(examined, 1);
+
+    badge.ClearCallbacks();
+    badge.ShowTooltip(table.top);
+    badge.Destroy();
+    table.Step(2);
+    EXPECT_EQ(examined, 2);
+    EXPECT_FALSE(tooltip);
+}
+
+} // namespace
+} // namespace ostrel
