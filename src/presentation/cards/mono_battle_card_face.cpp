@@ -21,17 +21,20 @@ namespace ostrel {
 namespace {
 
 constexpr int CrowdedRows = 3;
+constexpr int OverlappingIcons = 3;
 constexpr float CrowdedSpacing = -10.0f;
+constexpr float TextSpacing = 4.0f;
 
 // The room that the parts of a face take, from which follows how large its icons can be.
 constexpr float LargestIcon = 124.0f;
 constexpr float SmallestIcon = 40.0f;
-constexpr float IconBesideText = 64.0f;
+constexpr float IconBesideText = 58.0f;
 constexpr float DividerHeight = 32.0f;
 constexpr float CaptionHeight = 26.0f;
 constexpr float TextRowHeight = 60.0f;
 constexpr float RowPadding = 10.0f;
 constexpr float SignWidth = 30.0f;
+constexpr float WordWidth = 62.0f;
 constexpr float SignSize = 48.0f;
 
 /// Every row of icons gets the same share of the height that dividers and texts leave.
@@ -54,17 +57,27 @@ bool IsSign(const FacePiece& piece) {
     return piece.text.size() == 1;
 }
 
+/// A long run of icons overlaps, so that they can stay large, and texts get a little air.
+float Spacing(const FaceLine& line) {
+    if (line.spacing != 0.0f) {
+        return line.spacing;
+    }
+    if (line.IconCount() < std::ssize(line.pieces)) {
+        return TextSpacing;
+    }
+    return line.IconCount() < OverlappingIcons ? 0.0f : CrowdedSpacing;
+}
+
 float IconWidth(const FaceLine& line, float room) {
-    bool hasWords = false;
+    room -= Spacing(line) * static_cast<float>(std::ssize(line.pieces) - 1);
     for (const FacePiece& piece : line.pieces) {
         if (!piece.IsIcon()) {
-            hasWords = hasWords || !IsSign(piece);
-            room -= IsSign(piece) ? SignWidth : 2.0f * SignWidth;
+            room -= IsSign(piece) ? SignWidth : WordWidth;
         }
     }
 
-    const float share = room / static_cast<float>(std::max(1, line.IconCount())) - line.spacing;
-    return std::max(SignWidth, hasWords ? std::min(share, IconBesideText) : share);
+    const float share = std::max(SignWidth, room / static_cast<float>(std::max(1, line.IconCount())));
+    return line.Caption().empty() ? std::min(share, IconBesideText) : share;
 }
 
 } // namespace
@@ -121,7 +134,11 @@ void MonoBattleCard::parseActionsIcons() {
         return;
     }
 
-    const BattleFace face = BattleFace::Of(*card);
+    BattleFace face = BattleFace::Of(*card);
+    if (const std::string words = face.lines.empty() ? card->Data->Description() : ""; !words.empty()) {
+        face.lines.push_back({.pieces = {{.text = words}}});
+    }
+
     const engine::Vec2 room = iconRows->Size();
     const float iconHeight = IconHeight(face, room.y);
 
@@ -152,9 +169,7 @@ void MonoBattleCard::AddRow(const FaceLine& line, float iconSize) {
     caption->Self().SetActive(!words.empty());
 
     auto* pieces = row->GetInChildren<engine::RowLayout>();
-    if (line.spacing != 0.0f) {
-        pieces->SetSpacing(line.spacing);
-    }
+    pieces->SetSpacing(Spacing(line));
     for (const FacePiece& piece : line.pieces) {
         AddPiece(pieces->Self(), piece, iconSize);
     }

@@ -32,6 +32,8 @@ namespace ostrel {
 namespace {
 
 constexpr std::string_view SkillTag = "CardSkill";
+constexpr float LeastFlavourRoom = 66.0f;
+constexpr float MostFlavourRoom = 116.0f;
 
 /// The sprites and the word that mark a kind of card.
 struct Suit {
@@ -84,11 +86,21 @@ std::string Gains(const TreasureData& item) {
     return "<nobr>" + engine::Join(gains, "</nobr>" + UIText("icon_separator") + "<nobr>") + "</nobr>";
 }
 
-int StarsOf(const ClassData& shown) {
-    if (shown.IsNamed("chump")) {
-        return 0;
+std::string RoomSummary(const LayoutTile& room) {
+    if (room.ostrelRoom) {
+        return UIText("card_kind_home_room");
     }
-    return static_cast<int>(std::ceil(shown.BaseClass().tier));
+
+    const auto shapeName = engine::EnumName(RoomData::ShapeOf(room.tile.exits));
+    const std::string shape = UIText(fmt::format("card_shape_{}", shapeName));
+    if (room.fountain != FountainData::Name::None) {
+        return UIText("card_with_fountain", {shape});
+    }
+    return room.favour ? UIText("card_with_rune", {shape}) : shape;
+}
+
+int StarsOf(const ClassData& shown) {
+    return shown.IsNamed("chump") ? 0 : static_cast<int>(std::ceil(shown.tier));
 }
 
 /// The hero in the flesh, whose equipment then shows. Previews and graves show the bare record.
@@ -202,10 +214,7 @@ std::string MonoCard::Summary() const {
         return UIText("card_kind_blessing");
     }
     if (const auto room = card->DataAs<LayoutTile>()) {
-        if (room->fountain != FountainData::Name::None) {
-            return UIText("card_kind_fountain_room");
-        }
-        return UIText(room->favour ? "card_kind_rune_room" : "card_kind_room");
+        return RoomSummary(*room);
     }
 
     const auto treasure = card->DataAs<TreasureData>();
@@ -285,14 +294,14 @@ void MonoCard::FitDetails() {
     const float details = detailsHolder->Size().y;
 
     // The flavour gives way first: it shrinks into what the details leave, down to a share of its own.
-    constexpr float LeastFlavourRoom = 66.0f;
     const bool hasFlavour = flavour->Self().IsActiveSelf() && !flavour->Text().empty();
-    const float flavourHeight = hasFlavour ? std::max(ScrollRoom - details, LeastFlavourRoom) : 0.0f;
+    const float mostRoom = details > 0.0f ? MostFlavourRoom : ScrollRoom;
+    const float flavourHeight = hasFlavour ? std::clamp(ScrollRoom - details, LeastFlavourRoom, mostRoom) : 0.0f;
     flavour->Self().SetHeight(flavourHeight);
 
     const float scale = DetailsScale(flavourHeight, details);
     detailsHolder->SetLocalScale(scale);
-    detailsHolder->SetAnchoredPosition({0.0f, (details * scale + flavourHeight - ScrollRoom) * 0.5f});
+    detailsHolder->SetAnchoredPosition({0.0f, -flavourHeight * 0.5f});
 }
 
 void MonoCard::SetSprites(AtlasPtr atlas) {

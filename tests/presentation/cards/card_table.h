@@ -17,6 +17,7 @@ namespace ostrel {
 class CardTable : public Game {
 public:
     explicit CardTable(PointerKind pointer = PointerKind::Touch) : Game({.pointer = pointer}) {
+        Manager().optionsBtn->SetActive(false);
         Manager().menuManager = nullptr;
         Manager().ActiveScene()->SetActive(false);
 

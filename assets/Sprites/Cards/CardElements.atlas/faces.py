@@ -52,14 +52,14 @@ def frost():
 
 
 def clouds():
-    puffs = [(x, y, 52) for x in (82, 250) for y in range(78, 380, 69)] + [(166, 68, 48), (166, 364, 48)]
+    puffs = [(x, y, 54) for x in (78, 254) for y in range(78, 380, 69)] + [(166, 66, 50), (166, 364, 50)]
     outline = [circle(x, y, radius, MIST, width=12) for x, y, radius in puffs]
     fill = [circle(x, y, radius, MIST) for x, y, radius in puffs]
     marks = [
         place(question(PLUM), x=x - 64, y=y - 64, scale=scale, turn=turn, about=(64, 64))
         for x, y, scale, turn in [(166, 210, 1.4, 4), (84, 100, 0.5, -18), (250, 330, 0.55, 16)]
     ]
-    return rough(body(MIST), outline, fill, rect(70, 70, 192, 300, MIST), marks, amount=4)
+    return rough(outline, fill, rect(70, 70, 192, 300, MIST), marks, amount=4)
 
 
 def flames():
@@ -88,7 +88,7 @@ def draw(atlas):
     atlas.add("rime", SHEET, frost())
     atlas.add("clouds", SHEET, clouds())
     atlas.add("flames", (332, 200), flames())
-    atlas.add("veil", SHEET, group(body(mix(PAPER, INK, 0.55), width=7), opacity=0.6), scale=0.5)
+    atlas.add("veil", SHEET, group(body(mix(PAPER, INK, 0.45), width=7), opacity=0.55), scale=0.5)
     atlas.add("undiscovered", SHEET, back(BROWN), place(question(CARD), x=102, y=148, scale=1.5, about=(64, 64)))
 
     ring = rect(14, 13, 304, 406, GOLD, 27, stroke=GOLD, width=18)

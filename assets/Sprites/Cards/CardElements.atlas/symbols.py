@@ -47,6 +47,9 @@ def draw(atlas):
         plate = small(rect(3, 3, 98, 50, INK, 14))
         atlas.add(f"Card_level_{slot}", (104, 56), plate, icon(shape, 31, 28, 40, CARD), trim=False)
 
+    for name, width in {"tag": 80, "badge": 260}.items():
+        atlas.add(name, (width, 56), small(rect(3, 3, width - 6, 50, INK, 14)), border=(18, 0, 18, 0))
+
     for kind, shape in TYPES.items():
         atlas.add(f"type_{kind}", 64, icon(shape, 32, 32, 62, CARD))
 
