@@ -29,13 +29,19 @@ public:
                 AddAction(set, *set.resultActions.front(), true);
             }
         }
+
+        if (face.lines.empty()) {
+            AddWords(card.Data->Description());
+        }
         return std::move(face);
     }
 
 private:
-    /// False for growth that the card has used up.
+    /// False for growth on a card that cannot grow.
     bool AddAction(const CardActionSet& set, const CardAction& action, bool isResult) {
         const auto* evolve = dynamic_cast<const EvolveAction*>(&action);
+        const bool growsItself = evolve != nullptr && evolve->target == CardAction::ActionTarget::Self;
+
         if (isResult) {
             AddDivider("card_if_successful");
         } else if (evolve != nullptr && card.CanEvolve()) {
@@ -46,6 +52,9 @@ private:
         }
 
         if (evolve != nullptr && !card.CanEvolve()) {
+            if (!growsItself) {
+                AddWords(action.Description());
+            }
             return false;
         }
 
@@ -57,14 +66,20 @@ private:
 
         const auto setCount = static_cast<int>(card.Data->actions.size());
         const auto resultCount = static_cast<int>(set.resultActions.size());
-        for (const ParsedCardDisplay& display : action.PaseCardDisplay(setCount, resultCount)) {
+        const CardRows displays = action.PaseCardDisplay(setCount, resultCount);
+        for (const ParsedCardDisplay& display : displays) {
             if (!row || (!display.noBreak && actionsInRow == 0)) {
                 OpenRow();
+                Row().continued = displays.front().c == 0;
             }
             AddDisplay(display);
         }
 
-        if (evolve != nullptr && evolve->target == CardAction::ActionTarget::Self) {
+        if (displays.empty() && action.AsBasic() == nullptr) {
+            AddWords(action.Description());
+        }
+
+        if (growsItself) {
             if (const auto next = card.getNextEvolution()) {
                 AddIcons(*next);
             }
@@ -75,6 +90,13 @@ private:
     }
 
     void AddDivider(std::string_view id) { face.lines.push_back({.divider = UIText(id)}); }
+
+    /// What has no symbols is spelt out, or the face would hide it.
+    void AddWords(const std::string& words) {
+        if (!words.empty()) {
+            face.lines.push_back({.pieces = {{.text = words}}});
+        }
+    }
 
     void OpenRow() {
         row = face.lines.size();
@@ -185,7 +207,7 @@ std::string FaceLine::Caption() const {
     for (const FacePiece& piece : pieces) {
         // A sign, or a short word at the end, does not explain the row by itself.
         const std::size_t tolerated = &piece == &pieces.back() ? 4 : 1;
-        if (piece.trait != Trait::None || piece.text.size() > tolerated) {
+        if (continued || piece.trait != Trait::None || piece.text.size() > tolerated) {
             return {};
         }
 

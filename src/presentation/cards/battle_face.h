@@ -32,6 +32,9 @@ struct FaceLine {
     std::string divider;
     std::vector<FacePiece> pieces;
     float spacing = 0.0f;
+
+    /// Its icons finish a sentence that the row above began.
+    bool continued = false;
 };
 
 struct BattleFace {

@@ -111,6 +111,7 @@ void MonoBattleCard::SetSprites(AtlasPtr loaded) {
     };
 
     const SkillData* group = card->group;
+    groupImage->Self().SetActive(group != nullptr);
     if (group != nullptr) {
         const bool overridden = group->skillImageOverride != Skill::None;
         const Skill emblem = overridden ? group->skillImageOverride : group->skillGroup;
@@ -134,11 +135,7 @@ void MonoBattleCard::parseActionsIcons() {
         return;
     }
 
-    BattleFace face = BattleFace::Of(*card);
-    if (const std::string words = face.lines.empty() ? card->Data->Description() : ""; !words.empty()) {
-        face.lines.push_back({.pieces = {{.text = words}}});
-    }
-
+    const BattleFace face = BattleFace::Of(*card);
     const engine::Vec2 room = iconRows->Size();
     const float iconHeight = IconHeight(face, room.y);
 

@@ -100,7 +100,8 @@ std::string RoomSummary(const LayoutTile& room) {
 }
 
 int StarsOf(const ClassData& shown) {
-    return shown.IsNamed("chump") ? 0 : static_cast<int>(std::ceil(shown.tier));
+    const auto listed = ClassData::GetClassData(shown.className.text, 0);
+    return shown.IsNamed("chump") ? 0 : static_cast<int>(std::ceil(listed ? listed->tier : shown.tier));
 }
 
 /// The hero in the flesh, whose equipment then shows. Previews and graves show the bare record.

@@ -64,8 +64,9 @@ protected:
 };
 
 TEST_F(CardSheets, EveryBattleCardShowsWhatItDoesWithinItsFace) {
+    const auto skills = All<SkillData>();
     BattleCardList cards;
-    for (const auto& skill : All<SkillData>()) {
+    for (const auto& skill : skills) {
         for (const BattleCardPtr& card : skill->cards) {
             cards.push_back(card->Clone());
         }
