@@ -104,7 +104,9 @@ void ClassData::Link() const {
     if (upgrade) {
         upgrade->parent = this;
     }
-    if (battleCards && !battleCards->classData) {
+
+    // An upgrade is read before its class, but cards that the two share are named for the class.
+    if (battleCards && (!battleCards->classData || battleCards->classData.Get() == upgrade.get())) {
         battleCards->classData = this;
     }
 }

@@ -132,8 +132,10 @@ private:
     }
 
     void AddIcons(const ParsedCardDisplay& display) {
+        // An attack that is neither physical nor magical names no icon.
+        const auto icon = display.icon == BattleIconType::None ? BattleIconType::DmgSpecial : display.icon;
         for (int i = 0; i < display.c; ++i) {
-            Row().pieces.push_back({.icon = display.icon});
+            Row().pieces.push_back({.icon = icon});
         }
     }
 

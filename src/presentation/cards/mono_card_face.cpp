@@ -297,7 +297,8 @@ void MonoCard::FitDetails() {
     // The flavour gives way first: it shrinks into what the details leave, down to a share of its own.
     const bool hasFlavour = flavour->Self().IsActiveSelf() && !flavour->Text().empty();
     const float mostRoom = details > 0.0f ? MostFlavourRoom : ScrollRoom;
-    const float flavourHeight = hasFlavour ? std::clamp(ScrollRoom - details, LeastFlavourRoom, mostRoom) : 0.0f;
+    const float flavourHeight =
+        hasFlavour ? std::clamp(ScrollRoom - details, LeastFlavourRoom, mostRoom) : 0.0f;
     flavour->Self().SetHeight(flavourHeight);
 
     const float scale = DetailsScale(flavourHeight, details);

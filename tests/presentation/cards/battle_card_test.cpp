@@ -1,4 +1,3 @@
-#include "app/widgets/fader.h"
 #include "battle/hero_battle_entity.h"
 #include "card_table.h"
 #include "content/hero.h"
@@ -28,7 +27,8 @@ std::string Spell(const BattleFace& face) {
 
 TEST(BattleFace, PutsActionsIntoRowsUnderTheirDividers) {
     const std::string hit = R"({"kind": "Attack", "damageType": "Physical", "damage": 1})";
-    const std::string quickHit = R"({"kind": "Attack", "damageType": "Physical", "damage": 1, "quick": true})";
+    const std::string quickHit =
+        R"({"kind": "Attack", "damageType": "Physical", "damage": 1, "quick": true})";
     const std::string draw = R"({"kind": "Draw", "quantity": 2})";
     const std::string drain = R"({"kind": "Heal", "quantityCondition": "damageDealt"})";
     const std::string grow = R"({"type": "EvolveAction", "target": "Self"})";
@@ -50,12 +50,15 @@ TEST(BattleFace, PutsActionsIntoRowsUnderTheirDividers) {
         {{hit, drain}, "", "DmgPhysical | [per damage] | Heart"},
         {{onHit}, "", "DmgPhysical | [if it hits] | Card Card"},
         {{perCard}, "", "/ damage taken"},
-        {{hit, grow}, R"(, "evolutions": [)" + hit + "]", "DmgPhysical | [after playing] | Grows stronger DmgPhysical"},
+        {{hit, grow},
+         R"(, "evolutions": [)" + hit + "]",
+         "DmgPhysical | [after playing] | Grows stronger DmgPhysical"},
     };
 
     CardTable table;
     for (const auto& [actions, more, face] : cases) {
-        const auto card = table.Write(R"({"cardTitle": "T", "actions": [)" + engine::Join(actions, ",") + "]" + more + "}");
+        const auto card =
+            table.Write(R"({"cardTitle": "T", "actions": [)" + engine::Join(actions, ",") + "]" + more + "}");
         EXPECT_EQ(Spell(BattleFace::Of(*card)), face);
 
         if (card->CanEvolve()) {
@@ -76,7 +79,9 @@ TEST(BattleFace, MarksTheBonusesOfItsHolderAndOfItsGrowthWithStickers) {
         {"type": "EvolveAction", "target": "Self"}],
         "evolutions": [{"kind": "Attack", "damageType": "Magical", "quick": true},
                        {"kind": "Attack", "damageType": "Magical", "damage": 7}]})");
-    const auto plan = [&](bool hasIcons) { return StickerPlan::Of(card->CopyActions(), card->Holder(), hasIcons); };
+    const auto plan = [&](bool hasIcons) {
+        return StickerPlan::Of(card->CopyActions(), card->Holder(), hasIcons);
+    };
 
     card->Evolve();
     EXPECT_EQ(plan(true).main, Kinds{Quick});

@@ -1,7 +1,4 @@
-#include "app/widgets/fader.h"
-#include "battle/hero_battle_entity.h"
 #include "card_table.h"
-#include "content/hero.h"
 #include "content/hero_data.h"
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
@@ -94,13 +91,10 @@ TEST_F(CardSheets, EveryBattleCardShowsWhatItDoesWithinItsFace) {
 }
 
 TEST_F(CardSheets, EveryOtherCardFitsRolledUpAndUnrolled) {
+    const std::string_view atlases[] = {"monstersLargeWhite", "ItemsWhite", "UnlockIcons",
+                                        *RoomData::GetStyleAtlasName(DungeonStyle::Stone)};
     for (const std::string& path : table.Assets().List("Sprites")) {
-        for (const char* name : {"/monstersLargeWhite", "/ItemsWhite", "/UnlockIcons"}) {
-            if (path.ends_with(name)) {
-                AtlasCache::LoadAtlasCallback(fmt::format("Assets/{}.spriteatlas", path), {});
-            }
-        }
-        if (path.ends_with(*RoomData::GetStyleAtlasName(DungeonStyle::Stone))) {
+        if (std::ranges::any_of(atlases, [&](std::string_view name) { return path.ends_with(name); })) {
             AtlasCache::LoadAtlasCallback(fmt::format("Assets/{}.spriteatlas", path), {});
         }
     }
@@ -154,26 +148,6 @@ TEST_F(CardSheets, EverySkillSymbolAndStickerHasItsPicture) {
             EXPECT_NE(FaceLine{.pieces = {{.icon = icon}}}.Caption(), "");
         }
     }
-}
-
-TEST_F(CardSheets, Scratch) {
-    std::vector<MonoBattleCard*> v;
-    auto data = std::make_shared<HeroData>();
-    data->SetClass(ClassData::classList()->classes.front());
-    auto hero = std::make_shared<Hero>(data);
-    hero->AddTrait(Trait::DeathRay); hero->AddTrait(Trait::Pyromaniac);hero->AddTrait(Trait::Blessed);
-    HeroBattleEntity e(nullptr, hero);
-    for (int i = 0; i < 8; ++i) v.push_back(&table.Lay(CardTable::Plain(), Place(i + 8)));
-    v[0]->CardObj()->SetHolder(&e);
-    v[1]->Freeze(); v[2]->Confused(true); v[3]->ShowBack(0); v[4]->Disable(true);
-    v[5]->SetOnArrowLeftClickCallback([](const BattleCardPtr&){}); v[5]->SetOnArrowRightClickCallback([](const BattleCardPtr&){}); v[5]->HighlightOn();
-    v[7]->undiscovered->SetActive(true);
-    auto m = std::make_shared<MonsterData>(); m->monsterName = QorvString("Test"); m->traits = {Trait::Burn, Trait::Fury}; m->health = 5; m->skills={{Skill::Feral,2},{Skill::Stupidity,1}};
-    auto& mc = table.Lay(m, {-700, -480}); mc.ToggleScoll(true);
-    table.Lay(m, {200, -480}).ShowBack(0);
-    for (int i=0;i<3;++i){ auto* n = table.Instantiate("Icons/LargeHeart", table.top); n->SetLocalPosition(engine::Vec2{600+i*120,-400});}
-    for (int i=0;i<2;++i){ auto* n = table.Instantiate("Battle/BattleTrait", table.top); n->SetLocalPosition(engine::Vec2{600+i*300,-560}); n->Get<IBattleViewTrait>()->SetTrait(BattleTrait(Trait::MagicalResist), i==0, {});}
-    table.RunFor(1); v[6]->Burn(); table.RunFor(0.45f); table.Snap("scratch");
 }
 
 } // namespace
