@@ -183,6 +183,15 @@ TEST(BattleManager, KeepsThePredictionOffTheScreen) {
     EXPECT_EQ(duel.view.effectViewsMade, 1);
 }
 
+TEST(BattleManager, RunsTheRealAttackWhenTheTwinReadsTheCardDifferently) {
+    Duel duel;
+    duel.Begin({.cards = {{Hit(2)}}}, {});
+    duel.HeroSide().AddBonusTrait(Trait::Ranged, 0);
+    duel.Play(0);
+
+    EXPECT_EQ(duel.Healths(), std::pair(10, 8));
+}
+
 TEST(BattleManager, DoesNotComeBackToAStageThatOnlyGaveABonus) {
     Duel duel;
     duel.Begin({.traits = {Trait::Retribution}}, {.cards = {{Hit(3)}}});
