@@ -26,6 +26,15 @@ def draw(atlas):
 
     beach = tide(50, "#f0dba6"), tide(170, CARD), tide(192, "#c4e6e0"), tide(270, SEA)
     atlas.add("shore", CELL, beach, waves((140, 420), (440, 510)), trim=False)
-    atlas.add("water", CELL, rect(0, 0, CELL, CELL, SEA), waves((120, 110), (400, 220), (210, 400), (490, 520)))
-    atlas.add("brink", CELL, ledge(70, ROCK), place(ledge(220, darker(ROCK, 0.35)), x=170), ledge(390, DEPTHS), trim=False)
+    atlas.add(
+        "water", CELL, rect(0, 0, CELL, CELL, SEA), waves((120, 110), (400, 220), (210, 400), (490, 520))
+    )
+    atlas.add(
+        "brink",
+        CELL,
+        ledge(70, ROCK),
+        place(ledge(220, darker(ROCK, 0.35)), x=170),
+        ledge(390, DEPTHS),
+        trim=False,
+    )
     atlas.add("depths", CELL, rect(0, 0, CELL, CELL, DEPTHS), scale=0.05)

@@ -18,7 +18,9 @@ FINE = {**PEN, "width": 4}
 
 
 def spokes(inner, outer, count, **style):
-    return [line(a, b, **style) for a, b in zip(arc_points(0, 0, inner, count), arc_points(0, 0, outer, count))]
+    return [
+        line(a, b, **style) for a, b in zip(arc_points(0, 0, inner, count), arc_points(0, 0, outer, count))
+    ]
 
 
 def slats(half, count, **style):
@@ -40,7 +42,10 @@ def sack(rng):
 
 
 def rocks(rng, fill=STONE):
-    return [polygon(blob(rng, r, 6, 0.2, x, y), fill, **PEN) for x, y, r in [(-12, -8, 30), (26, 14, 19), (-8, 34, 13)]]
+    return [
+        polygon(blob(rng, r, 6, 0.2, x, y), fill, **PEN)
+        for x, y, r in [(-12, -8, 30), (26, 14, 19), (-8, 34, 13)]
+    ]
 
 
 def boulder(rng):
@@ -83,7 +88,11 @@ def post(rng):
 
 def bed(rng):
     frame = rect(-34, -54, 68, 108, CARD, 8, **PEN)
-    return frame, rect(-34, -16, 68, 70, mix(BLUE, CARD, 0.35), 8, **PEN), rect(-22, -44, 44, 20, CARD, 8, **FINE)
+    return (
+        frame,
+        rect(-34, -16, 68, 70, mix(BLUE, CARD, 0.35), 8, **PEN),
+        rect(-22, -44, 44, 20, CARD, 8, **FINE),
+    )
 
 
 def cage(rng):
@@ -96,7 +105,11 @@ def grate(rng):
 
 
 def hatch(rng):
-    return rect(-42, -42, 84, 84, DARK_WOOD, 4, **PEN), slats(42, 3, **FINE), circle(18, 0, 9, stroke=GOLD, width=5)
+    return (
+        rect(-42, -42, 84, 84, DARK_WOOD, 4, **PEN),
+        slats(42, 3, **FINE),
+        circle(18, 0, 9, stroke=GOLD, width=5),
+    )
 
 
 def table(rng):
@@ -106,7 +119,11 @@ def table(rng):
 
 
 def desk(rng):
-    return rect(-52, -32, 104, 64, WOOD, 5, **PEN), rect(-34, -20, 32, 40, CARD, **FINE), circle(24, -6, 8, INK)
+    return (
+        rect(-52, -32, 104, 64, WOOD, 5, **PEN),
+        rect(-34, -20, 32, 40, CARD, **FINE),
+        circle(24, -6, 8, INK),
+    )
 
 
 def throne(rng):
@@ -128,7 +145,9 @@ def well(rng):
 
 
 def puddle(rng):
-    return polygon(blob(rng, 44, 14, 0.12), WATER, **FINE), path("M-20 -6q10-10 20 0t20 0", stroke=CARD, width=5)
+    return polygon(blob(rng, 44, 14, 0.12), WATER, **FINE), path(
+        "M-20 -6q10-10 20 0t20 0", stroke=CARD, width=5
+    )
 
 
 def web(rng):
@@ -156,7 +175,9 @@ def fern(rng, fill=DARK_LEAF, fronds=6):
 
 
 def palm(rng):
-    return place(fern(rng, LEAF, 7), scale=1.15), [circle(x, y, 8, DARK_WOOD, **FINE) for x, y in arc_points(0, 0, 8, 3)]
+    return place(fern(rng, LEAF, 7), scale=1.15), [
+        circle(x, y, 8, DARK_WOOD, **FINE) for x, y in arc_points(0, 0, 8, 3)
+    ]
 
 
 def flower(rng):
@@ -165,7 +186,11 @@ def flower(rng):
 
 
 def hut(rng):
-    return circle(0, 0, 52, STRAW, **PEN), spokes(14, 46, 14, stroke=DARK_GOLD, width=3), circle(0, 0, 10, DARK_WOOD, **FINE)
+    return (
+        circle(0, 0, 52, STRAW, **PEN),
+        spokes(14, 46, 14, stroke=DARK_GOLD, width=3),
+        circle(0, 0, 10, DARK_WOOD, **FINE),
+    )
 
 
 def idol(rng):
@@ -200,7 +225,11 @@ def pick(rng):
 
 
 def lantern(rng):
-    return circle(0, 0, 52, "#ffe9a0", opacity=0.6), polygon(arc_points(0, 0, 24, 6), GOLD, **PEN), circle(0, 0, 7, INK)
+    return (
+        circle(0, 0, 52, "#ffe9a0", opacity=0.6),
+        polygon(arc_points(0, 0, 24, 6), GOLD, **PEN),
+        circle(0, 0, 7, INK),
+    )
 
 
 def rope(rng):
@@ -231,11 +260,18 @@ def helm(rng):
 
 def crystals(rng):
     shard = path("M0 4L-14-28 0-54 14-28Z", ICE, stroke="#3f6a8c", width=5)
-    return [place(shard, turn=72 * index + rng.uniform(-14, 14), scale=rng.uniform(0.7, 1.05)) for index in range(5)]
+    return [
+        place(shard, turn=72 * index + rng.uniform(-14, 14), scale=rng.uniform(0.7, 1.05))
+        for index in range(5)
+    ]
 
 
 def pine(rng):
-    return star(0, 0, 54, 36, "#4d7c68", tips=9, **PEN), star(0, 0, 33, 20, CARD, tips=7), star(0, 0, 13, 8, "#4d7c68")
+    return (
+        star(0, 0, 54, 36, "#4d7c68", tips=9, **PEN),
+        star(0, 0, 33, 20, CARD, tips=7),
+        star(0, 0, 13, 8, "#4d7c68"),
+    )
 
 
 def snowflake(rng):
@@ -245,11 +281,17 @@ def snowflake(rng):
 
 def igloo(rng):
     seam = {"stroke": "#5d86a6", "width": 4}
-    return circle(0, 0, 50, WHITE, stroke="#3f6a8c", width=6), circle(0, 0, 28, **seam), spokes(28, 50, 9, **seam)
+    return (
+        circle(0, 0, 50, WHITE, stroke="#3f6a8c", width=6),
+        circle(0, 0, 28, **seam),
+        spokes(28, 50, 9, **seam),
+    )
 
 
 def floe(rng):
-    return circle(0, 0, 40, "#5b9cc0", stroke="#3f6a8c", width=6), polygon(blob(rng, 16, 5, 0.2, 8, -6), WHITE)
+    return circle(0, 0, 40, "#5b9cc0", stroke="#3f6a8c", width=6), polygon(
+        blob(rng, 16, 5, 0.2, 8, -6), WHITE
+    )
 
 
 def sled(rng):
@@ -258,7 +300,11 @@ def sled(rng):
 
 
 def valve(rng):
-    return circle(0, 0, 32, stroke=RED, width=12), spokes(0, 30, 5, stroke=RED, width=7), circle(0, 0, 10, IRON, **FINE)
+    return (
+        circle(0, 0, 32, stroke=RED, width=12),
+        spokes(0, 30, 5, stroke=RED, width=7),
+        circle(0, 0, 10, IRON, **FINE),
+    )
 
 
 def prop(name, rng, x, y, scale=1):

@@ -45,7 +45,9 @@ def quarter_turn(point, quarters):
 
 
 def corridor(quarters):
-    return [quarter_turn(point, quarters) for point in box(MIDDLE - DOOR / 2, -52, MIDDLE + DOOR / 2, MIDDLE - 40)]
+    return [
+        quarter_turn(point, quarters) for point in box(MIDDLE - DOOR / 2, -52, MIDDLE + DOOR / 2, MIDDLE - 40)
+    ]
 
 
 def each_door(doors, *content):
@@ -67,7 +69,11 @@ def rails(rng, doors):
 
 def bridge(rng, doors):
     boards = [rect(240 + rng.uniform(-5, 5), y, 120, 30, WOOD, 4, **FINE) for y in range(100, 260, 32)]
-    return each_door(doors, boards), rect(234, 234, 132, 132, WOOD, 5, **FINE), place(_props.slats(66, 3, **FINE), x=MIDDLE, y=MIDDLE)
+    return (
+        each_door(doors, boards),
+        rect(234, 234, 132, 132, WOOD, 5, **FINE),
+        place(_props.slats(66, 3, **FINE), x=MIDDLE, y=MIDDLE),
+    )
 
 
 def _band(rng, fill):
@@ -75,7 +81,11 @@ def _band(rng, fill):
 
 
 def stream(rng, doors):
-    ripples = [place(path("M-24 0q12-10 24 0t24 0", stroke=CARD, width=5), x=x, y=y) for x in (170, 430) for y in (240, 300, 360)]
+    ripples = [
+        place(path("M-24 0q12-10 24 0t24 0", stroke=CARD, width=5), x=x, y=y)
+        for x in (170, 430)
+        for y in (240, 300, 360)
+    ]
     return _band(rng, WATER), ripples
 
 
@@ -100,7 +110,10 @@ def steps(rng, doors):
 
 
 def stairs(rng, doors):
-    return [rect(205, 190 + 38 * step, 190, 38, mix(lighter(STONE, 0.5), DEPTH, step / 6), **FINE) for step in range(7)]
+    return [
+        rect(205, 190 + 38 * step, 190, 38, mix(lighter(STONE, 0.5), DEPTH, step / 6), **FINE)
+        for step in range(7)
+    ]
 
 
 def gate(rng, doors):
@@ -110,17 +123,28 @@ def gate(rng, doors):
 
 def paving(rng, doors):
     slabs = [(x, y) for x in range(12, CELL, 72) for y in range(12, CELL, 72) if rng.random() < 0.8]
-    return [rect(x - 8, y - 8, 64, 64, lighter(STONE, rng.uniform(0.25, 0.55)), 9, stroke="#a39c86", width=3) for x, y in slabs]
+    return [
+        rect(x - 8, y - 8, 64, 64, lighter(STONE, rng.uniform(0.25, 0.55)), 9, stroke="#a39c86", width=3)
+        for x, y in slabs
+    ]
 
 
 def planks(rng, doors):
     boards = [(x - y % 3 * 70, y) for x in range(0, 800, 200) for y in range(0, CELL, 50)]
-    return [rect(x, y, 200, 50, lighter(WOOD, rng.uniform(0.25, 0.45)), stroke="#a67c4c", width=4) for x, y in boards]
+    return [
+        rect(x, y, 200, 50, lighter(WOOD, rng.uniform(0.25, 0.45)), stroke="#a67c4c", width=4)
+        for x, y in boards
+    ]
 
 
 def trail(rng, doors):
-    stones = [(quarters, MIDDLE + (-1) ** step * 16, 50 + step * 68) for quarters in doors for step in range(4)]
-    return [turned(polygon(blob(rng, 25, 7, 0.15, x, y), "#d2c28c", stroke="#b3a46e", width=4), quarters=quarters) for quarters, x, y in stones]
+    stones = [
+        (quarters, MIDDLE + (-1) ** step * 16, 50 + step * 68) for quarters in doors for step in range(4)
+    ]
+    return [
+        turned(polygon(blob(rng, 25, 7, 0.15, x, y), "#d2c28c", stroke="#b3a46e", width=4), quarters=quarters)
+        for quarters, x, y in stones
+    ]
 
 
 def rings(rng, doors):
@@ -129,13 +153,31 @@ def rings(rng, doors):
 
 
 def pipes(rng, doors):
-    pipe = rect(272, -10, 56, 320, "#c98f5a", **FINE), [rect(264, y, 72, 20, DARK_WOOD, 4, **FINE) for y in (60, 180)]
+    pipe = rect(272, -10, 56, 320, "#c98f5a", **FINE), [
+        rect(264, y, 72, 20, DARK_WOOD, 4, **FINE) for y in (60, 180)
+    ]
     return each_door(doors, pipe), prop("valve", rng, *CENTRE, 1.6)
 
 
 FLOORINGS = {
     flooring.__name__: flooring
-    for flooring in (carpet, rails, bridge, stream, chasm, pit, pool, steps, stairs, gate, paving, planks, trail, rings, pipes)
+    for flooring in (
+        carpet,
+        rails,
+        bridge,
+        stream,
+        chasm,
+        pit,
+        pool,
+        steps,
+        stairs,
+        gate,
+        paving,
+        planks,
+        trail,
+        rings,
+        pipes,
+    )
 }
 
 
@@ -160,7 +202,11 @@ def room(style, rng, doors, chamber, words):
 
     # The wall's shadow is its own shape moved inward.
     shade = erase(rect(-20, -20, CELL + 40, CELL + 40, INK), where=floor)
-    inside = style.pattern(rng), list(furnish(rng, words, doors, reach)), group(blur(shade, softness=12), opacity=0.3)
+    inside = (
+        style.pattern(rng),
+        list(furnish(rng, words, doors, reach)),
+        group(blur(shade, softness=12), opacity=0.3),
+    )
     return style.fringe(rng, outlines), walls(2 * WALL, style.wall), floor, clip(inside, to=floor)
 
 
@@ -189,8 +235,15 @@ def corner_mark(fill):
 
 
 def treasure_mark():
-    cross = [line((190, 190), (410, 410), stroke=RED, width=56), line((410, 190), (190, 410), stroke=RED, width=56)]
-    return rough(cut_edge(cross, width=14), circle(*CENTRE, 220, stroke=RED, width=12, stroke_dasharray="30 32.8"), amount=9)
+    cross = [
+        line((190, 190), (410, 410), stroke=RED, width=56),
+        line((410, 190), (190, 410), stroke=RED, width=56),
+    ]
+    return rough(
+        cut_edge(cross, width=14),
+        circle(*CENTRE, 220, stroke=RED, width=12, stroke_dasharray="30 32.8"),
+        amount=9,
+    )
 
 
 def draw_style(atlas, folder):

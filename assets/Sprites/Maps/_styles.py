@@ -16,7 +16,9 @@ def _widened(outlines, by):
 
 
 def _along(outlines, every):
-    return [point for points in outlines for point in points[::every] if all(44 < at < CELL - 44 for at in point)]
+    return [
+        point for points in outlines for point in points[::every] if all(44 < at < CELL - 44 for at in point)
+    ]
 
 
 def _hatched(rng, outlines):
@@ -24,18 +26,28 @@ def _hatched(rng, outlines):
 
 
 def _flagstones(rng):
-    stones = [rect(x, y, rng.uniform(44, 66), rng.uniform(30, 40), darker(FLOOR, 0.05), 10) for x, y in scatter(rng, 26, 0)]
+    stones = [
+        rect(x, y, rng.uniform(44, 66), rng.uniform(30, 40), darker(FLOOR, 0.05), 10)
+        for x, y in scatter(rng, 26, 0)
+    ]
     return group(stones, stroke=darker(FLOOR, 0.2), stroke_width=4)
 
 
 def _leaves(rng, outlines):
     def leaf():
-        return path("M0 0Q26-34 0-70Q-26-34 0 0Z", rng.choice(["#5d8a3c", "#79a64b", "#47753a"]), stroke="#33502a", width=3)
+        return path(
+            "M0 0Q26-34 0-70Q-26-34 0 0Z",
+            rng.choice(["#5d8a3c", "#79a64b", "#47753a"]),
+            stroke="#33502a",
+            width=3,
+        )
 
     def outward(x, y):
         return math.degrees(math.atan2(x - MIDDLE, MIDDLE - y)) + rng.uniform(-50, 50)
 
-    return [place(leaf(), x=x, y=y, turn=outward(x, y), scale=rng.uniform(0.7, 1)) for x, y in _along(outlines, 1)]
+    return [
+        place(leaf(), x=x, y=y, turn=outward(x, y), scale=rng.uniform(0.7, 1)) for x, y in _along(outlines, 1)
+    ]
 
 
 def _tuft(stroke):
@@ -48,7 +60,12 @@ def _grass(rng):
 
 def _rubble(rng, outlines):
     return [
-        polygon(blob(rng, rng.uniform(36, 50), 6, 0.2, x, y), rng.choice(["#7f6c5b", "#907c69", "#6f5e50"]), stroke="#4a3c31", width=4)
+        polygon(
+            blob(rng, rng.uniform(36, 50), 6, 0.2, x, y),
+            rng.choice(["#7f6c5b", "#907c69", "#6f5e50"]),
+            stroke="#4a3c31",
+            width=4,
+        )
         for x, y in _along(outlines, 2)
     ]
 
@@ -65,13 +82,18 @@ def _surf(rng, outlines):
 
 
 def _sand(rng):
-    ripples = [place(path("M-26 0q13-10 26 0t26 0", stroke="#dfbf7c", width=4), x=x, y=y) for x, y in scatter(rng, 12)]
+    ripples = [
+        place(path("M-26 0q13-10 26 0t26 0", stroke="#dfbf7c", width=4), x=x, y=y)
+        for x, y in scatter(rng, 12)
+    ]
     return ripples, [circle(x, y, 3, "#cfae6c") for x, y in scatter(rng, 70)]
 
 
 def _drifts(rng, outlines):
     heaps = [(x, y, rng.uniform(38, 52)) for x, y in _along(outlines, 2)]
-    return [circle(*heap, stroke="#8fb3cd", width=9) for heap in heaps], [circle(*heap, WHITE) for heap in heaps]
+    return [circle(*heap, stroke="#8fb3cd", width=9) for heap in heaps], [
+        circle(*heap, WHITE) for heap in heaps
+    ]
 
 
 def _cracks(rng):
@@ -94,5 +116,7 @@ STYLES = {
     "Jungle": Style("#e8e2ac", "#263a20", "#a3c07a", _leaves, _grass, lambda rng: _tuft("#6f9648")),
     "Mines": Style("#d9b98e", "#2a1f19", "#b09c87", _rubble, _gravel, _pebble("#7f6c5b")),
     "Pirate": Style("#f5e0aa", "#4a3220", SEA, _surf, _sand, wave),
-    "Snow": Style("#e6f1f7", "#24405e", "#bcd5e6", _drifts, _cracks, lambda rng: circle(0, 0, rng.uniform(4, 8), WHITE)),
+    "Snow": Style(
+        "#e6f1f7", "#24405e", "#bcd5e6", _drifts, _cracks, lambda rng: circle(0, 0, rng.uniform(4, 8), WHITE)
+    ),
 }
