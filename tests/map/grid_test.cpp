@@ -1,3 +1,4 @@
+#include "content/content_rig.h"
 #include "engine/core/random.h"
 #include "map/map_fixture.h"
 #include "map/sides.h"
@@ -76,6 +77,18 @@ TEST_F(Grid, TheHomeIsBuiltOnceEvenFromCachedArtAndKeepsItsEntranceFree) {
         EXPECT_EQ(PlacesOf(home->GetValidHighlights(NESW)),
                   (Places{{1, 0}, {-1, 0}, {0, 2}, {1, 1}, {-1, 1}}));
     }
+}
+
+TEST_F(Grid, TheFiftiethRoomMakesABigDungeonAndAReusedCellDoesNotCount) {
+    const TestGame game;
+    for (int room = 0; room < 49; ++room) {
+        map.Room(room * 3, 0);
+    }
+    map.Room(0, 1);
+    EXPECT_TRUE(game.awarded.empty());
+
+    map->UpdateDungeonSizeAchievement();
+    EXPECT_EQ(game.awarded, std::vector{AchievementID::BigDungeon});
 }
 
 TEST_F(Grid, ARoomFitsWhereItAnswersEveryDoorAndWall) {
