@@ -371,7 +371,6 @@ private:
     engine::Ref<DungeonTreasure> treasure;
     engine::Ref<DungeonFountain> fountain;
     engine::Ref<engine::Node> hostage;
-    std::shared_ptr<Hero> captive;
     std::shared_ptr<const TreasureMapArgs> treasureArgs;
     int spawn_timer = 0;
     int spawn_next_index = 0;

@@ -143,10 +143,9 @@ void DungeonTile::AddHostage(engine::Node* figure) {
 
     const auto record = std::make_shared<HeroData>();
     record->SetClass(tile->hostage);
-    captive = std::make_shared<Hero>(record, nullptr, true);
 
     hostage = prefab->Instantiate(parts->monsterPosition);
-    hostage->GetInChildren<IDungeonHero>()->SetHero(captive, {});
+    hostage->GetInChildren<IDungeonHero>()->SetHero(std::make_shared<Hero>(record, nullptr, true), {});
 }
 
 std::shared_ptr<Monster> DungeonTile::RemoveMonster() {

@@ -1,5 +1,3 @@
-#include "app/atlas_cache.h"
-#include "app/prefab_cache.h"
 #include "content/hero_views.h"
 #include "content/records/class_data.h"
 #include "engine/core/random.h"
@@ -57,10 +55,15 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
     lair.spawnList = {{.monster = Asset<MonsterData>("Monsters/CellarRat")}};
     lair.spawnCooldown = 3;
     quest->dungeonLayout[4].treasure = Asset<TreasureData>("Treasures/OldTrunk");
+    quest->dungeonLayout[4].hostage = Asset<ClassData>("Classes/Chump");
 
     TestMap map(quest);
+    EXPECT_NE(map.At(2, 0).Hostage(), nullptr);
     engine::Rng().Seed(static_cast<int>(GetParam()));
-    map.PutHero(map.At(-1, 0));
+    Hero& hero = map.PutHero(map.At(-1, 0));
+    hero.heroData()->SetClass(Asset<ClassData>("Classes/Chump"));
+    hero.SetDungeonView(game.Instantiate<IDungeonHero>("Dungeon/DungeonHero"));
+    hero.SetTile(&map.At(-1, 0), 0.0f);
     Grow(map, 15);
     if (GetParam() == DungeonStyle::Pirate || GetParam() == DungeonStyle::Mines) {
         game.Instantiate(style == "Pirate" ? "Dungeon/Sea" : "Dungeon/Chasm", &map->Self())
@@ -75,15 +78,16 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
         cell->Draw(true, 0.3f);
     }
     EXPECT_EQ(PlacesOf(map.PlanRoute()).front(), std::pair(-1, 0));
+    map.At(-2, 0).HighlightOn();
     game.RunFor(1.5f);
     game.Snap("map-" + style);
+    map.At(-2, 0).HighlightOff();
 
     const auto boss = std::make_shared<Monster>(Asset<MonsterData>("Monsters/SquireGnawbury"), true);
     map.At(-2, 0).AddMonster(boss, {});
     boss->View()->Say("Off my land! I shall have this corridor panelled.", Expression::None);
     map.At(0, 0).ShowGuides(InterestMode::Monster);
     map.At(1, 0).HighlightOn();
-    map.At(-2, 0).HighlightOn();
     game.RunFor(1.5f);
     game.Snap("map-" + style + "-details");
 }

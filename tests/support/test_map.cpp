@@ -24,13 +24,14 @@ TestMap::~TestMap() {
 }
 
 void TestMap::LoadFigures() {
-    for (const char* name : {"DungeonMonster", "DungeonFountain", "ItemDetails"}) {
+    for (const char* name : {"DungeonHero", "DungeonMonster", "DungeonFountain", "ItemDetails"}) {
         PrefabCache::LoadPrefabCallback("Dungeon", name, {});
     }
     PrefabCache::LoadPrefabCallback("UI", "Tooltip", {});
     PrefabCache::LoadPrefabCallback("Icons", "WorldHeart", {});
 
-    for (const char* name : {"Treasure/Fountains", "Treasure/ItemsColour", "Treasure/ItemsWhite"}) {
+    for (const char* name :
+         {"Hero/Equipment", "Treasure/Fountains", "Treasure/ItemsColour", "Treasure/ItemsWhite"}) {
         AtlasCache::LoadAtlasCallback(fmt::format("Assets/Sprites/{}.spriteatlas", name), {});
     }
     engine::Loader::Current().CompleteRequests();

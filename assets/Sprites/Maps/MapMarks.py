@@ -83,10 +83,3 @@ def draw(atlas):
         figure(place(path(HEART, RED, width=16), scale=0.82, about=(150, 150)), edge=12),
         scale=0.3,
     )
-    atlas.add(
-        "bubbleTail",
-        (64, 48),
-        path("M6 0V7L30 43 58 7V0Z", CARD),
-        path("M6 9L30 43 58 9", width=5.5),
-        scale=1,
-    )

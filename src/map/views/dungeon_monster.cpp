@@ -6,12 +6,12 @@
 #include "content/monster.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/core/utf8.h"
 #include "engine/text/label.h"
 #include "interaction/audio/sound_manager.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "map/views/item_details.h"
+#include "presentation/figures/speech_bubble.h"
 
 namespace ostrel {
 
@@ -20,11 +20,6 @@ namespace {
 // A boss stands on a larger spot, so its panel comes out the same size.
 constexpr float DetailsScale = 2.5f;
 constexpr float BossDetailsScale = 1.5f;
-
-constexpr float BubbleSpeed = 3.0f;
-constexpr float ShortestBark = 3.0f;
-constexpr float CharactersPerSecond = 20.0f;
-constexpr float FailsafeSeconds = 1.0f;
 
 constexpr float HeartGap = 0.225f;
 constexpr float HeartTurn = 5.0f;
@@ -160,12 +155,8 @@ void DungeonMonster::Unfocus() {
 
 void DungeonMonster::Say(const std::string& text, Expression /*expression*/) {
     bubble_hide_failsafe_coro.Stop();
-    bubbleText->SetText(text);
-    animator->SetFloat("bubbleSpeed", BubbleSpeed);
-    animator->SetBool("BubbleShow", true);
-
-    const float readingTime = static_cast<float>(engine::utf8::Length(text)) / CharactersPerSecond;
-    bubble_hide_coro = After(std::max(ShortestBark, readingTime), {this, &DungeonMonster::hideBubble});
+    OpenBubble(*animator, *bubbleText, text);
+    bubble_hide_coro = After(ReadingSeconds(text), {this, &DungeonMonster::hideBubble});
     barking = true;
 
     SoundManager::TriggerSFXEvent(data ? data->monsterData()->bossSound : SFXEventVoices::Demon);
@@ -178,12 +169,12 @@ void DungeonMonster::ForceHideBubble() {
 
 void DungeonMonster::hideBubble() {
     barking = false;
-    animator->SetBool("BubbleShow", false);
+    CloseBubble(*animator);
 
     // A bubble that never got to open has no closing to report.
     bubble_hide_failsafe_coro.Stop();
     if (barkCallback.IsArmed()) {
-        bubble_hide_failsafe_coro = After(FailsafeSeconds, {this, &DungeonMonster::BarkComplete});
+        bubble_hide_failsafe_coro = After(BubbleFailsafeSeconds, {this, &DungeonMonster::BarkComplete});
     }
 }
 
