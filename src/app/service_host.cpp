@@ -8,6 +8,7 @@
 #include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "persistence/game_settings.h"
+#include "presentation/battle/battle_canvas.h"
 #include "run/dungeon_state_manager.h"
 
 namespace ostrel {
@@ -34,7 +35,7 @@ IInputScreen* ServiceHost::ActiveReceiver(InputReceiver receiver) const {
     case InputReceiver::Developer:
         return game.CurrentState() == GameManager::State::Debug ? game.Debug() : nullptr;
     case InputReceiver::Battle:
-        return nullptr; // STAND-IN
+        return BattleCanvas::Of(game.ActiveBattle());
     case InputReceiver::Dungeon:
         return game.ActiveDungeon();
     case InputReceiver::Ostrel:
