@@ -2,6 +2,7 @@
 
 #include "battle/battle_run.h"
 #include "support/battle_table.h"
+#include "support/random_fighters.h"
 
 namespace engine {
 class Loader;
@@ -9,7 +10,6 @@ class Loader;
 
 namespace ostrel {
 
-class SkillData;
 struct FavourData;
 
 /// A dungeon run that only keeps accounts. It is the current one for as long as it lives.
@@ -71,20 +71,14 @@ public:
     BattleTable table;
 
 private:
-    std::shared_ptr<Hero> RollHero();
-    std::shared_ptr<Monster> RollMonster();
-    std::vector<Trait> RollTraits();
     void Move();
     void AnswerChoice();
     void CheckCards(int dealt, Report& report) const;
 
     TestRun run;
     engine::Random dice;
-    std::vector<std::shared_ptr<const SkillData>> classCards;
-    std::vector<std::shared_ptr<const SkillData>> heroSkills;
-    std::vector<std::shared_ptr<const SkillData>> monsterSkills;
+    RandomFighters fighters;
     std::vector<std::shared_ptr<const FavourData>> favours;
-    std::vector<Trait> traits;
 };
 
 } // namespace ostrel
