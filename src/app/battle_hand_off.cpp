@@ -18,7 +18,8 @@ void GameManager::LoadBattle(engine::Event<> callback, const BattleParticles& pa
     const bool handheld = platform == Platform::MOBILE || platform == Platform::TABLET;
     battleLoadCallback.Append(callback);
 
-    auto* screen = PrefabCache::Instantiate<BattleCanvas>(handheld ? "BattleCanvasMobile" : "BattleCanvas", activeScene);
+    auto* screen =
+        PrefabCache::Instantiate<BattleCanvas>(handheld ? "BattleCanvasMobile" : "BattleCanvas", activeScene);
     screen->LoadCompleteCallback.Add(this, &GameManager::battleLoaded);
     screen->SetUIParticles(particles);
 }
@@ -30,7 +31,8 @@ void GameManager::battleLoaded(BattleCanvas* battleCanvas) {
 
 void GameManager::StartBattle(std::shared_ptr<Hero> hero, std::shared_ptr<Monster> monster) {
     battle->resultCallback.Add(this, &GameManager::EndBattle);
-    BattleCanvas::Of(battle)->SetupBattle(std::move(hero), std::move(monster), dungeon ? dungeon->Quest() : nullptr);
+    BattleCanvas::Of(battle)->SetupBattle(std::move(hero), std::move(monster),
+                                          dungeon ? dungeon->Quest() : nullptr);
 }
 
 void GameManager::SetBattle(BattleManager* bm) {

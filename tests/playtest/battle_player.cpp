@@ -53,7 +53,8 @@ void BattlePlayer::Act(engine::PointerDriver& pointer) {
 
 void BattlePlayer::AnswerChoice(engine::PointerDriver& pointer, const BattleCanvas& screen) {
     std::vector<engine::Target> answers;
-    for (const engine::Button* button : {screen.presentSubmitButton.Get(), screen.presentCancelButton.Get()}) {
+    for (const engine::Button* button :
+         {screen.presentSubmitButton.Get(), screen.presentCancelButton.Get()}) {
         if (button->Self().IsActive()) {
             answers.emplace_back(button);
         }
@@ -79,7 +80,9 @@ void BattlePlayer::AnswerChoice(engine::PointerDriver& pointer, const BattleCanv
 
 void BattlePlayer::TakeTurn(engine::PointerDriver& pointer, const BattleCanvas& screen) {
     BattleCardList cards = screen.BM().hero->cards.hand;
-    std::erase_if(cards, [&](const BattleCardPtr& card) { return !IsOffered(card) || !pointer.CanReach(ViewOf(card)->front); });
+    std::erase_if(cards, [&](const BattleCardPtr& card) {
+        return !IsOffered(card) || !pointer.CanReach(ViewOf(card)->front);
+    });
     if (cards.empty()) {
         return;
     }
@@ -99,7 +102,8 @@ BattleCardPtr BattlePlayer::ChooseCard(const BattleCardList& cards, const Battle
     if (!careful || battle.hero->HasTrait(Trait::Confused)) {
         return random.Pick(cards);
     }
-    return std::ranges::max(cards, {}, [&](const BattleCardPtr& card) { return Foresee(*card, battle, boughtMagic).worth; });
+    return std::ranges::max(
+        cards, {}, [&](const BattleCardPtr& card) { return Foresee(*card, battle, boughtMagic).worth; });
 }
 
 int BattlePlayer::ChooseFavour(const BattleCard& best, const BattleCanvas& screen) {
@@ -136,7 +140,8 @@ void BattlePlayer::BuyFavour(engine::PointerDriver& pointer, const BattleCanvas&
     patience = SlideSteps;
 }
 
-void BattlePlayer::PlayCard(engine::PointerDriver& pointer, const BattleCanvas& screen, const BattleCardPtr& card) {
+void BattlePlayer::PlayCard(engine::PointerDriver& pointer, const BattleCanvas& screen,
+                            const BattleCardPtr& card) {
     const engine::Ref<engine::Node> face = ViewOf(card)->front;
     boughtMagic = 0;
 

@@ -14,6 +14,8 @@
 #include "support/arena.h"
 #include "support/run_size.h"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 namespace ostrel::playtest {
@@ -41,7 +43,8 @@ public:
         double progressTime = engine::Now();
 
         for (int moment = 0; !outcome; ++moment) {
-            if (const std::pair now{Battle().Turn, Battle().GetState()}; std::exchange(progress, now) != now) {
+            if (const std::pair now{Battle().Turn, Battle().GetState()};
+                std::exchange(progress, now) != now) {
                 progressTime = engine::Now();
                 NoteActions();
             } else if (engine::Now() - progressTime > StallSeconds) {
@@ -54,7 +57,8 @@ public:
                 CheckSide(*Screen().heroLayout);
                 CheckSide(*Screen().monsterLayout);
             }
-            if ((moment == abandonAt || Battle().Turn >= GiveUpTurn) && Battle().GetState() != BattleState::GameOver) {
+            if ((moment == abandonAt || Battle().Turn >= GiveUpTurn) &&
+                Battle().GetState() != BattleState::GameOver) {
                 Battle().GameOver(VictoryState::Lose);
             }
 
@@ -109,7 +113,8 @@ private:
         }
 
         const auto isFull = [](const Heart* heart) { return heart->CanAnimate(false); };
-        EXPECT_EQ(std::ranges::count_if(side.hearts->GetAllInChildren<Heart>(), isFull), CountHearts(fighter.Health()).drawn)
+        EXPECT_EQ(std::ranges::count_if(side.hearts->GetAllInChildren<Heart>(), isFull),
+                  CountHearts(fighter.Health()).drawn)
             << side.hearts->Path() << " in turn " << fighter.BM()->Turn;
     }
 
@@ -152,7 +157,8 @@ TEST(BattlePlayer, WinsMoreOftenWhenCareful) {
         }
     }
 
-    RecordProperty("wins", fmt::format("{} careful, {} random", wins[PlayerKind::Careful], wins[PlayerKind::Random]));
+    RecordProperty("wins",
+                   fmt::format("{} careful, {} random", wins[PlayerKind::Careful], wins[PlayerKind::Random]));
     EXPECT_GT(wins[PlayerKind::Careful], wins[PlayerKind::Random]);
 }
 

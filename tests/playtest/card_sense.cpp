@@ -112,14 +112,17 @@ Forecast Foresee(const BattleCard& card, const BattleManager& battle, int extraM
     Forecast forecast{.dealt = Through(mine.blows, theirs.blocks),
                       .taken = killsFirst ? 0 : Through(theirs.blows, mine.blocks)};
     forecast.dies = forecast.taken + std::max(mine.selfHarm - mine.healing, 0) >= myHealth;
-    forecast.wins = !forecast.dies && (killsFirst || forecast.dealt + theirs.selfHarm >= theirHealth + theirs.healing);
+    forecast.wins =
+        !forecast.dies && (killsFirst || forecast.dealt + theirs.selfHarm >= theirHealth + theirs.healing);
 
     // Whoever has fewer hearts left needs each of them more.
-    const float heartWorth = std::clamp(static_cast<float>(theirHealth) / static_cast<float>(myHealth), 0.7f, 2.0f);
+    const float heartWorth =
+        std::clamp(static_cast<float>(theirHealth) / static_cast<float>(myHealth), 0.7f, 2.0f);
     const int stopped = Through(theirs.blows, {}) - forecast.taken;
     const int wasted = std::max(mine.strength - forecast.dealt - stopped, 0);
 
-    forecast.worth = static_cast<float>(forecast.dealt) + mine.extras - WasteCost * static_cast<float>(wasted) +
+    forecast.worth = static_cast<float>(forecast.dealt) + mine.extras -
+                     WasteCost * static_cast<float>(wasted) +
                      heartWorth * static_cast<float>(mine.healing - mine.selfHarm - forecast.taken) +
                      (forecast.wins ? Decisive : 0.0f) - (forecast.dies ? Decisive : 0.0f);
     return forecast;

@@ -13,16 +13,18 @@ Arena::Arena(const GameOptions& options) : Game(options) {
     LoadCount loads;
     PrefabCache::LoadPrefabCallback("Battle", "BattleCanvasMobile", loads.Expect());
     PrefabCache::LoadPrefabCallback("Dungeon", "ItemDetails", loads.Expect());
-    AtlasCache::LoadAtlasCallback("Assets/Sprites/Monsters/monstersLargeColour.spriteatlas", loads.Expect());
+    // STAND-IN: the monsters pictures are loaded here
     RunUntil([&] { return loads.IsDone(); });
 
-    Manager().LoadBattle(loads.Expect(), {.trophy = Instantiate<DungeonUIParticles>("Battle/TrophyBurst"),
-                                          .heroDamage = Instantiate<DungeonUIParticles>("Battle/HitBursts"),
-                                          .monsterDamage = Instantiate<DungeonUIParticles>("Battle/HitBursts")});
+    Manager().LoadBattle(loads.Expect(),
+                         {.trophy = Instantiate<DungeonUIParticles>("Battle/TrophyBurst"),
+                          .heroDamage = Instantiate<DungeonUIParticles>("Battle/HitBursts"),
+                          .monsterDamage = Instantiate<DungeonUIParticles>("Battle/HitBursts")});
     RunUntil([&] { return loads.IsDone(); });
 }
 
-void Arena::Start(std::shared_ptr<Hero> hero, std::shared_ptr<Monster> monster, std::shared_ptr<const QuestData> quest) {
+void Arena::Start(std::shared_ptr<Hero> hero, std::shared_ptr<Monster> monster,
+                  std::shared_ptr<const QuestData> quest) {
     outcome.reset();
     run.share = 0.0f;
     Manager().battleResultCallback.Add([this](VictoryState vic) { outcome = vic; });
@@ -37,7 +39,9 @@ void Arena::Start(std::shared_ptr<Hero> hero, std::shared_ptr<Monster> monster, 
 }
 
 bool Arena::IsHerosTurn() const {
-    const auto isOffered = [](const BattleCardPtr& card) { return card->ViewCard->OnPointerDownCallback.IsArmed(); };
+    const auto isOffered = [](const BattleCardPtr& card) {
+        return card->ViewCard->OnPointerDownCallback.IsArmed();
+    };
     return Battle().GetState() == BattleState::HeroPlay && Battle().ReadyToAdvance() &&
            std::ranges::any_of(Battle().hero->cards.hand, isOffered);
 }

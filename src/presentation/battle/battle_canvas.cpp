@@ -171,7 +171,8 @@ BattleManager& BattleCanvas::SetupBattle(std::shared_ptr<Hero> hero, std::shared
 
     quest = std::move(currentQuest);
     bossDialog.reset();
-    if (const DialogueLines* lines = quest ? quest->GetDialogue(DialogueLines::Trigger::Beatboss, 0) : nullptr) {
+    if (const DialogueLines* lines =
+            quest ? quest->GetDialogue(DialogueLines::Trigger::Beatboss, 0) : nullptr) {
         bossDialog.emplace(*lines);
     }
 

@@ -58,7 +58,9 @@ void BattleCanvas::StartDrag(const BattleCardPtr& card) {
 }
 
 engine::Sequence BattleCanvas::WatchForDrag(BattleCardPtr card) {
-    const auto pressHolds = [&] { return card->Playable() && IsHeroToPlay() && !IsDragging() && Input().MousePressed(); };
+    const auto pressHolds = [&] {
+        return card->Playable() && IsHeroToPlay() && !IsDragging() && Input().MousePressed();
+    };
     const auto hasSetOff = [this] {
         const engine::Vec2 travel = Input().MousePosition() - dragOrigin;
         const float distance = glm::length(travel);
@@ -67,7 +69,8 @@ engine::Sequence BattleCanvas::WatchForDrag(BattleCardPtr card) {
     };
 
     const std::int64_t earliest = engine::FrameNumber() + engine::StepsIn(HoldSeconds);
-    co_await engine::Until([&] { return !pressHolds() || (engine::FrameNumber() >= earliest && hasSetOff()); });
+    co_await engine::Until(
+        [&] { return !pressHolds() || (engine::FrameNumber() >= earliest && hasSetOff()); });
     if (!pressHolds()) {
         co_return;
     }
@@ -102,10 +105,12 @@ void BattleCanvas::StepDrag() {
     }
 
     engine::Node& card = ViewOf(draggingCard)->Self();
-    engine::MoveToScreenPosition(card, engine::Lerp(engine::ScreenPositionOf(card), Input().MousePosition(), FollowShare));
+    engine::MoveToScreenPosition(
+        card, engine::Lerp(engine::ScreenPositionOf(card), Input().MousePosition(), FollowShare));
 
     const bool inHand = IsPointerInHand();
-    card.SetLocalScale(engine::Lerp(card.LocalScale(), engine::Vec3(inHand ? 1.0f : dragCardScale), GrowShare));
+    card.SetLocalScale(
+        engine::Lerp(card.LocalScale(), engine::Vec3(inHand ? 1.0f : dragCardScale), GrowShare));
     bm->hero->SetExpression(inHand ? Expression::Worried : Expression::Happy);
 }
 

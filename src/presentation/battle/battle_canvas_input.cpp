@@ -97,8 +97,8 @@ void BattleCanvas::InputMove(engine::Vec2 dir) {
         return;
     }
 
-    if (INavigable* next =
-            InputManager::NavFind(nav_list, nav_focused.Origin(), glm::normalize(dir), {.minDist = LeastFocusStep})) {
+    if (INavigable* next = InputManager::NavFind(nav_list, nav_focused.Origin(), glm::normalize(dir),
+                                                 {.minDist = LeastFocusStep})) {
         NavSetFocus(next);
     }
 }
@@ -118,7 +118,8 @@ void BattleCanvas::InputStyleChanged(Style style, Style oldStyle) {
         if (!nav_list.empty() && choice == ChoiceState::None) {
             LeaveFavouring();
         }
-    } else if (style != Style::Touch && (oldStyle == Style::Touch || oldStyle == Style::Mouse) && nav_last_focused) {
+    } else if (style != Style::Touch && (oldStyle == Style::Touch || oldStyle == Style::Mouse) &&
+               nav_last_focused) {
         NavSetFocus(nav_last_focused);
     }
 }
@@ -135,7 +136,8 @@ void BattleCanvas::InputButton(InputManager::Button btn) {
 
 void BattleCanvas::ToggleFavourState() {
     if (favour->IsActive()) {
-        bm->SetState(bm->GetState() == BattleState::Favouring ? BattleState::HeroPlay : BattleState::Favouring);
+        bm->SetState(bm->GetState() == BattleState::Favouring ? BattleState::HeroPlay
+                                                              : BattleState::Favouring);
     }
 }
 

@@ -130,8 +130,8 @@ void BattleEntityLayout::Cleanup(bool destroying) {
     }
 
     for (engine::Event<>* callback :
-         {&HandCallback, &DeckCallback, &CloneCallback, &GainCardCallback, &DiscardToDeckCallback, &DiscardCallback,
-          &PlayedCallback, &DrawCallback, &HealthUpdatedCallback, &PresentedCallback}) {
+         {&HandCallback, &DeckCallback, &CloneCallback, &GainCardCallback, &DiscardToDeckCallback,
+          &DiscardCallback, &PlayedCallback, &DrawCallback, &HealthUpdatedCallback, &PresentedCallback}) {
         callback->Clear();
     }
     PresentSelectionCallback.Clear();

@@ -19,8 +19,9 @@ class MonoBattleEntity;
 class MonoBattleTrait;
 class UIHero;
 
-/// One fighter's half of the battle screen: portrait, hearts, badges, piles and token lanes, and the movements
-/// of cards between them. Its holders contain nothing but what they hold, since their children are counted.
+/// One fighter's half of the battle screen: portrait, hearts, badges, piles and token lanes, and the
+/// movements of cards between them. Its holders contain nothing but what they hold, since their children are
+/// counted.
 class BattleEntityLayout : public engine::Component, public IEntityLayout {
 public:
     static void Describe(engine::Schema<BattleEntityLayout>& schema);
@@ -126,7 +127,8 @@ private:
 
     engine::Sequence Present(engine::Ref<BattleEntity> source, BattleCardList cards, PresentOptions options);
     engine::Sequence LayOutRow(BattleCardList cards, float time, float delay, bool hide);
-    engine::Sequence PutBack(engine::Ref<BattleEntity> source, BattleCardList cards, HidePresentOptions options);
+    engine::Sequence PutBack(engine::Ref<BattleEntity> source, BattleCardList cards,
+                             HidePresentOptions options);
 
     engine::Ref<engine::Label> entityName;
     engine::Ref<engine::Image> entitySprite;

@@ -23,7 +23,8 @@ constexpr float WideRowGap = 388.0f;
 
 } // namespace
 
-void BattleEntityLayout::PresentCards(BattleEntity& sourceEntity, BattleCardList cards, PresentOptions options) {
+void BattleEntityLayout::PresentCards(BattleEntity& sourceEntity, BattleCardList cards,
+                                      PresentOptions options) {
     presentation = Start(Present(&sourceEntity, std::move(cards), std::move(options)));
 }
 
@@ -71,7 +72,8 @@ engine::Sequence BattleEntityLayout::Present(engine::Ref<BattleEntity> source, B
 
     screen.RebuildInputList(cards);
     screen.OpenChoice();
-    co_await engine::Until([&] { return submitable ? cancelled->has_value() : selectedPresentCard != nullptr; });
+    co_await engine::Until(
+        [&] { return submitable ? cancelled->has_value() : selectedPresentCard != nullptr; });
 
     HidePresent(*source, cards, {.submitable = submitable, .cancelled = cancelled->value_or(false)});
 }
@@ -102,7 +104,8 @@ engine::Sequence BattleEntityLayout::LayOutRow(BattleCardList cards, float time,
     PresentedCallback.TakeAndFire();
 }
 
-void BattleEntityLayout::HidePresent(BattleEntity& sourceEntity, BattleCardList cards, HidePresentOptions options) {
+void BattleEntityLayout::HidePresent(BattleEntity& sourceEntity, BattleCardList cards,
+                                     HidePresentOptions options) {
     Start(PutBack(&sourceEntity, std::move(cards), options));
 }
 

@@ -44,7 +44,8 @@ constexpr float TuckSeconds = 0.3f;
 } // namespace
 
 void BattleEntityLayout::ShowTopCard() {
-    if (MonoBattleCard* top = ViewOf(m_entity->cards.getTopDeckCard()); top != nullptr && !top->ShowingFront()) {
+    if (MonoBattleCard* top = ViewOf(m_entity->cards.getTopDeckCard());
+        top != nullptr && !top->ShowingFront()) {
         Start(TurnOver(top));
     }
 }
@@ -55,7 +56,8 @@ engine::Sequence BattleEntityLayout::TurnOver(CardRef card) {
     const engine::Vec3 rest = DeckPosition(card->Self().SiblingIndex(), IsMonster());
     const auto isOnDeck = [&] { return card && card->Self().Parent() == deck; };
 
-    card->Self().Tween().Move(rest + engine::Vec3(IsMonster() ? -TurnLift.x : TurnLift.x, TurnLift.y, 0.0f), time);
+    card->Self().Tween().Move(rest + engine::Vec3(IsMonster() ? -TurnLift.x : TurnLift.x, TurnLift.y, 0.0f),
+                              time);
     card->Self().Tween().Scale(LiftScale, time);
     co_await engine::Seconds(time * 0.5f);
 

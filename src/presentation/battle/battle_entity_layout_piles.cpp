@@ -121,17 +121,21 @@ bool BattleEntityLayout::HideHand(float time, bool force) {
 }
 
 void BattleEntityLayout::SortHand(float time, float delay, const BattleCardList* partialHand) {
-    Start(ArrangeHand(Scaled(time), Scaled(delay), partialHand != nullptr ? std::optional(*partialHand) : std::nullopt));
+    Start(ArrangeHand(Scaled(time), Scaled(delay),
+                      partialHand != nullptr ? std::optional(*partialHand) : std::nullopt));
 }
 
-engine::Sequence BattleEntityLayout::ArrangeHand(float time, float delay, std::optional<BattleCardList> partialHand) {
+engine::Sequence BattleEntityLayout::ArrangeHand(float time, float delay,
+                                                 std::optional<BattleCardList> partialHand) {
     co_await engine::Seconds(delay);
 
     std::vector<CardRef> cards;
     if (partialHand) {
-        std::ranges::transform(*partialHand, std::back_inserter(cards), [](const auto& card) { return ViewOf(card); });
+        std::ranges::transform(*partialHand, std::back_inserter(cards),
+                               [](const auto& card) { return ViewOf(card); });
     } else {
-        std::ranges::transform(hand->Children(), std::back_inserter(cards), &engine::Node::Get<MonoBattleCard>);
+        std::ranges::transform(hand->Children(), std::back_inserter(cards),
+                               &engine::Node::Get<MonoBattleCard>);
     }
     std::erase_if(cards, [](const CardRef& card) { return !card; });
 

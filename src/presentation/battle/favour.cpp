@@ -156,7 +156,8 @@ bool Favour::Spend(const FavourData& action) const {
 void Favour::CheckForAchievement(int i, bool fromDungeon) {
     (fromDungeon ? dungeonUsed : battleUsed).at(i - 1) = true;
 
-    if (std::ranges::all_of(dungeonUsed, std::identity()) && std::ranges::all_of(battleUsed, std::identity())) {
+    if (std::ranges::all_of(dungeonUsed, std::identity()) &&
+        std::ranges::all_of(battleUsed, std::identity())) {
         AwardAchievement(AchievementID::AllFavourOptions);
     }
 }

@@ -13,7 +13,8 @@ namespace ostrel {
 class BattleCanvas;
 class Hero;
 
-/// The stone that shows the hero's favour and opens into the three things it can buy, on the map and in battle.
+/// The stone that shows the hero's favour and opens into the three things it can buy, on the map and in
+/// battle.
 class Favour : public engine::Component, public INavigable, public IBattleIconSpanwer {
 public:
     static void Describe(engine::Schema<Favour>& schema);

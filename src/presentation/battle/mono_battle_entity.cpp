@@ -146,8 +146,8 @@ void MonoBattleEntity::OnUpdate() {
     const float tilt =
         engine::Lerp(visuals->LocalRotation().z, targetTilt, engine::StepSeconds * hitAnimationRotationSpeed);
     visuals->SetLocalRotation(tilt);
-    visuals->SetLocalPosition(
-        engine::Lerp(visuals->LocalPosition(), targetPosition, engine::StepSeconds * hitAnimationMovementSpeed));
+    visuals->SetLocalPosition(engine::Lerp(visuals->LocalPosition(), targetPosition,
+                                           engine::StepSeconds * hitAnimationMovementSpeed));
     hitTarget->SetWorldPosition(visuals->WorldPosition());
 
     const float toGo = std::abs(tilt - targetTilt);

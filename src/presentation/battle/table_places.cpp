@@ -53,7 +53,8 @@ CardPose ShownHandPose(int index, int count) {
     const engine::Vec2 pitch = CardPitch * scale;
 
     const bool below = index >= columns;
-    const float x = pitch.x * (below ? FromMiddle(index - columns, count - columns) : FromMiddle(index, columns));
+    const float x =
+        pitch.x * (below ? FromMiddle(index - columns, count - columns) : FromMiddle(index, columns));
     const float y = (count > columns ? UpperRowY : 0.0f) - (below ? pitch.y : 0.0f);
     return {.position = {x, y, index}, .scale = scale};
 }
@@ -76,7 +77,8 @@ CardPose PresentedPose(int index, int count, float gap, bool faceDown) {
 }
 
 HeartCount CountHearts(int hp) {
-    const int overflow = hp > MostHearts ? (hp - MostHearts + HeartsPerRow - 1) / HeartsPerRow * HeartsPerRow : 0;
+    const int overflow =
+        hp > MostHearts ? (hp - MostHearts + HeartsPerRow - 1) / HeartsPerRow * HeartsPerRow : 0;
     return {.drawn = hp - overflow, .overflow = overflow};
 }
 
