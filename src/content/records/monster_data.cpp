@@ -49,6 +49,7 @@ void MonsterData::Describe(engine::Schema<MonsterData>& schema) {
     schema.Required("monsterName", &MonsterData::monsterName);
     schema.Field("monsterNamePlural", &MonsterData::monsterNamePlural);
     schema.Field("description", &MonsterData::description);
+    schema.Field("noCardflavour", &MonsterData::noCardflavour);
     schema.Required("health", &MonsterData::health);
     schema.Field("dread", &MonsterData::dread);
     schema.Field("tier", &MonsterData::tier);

@@ -43,6 +43,9 @@ public:
     /// Only needed where adding "s" is wrong.
     QorvString monsterNamePlural;
     QorvString description;
+
+    /// Keeps the description off its card, where the details need the room.
+    bool noCardflavour = false;
     int health = 0;
 
     /// The monster's level, from 0 to 5.

@@ -25,6 +25,7 @@
 #include "presentation/cards/details_scale.h"
 #include "presentation/cards/mono_card.h"
 #include "presentation/cards/tier_stars.h"
+#include "presentation/figures/ui_hero.h"
 #include "run/dungeon_state_manager.h"
 
 namespace ostrel {
@@ -105,7 +106,7 @@ int StarsOf(const ClassData& shown) {
 }
 
 /// The hero in the flesh, whose equipment then shows. Previews and graves show the bare record.
-[[maybe_unused]] std::shared_ptr<Hero> LiveHero(const HeroData& data) {
+std::shared_ptr<Hero> LiveHero(const HeroData& data) {
     const GameManager* game = GameManager::instance;
     if (game == nullptr) {
         return nullptr;
@@ -179,7 +180,10 @@ void MonoCard::setText() {
 
     const ICard& data = *card->Data();
     ShowTitle(data.GetName());
-    (card->type == CardType::BLESSING ? blessingText : flavour)->SetText(WithHearts(data.GetDescription()));
+
+    const auto monster = card->DataAs<MonsterData>();
+    const std::string description = monster && monster->noCardflavour ? "" : data.GetDescription();
+    (card->type == CardType::BLESSING ? blessingText : flavour)->SetText(WithHearts(description));
     summary->SetText(WithHearts(Summary()));
 
     const auto heroData = card->DataAs<HeroData>();
@@ -382,9 +386,28 @@ void MonoCard::ShowHero(const HeroData& data) {
     }
 
     tierStars->SetTier(heroClass ? StarsOf(*heroClass) : 0);
+    PrefabCache::LoadPrefabCallback("UI", "UIHero", {this, &MonoCard::heroPrefabLoaded});
 }
 
-// STAND-IN: the figure comes with UIHero.
+void MonoCard::heroPrefabLoaded(Prefab prefab) {
+    const auto data = card ? card->ShownHero() : nullptr;
+    if (!prefab || !data) {
+        return;
+    }
+
+    if (!hero) {
+        hero = prefab->Instantiate<UIHero>(heroPosition);
+        hero->SetOnCard(true);
+    }
+
+    constexpr UIHero::Role Role{.hideClassClothes = true};
+    if (auto live = LiveHero(*data)) {
+        hero->SetHero(std::move(live), Role);
+    } else {
+        hero->SetHero(data, Role);
+    }
+}
+
 void MonoCard::ShowTierInPlaceOfLevel(int tier) {
     level->Self().Parent()->SetActive(false);
     tierStars->Self().SetActive(true);
@@ -393,6 +416,9 @@ void MonoCard::ShowTierInPlaceOfLevel(int tier) {
 }
 
 void MonoCard::RefreshHero(const std::string& name) {
+    if (hero) {
+        hero->refreshHero();
+    }
     ShowTitle(name);
 }
 
