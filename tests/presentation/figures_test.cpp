@@ -1,5 +1,5 @@
-#include "content/content_rig.h"
 #include "app/atlas_cache.h"
+#include "content/content_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/text/label.h"
@@ -15,8 +15,9 @@ namespace {
 class Figures : public testing::Test {
 protected:
     Figures() {
-        for (const char* atlas : {"Hero/Equipment", "Monsters/monstersLargeColour", "Monsters/monstersLargeWhite",
-                                  "Treasure/ItemsColour", "Treasure/ItemsWhite"}) {
+        for (const char* atlas :
+             {"Hero/Equipment", "Monsters/monstersLargeColour", "Monsters/monstersLargeWhite",
+              "Treasure/ItemsColour", "Treasure/ItemsWhite"}) {
             AtlasCache::LoadAtlasCallback(fmt::format("Assets/Sprites/{}.spriteatlas", atlas), {});
         }
 
@@ -35,7 +36,8 @@ protected:
     template <class T>
     std::vector<std::shared_ptr<const T>> All(const std::string& folder) {
         std::set<std::string> names;
-        for (const auto& file : std::filesystem::directory_iterator(stage.GetHost().AssetFolders().front() / folder)) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(stage.GetHost().AssetFolders().front() / folder)) {
             names.insert(file.path().stem().string());
         }
 
@@ -81,13 +83,14 @@ TEST_F(Figures, ABossSlidesInSaysEachLineOnceAndLeaves) {
     auto* boss = stage.Instantiate<UIEntity>("UI/UIEntity", screen);
     boss->Self().SetAnchoredPosition({-800, 0});
     boss->SetBoss(MonsterData::Resolve(stage.Assets(), "TollWarden"), false);
-    stage.Step(2);
+    stage.Step();
     EXPECT_FALSE(stage.Find("slider").IsActive());
 
     int said = 0;
     const auto nextLine = [&] {
         if (++said <= 2) {
-            boss->Say("That will be tuppence for the door, tuppence for the floor, and your life.", Expression::None);
+            boss->Say("That will be tuppence for the door, tuppence for the floor, and your life.",
+                      Expression::None);
         } else {
             boss->Unfocus();
         }
@@ -269,7 +272,8 @@ TEST_F(Figures, EveryMonsterAndItemHasItsPicturesAndEveryLookItsLayers) {
         }
     }
 
-    for (auto heroClass : stage.Assets().Get<ClassList>("Data/Classes/ClassList")->classes) {
+    const auto list = stage.Assets().Get<ClassList>("Data/Classes/ClassList");
+    for (auto heroClass : list->classes) {
         for (; heroClass; heroClass = heroClass->upgrade) {
             expectSprite("Equipment", heroClass->SpriteName());
         }
@@ -289,10 +293,11 @@ TEST_F(Figures, EveryMonsterAndItemHasItsPicturesAndEveryLookItsLayers) {
 // With OSTREL_SHOTS set, this draws them.
 TEST_F(Figures, ACrowdOfRandomHeroesAllHaveABodyAndAFace) {
     constexpr int Columns = 8;
-    const std::array classes{"Chump", "SuperChump", "UltraChump", "Warrior", "Bruiser", "Barbarian", "GrailKnight",
-                             "CatBurglar", "Ranger", "Troubador", "Alchemist", "Mime", "Numerist", "Cartomancer",
-                             "Shapeshifter", "Artificer", "Apprentice", "DrunkenSailor", "Swashbuckler",
-                             "Tidecaller", "Yodeller", "Frostwitch", "GlacierMonk", "OstrelDigger"};
+    const std::array classes{"Chump",     "SuperChump",  "UltraChump",    "Warrior",      "Bruiser",
+                             "Barbarian", "GrailKnight", "CatBurglar",    "Ranger",       "Troubador",
+                             "Alchemist", "Mime",        "Numerist",      "Cartomancer",  "Shapeshifter",
+                             "Artificer", "Apprentice",  "DrunkenSailor", "Swashbuckler", "Tidecaller",
+                             "Yodeller",  "Frostwitch",  "GlacierMonk",   "OstrelDigger"};
     const auto items = All<TreasureData>("Data/Treasures");
     stage.Instantiate("UI/Paper", screen);
 

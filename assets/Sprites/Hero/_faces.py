@@ -52,7 +52,7 @@ def accessories():
         10: circle(50, 72, 5, INK),
         11: both(stroke("M62 44L98 38M66 58L96 54", BLUE, 8)),
         12: spectacles(rect(16, -6, 60, 44, radius=10, stroke=RED, width=7)),
-        13: ellipse(0, 38, 16, 13, mix(RED, dye("rose"), 0.4), width=4),
+        13: place(plaster, y=34, turn=6),
         14: [stroke("M22 70L86 52", DARK_GOLD, 5), place(ellipse(0, 0, 18, 7, GOLD, width=3), x=98, y=48, turn=-18)],
         15: star(-76, 48, 15, 7, GOLD, width=3),
         16: [ellipse(-72, 56, 20, 9, INK, opacity=0.25), ellipse(70, 36, 13, 6, INK, opacity=0.25)],
