@@ -51,8 +51,8 @@ public:
     /// Deals until the hand holds `size` cards, leaving the count of cards played as it is.
     virtual void DealDungeonHand(int size) = 0;
 
-    /// Deals one treasure of the hero's level, and sorts the hand.
-    virtual void DealTreasure(engine::Event<> arrived) = 0;
+    /// Deals one treasure of the hero's level, and sorts the hand. False when there is none to deal.
+    virtual bool DealTreasure(engine::Event<> arrived) = 0;
 };
 
 } // namespace ostrel

@@ -38,9 +38,6 @@ public:
     virtual bool IsBarking() const = 0;
     virtual void ForceHideBubble() = 0;
     virtual void Celebrate(engine::Event<> onComplete) = 0;
-
-    /// The figure was tapped.
-    virtual void Poked() {}
 };
 
 /// The figure on a panel or in a battle.

@@ -9,6 +9,7 @@
 namespace ostrel {
 
 class Avalanche;
+class BattleLink;
 class BossDirector;
 class CharacterSheet;
 class DreadPhase;
@@ -16,6 +17,9 @@ class DungeonDeckDisplay;
 class DungeonTile;
 class Favour;
 class GameOverSummary;
+class HandBar;
+class ICard;
+class ICaroselItem;
 class LootSelection;
 class MonsterData;
 class ObjectiveColumn;
@@ -23,12 +27,16 @@ class TreasureData;
 class TutorialStage;
 struct FavourData;
 struct LayoutTile;
+struct SkillSetOrder;
+struct TutorialCard;
+enum class CardType;
 
 /// Runs one quest: a state machine that enters at most one state a step. Whatever takes time holds the
 /// machine, by a lock or by asking for no state, and asks for the next one when it is done.
 class DungeonStateManager : public CommonDungeonManager, public IHeroRun {
 public:
     using State = DungeonState;
+    using SkillSetOrderPtr = std::shared_ptr<SkillSetOrder>;
 
     enum class GoldType { Map, Loot, Monster };
 
@@ -113,7 +121,83 @@ public:
     void GameOver(VictoryState outcome);
     GameOverSummary* Summary() const { return gameover_summary; }
 
-    // The hand and the player's input
+    // The hand (dungeon_dealing.cpp)
+
+    static constexpr int HAND_SIZE = 5;
+    static constexpr int CARDS_TO_PLAY = 3;
+
+    /// Deals until the hand holds `size` cards; 0 is the usual number. A deal that starts the count of cards
+    /// played afresh ends by asking for PlayCards.
+    void DrawHand(int size = 0, const std::vector<TutorialCard>* tutorialCards = nullptr,
+                  bool resetPlayed = true);
+
+    /// Ends with `discardCallback`.
+    void EmptyHand();
+
+    /// Brings a treasure from the favour stone. False when there is none, and `drawCallback` will not fire.
+    bool DrawTreasureCard();
+
+    /// Takes in a card that was made elsewhere.
+    void ClaimCard(std::shared_ptr<Card> card);
+    void SortHand();
+    void SetHandPlayable();
+    void SetHandUnplayable(bool excludePlaying);
+    void setCardsToPlay();
+    void wipeHand();
+
+    /// Null past the end.
+    Card* CardInHand(int i) const;
+    int CardsInHand() const { return static_cast<int>(hand.size()); }
+    int MaxHandSize() const { return HAND_SIZE; }
+    int CardsLeftToPlay() const { return CARDS_TO_PLAY - cards_played; }
+
+    bool StartPlayCard(MonoCard& mcard) override;
+    void SetPlacingTile(DungeonTile* tile, float time) override;
+    void CancelPlaying() override;
+    void TileAdded(const LayoutTile& tile, int x, int y, bool basic) override;
+
+    engine::Ref<HandBar> handBar;
+
+    // Each is taken and fired. The first takes the place of what follows a played card.
+    engine::Event<> cardPlayedOverrideCallback;
+    engine::Event<> drawCallback;
+
+    // The player's input (dungeon_input.cpp)
+
+    bool CanHoverTiles() const override { return state == State::PlayCards; }
+    bool CanManuallyScroll() const override {
+        return state == State::PlayCards || state == State::PlayingCard;
+    }
+
+    void NavSetFocus(INavigable* nav) override;
+    void ClearNavList() override;
+    void RebuildInputList(InterestMode interest, bool focusOnLast, float minDist) override;
+    void AddNav(INavigable* nav, bool andSelect);
+
+    void InputButton(InputManager::Button btn) override;
+    bool InputSubmit() override;
+    bool InputCancel() override;
+    void InputBump(float dir) override;
+    void InputTrigger(float dir) override;
+    void onStyleChange(ControllerStyle style, ControllerStyle oldStyle) override;
+
+    void StartEndTrun(float duration) override;
+    void CancelEndTrun() override;
+    void InputEndTurn() override;
+    void EndTurnSubmit();
+
+    /// While a tutorial has this on, the favour panel opens in any state and stays open.
+    void FavourToggleOverride(bool enable);
+    bool IsFavourOverride() const { return favour_toggle_override_enable; }
+    void ToggleFavour();
+
+    void ShowBattleDeck(const std::vector<SkillSetOrderPtr>& skillOrder, bool basic,
+                        const std::string& label);
+    void ShowTraits(const std::vector<ICaroselItem*>& traits, const std::string& label);
+
+    void ActivateDeactivateDeckButton(bool active);
+    void ActivateDeactivateSkipButton(bool active);
+    void ActivateDeactivateEquipButton(bool active);
 
     std::shared_ptr<Ostrel> ostrel;
     engine::Ref<CharacterSheet> charsheet;
@@ -133,6 +217,46 @@ public:
     engine::Event<> tutWaitCallback;
 
 private:
+    // The hand
+
+    /// Takes the hand's place, the favour panel and the rest from `handBar`.
+    void PrepareBoard() override;
+    void DrawCard(CardType type, int range, int index, const TutorialCard* tutCard, int numCardsToDraw);
+    std::shared_ptr<const ICard> DrawCardData(CardType type, int range, int index) const;
+    std::shared_ptr<const ICard> NamedCardData(const TutorialCard& named) const;
+    MonoCard& MakeFaceDownCard(std::shared_ptr<const ICard> data) const;
+    engine::Sequence TurnOver(std::shared_ptr<Card> card, int place);
+    engine::Sequence drawHandAnim(bool thenPlay);
+    engine::Sequence drawFavourTreasureAnim(std::shared_ptr<Card> card);
+    engine::Sequence discardHandAnim();
+    void endPlacing() override;
+    void cardPlayed() override;
+
+    engine::SequenceHandle deal_coro;
+    std::shared_ptr<BattleLink> battleLink;
+
+    // The player's input
+
+    bool IsBoardCovered() const override;
+    bool IsSheetShowing() const;
+    bool IsChoosingLoot() const;
+    void LeaveFocus();
+    void FocusCell(DungeonTile& cell);
+    void FocusCard(MonoCard& view);
+    bool OfferPanel();
+    void OfferNavs(const NavList& navs, INavigable* first);
+    void SubmitFavour();
+    void PressOnPresenter(InputManager::Button btn) const;
+    void PressOnBoard(InputManager::Button btn);
+    void ToggleSheet();
+    void CloseFavour();
+    void toggleIdleFocus();
+    void InputBumpTrigger(float dir);
+
+    engine::SequenceHandle loot_selection_coro;
+    bool favour_toggle_override_enable = false;
+    bool deckButtonEnabled = true;
+
     std::shared_ptr<const QuestData> quest;
     bool rematch = false;
     State state = State::None;

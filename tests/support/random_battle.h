@@ -29,7 +29,10 @@ public:
     void KeepPresentedCard(IBattleViewCard&) override {}
     void DiscardDungeonHand(engine::Event<> discarded) override { onMoved = std::move(discarded); }
     void DealDungeonHand(int size) override { handSize = size; }
-    void DealTreasure(engine::Event<> arrived) override { onMoved = std::move(arrived); }
+    bool DealTreasure(engine::Event<> arrived) override {
+        onMoved = std::move(arrived);
+        return true;
+    }
 
     void AskForCard(BattleCardList cards, const PresentOptions&, BattleCardCallback answered) override {
         offered = std::move(cards);

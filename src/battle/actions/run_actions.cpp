@@ -100,10 +100,8 @@ void DungeonDrawAction::Describe(engine::Schema<DungeonDrawAction>& schema) {
 }
 
 void DungeonDrawAction::Execute(BattleEntity*) {
-    if (cardtype == CardType::TREASURE) {
-        IBattleRun::current->DealTreasure(Completion());
-    } else {
-        ExecuteComplete();
+    if (cardtype != CardType::TREASURE || !IBattleRun::current->DealTreasure(Completion())) {
+        ExecuteCancel();
     }
 }
 

@@ -34,7 +34,7 @@ public:
     int drawCount = 7;
 };
 
-/// Deals one dungeon card. Only treasure can be dealt this way.
+/// Deals one dungeon card. Only treasure can be dealt this way; with nothing to deal it is cancelled.
 class DungeonDrawAction : public SpecialAction<DungeonDrawAction> {
 public:
     static void Describe(engine::Schema<DungeonDrawAction>& schema);

@@ -2,7 +2,6 @@
 #include "app/project_settings.h"
 #include "app/widgets/nav_focus.h"
 #include "content/card.h"
-#include "content/hero_views.h"
 #include "engine/engine.h"
 #include "engine/input/devices.h"
 #include "engine/platform/host.h"
@@ -14,6 +13,7 @@
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "presentation/cards/mono_card.h"
+#include "presentation/figures/dungeon_hero.h"
 #include "run/board/common_dungeon_manager.h"
 #include "run/board/edge_scroll.h"
 
@@ -295,7 +295,7 @@ void CommonDungeonManager::Click(engine::Node& clicked) {
     bool onButton = false;
 
     for (const engine::Node* node = &clicked; node != nullptr; node = node->Parent()) {
-        if (auto* figure = node->Parent() != nullptr ? node->Parent()->Get<IDungeonHero>() : nullptr) {
+        if (auto* figure = node->Parent() != nullptr ? node->Parent()->Get<DungeonHero>() : nullptr) {
             figure->Poked();
             return;
         }
