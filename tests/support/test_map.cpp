@@ -30,8 +30,8 @@ void TestMap::LoadFigures() {
     PrefabCache::LoadPrefabCallback("UI", "Tooltip", {});
     PrefabCache::LoadPrefabCallback("Icons", "WorldHeart", {});
 
-    for (const char* name :
-         {"Hero/Equipment", "Treasure/Fountains", "Treasure/ItemsColour", "Treasure/ItemsWhite"}) {
+    for (const char* name : {"Hero/Equipment", "Monsters/monstersLargeColour", "Treasure/Fountains",
+                             "Treasure/ItemsColour", "Treasure/ItemsWhite"}) {
         AtlasCache::LoadAtlasCallback(fmt::format("Assets/Sprites/{}.spriteatlas", name), {});
     }
     engine::Loader::Current().CompleteRequests();
