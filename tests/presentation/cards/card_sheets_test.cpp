@@ -91,7 +91,7 @@ TEST_F(CardSheets, EveryBattleCardShowsWhatItDoesWithinItsFace) {
 }
 
 TEST_F(CardSheets, EveryOtherCardFitsRolledUpAndUnrolled) {
-    const std::string_view atlases[] = {"monstersLargeWhite", "ItemsWhite", "UnlockIcons",
+    const std::string_view atlases[] = {"monstersLargeWhite", "ItemsWhite", "UnlockIcons", "Hero/Equipment",
                                         *RoomData::GetStyleAtlasName(DungeonStyle::Stone)};
     for (const std::string& path : table.Assets().List("Sprites")) {
         if (std::ranges::any_of(atlases, [&](std::string_view name) { return path.ends_with(name); })) {
