@@ -45,7 +45,11 @@ def expressions():
             rect(-27, 62, 54, 22, WHITE, 9, width=THIN),
             stroke("M-9 64V82M9 64V82", width=4),
         ],
-        "worried": [eyes(), both(stroke("M28 -22Q44 -12 64 -10")), stroke("M-22 76Q-10 64 0 70T22 72", width=7)],
+        "worried": [
+            eyes(),
+            both(stroke("M28 -22Q44 -12 64 -10")),
+            stroke("M-22 76Q-10 64 0 70T22 72", width=7),
+        ],
         "scared": [
             both(wide, stroke("M28 -26Q48 -26 66 -12")),
             ellipse(0, 76, 15, 18, dye("wine"), width=THIN),

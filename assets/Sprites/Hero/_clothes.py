@@ -29,10 +29,15 @@ def patterns(trim):
         "spots": [ellipse(x, y, 11, 8, trim) for x, y in sparse],
         "fur": [stroke(f"M{x - 8} {y}l5 13l5 -11l5 11", trim, 4) for x, y in sparse],
         "halves": rect(0, -100, 120, 240, trim),
-        "diamonds": [polygon([(x, y - 26), (x + 20, y), (x, y + 26), (x - 20, y)], trim)
-                     for x in range(-120, 121, 40) for y in range(-52, 120, 52)],
-        "planks": [[stroke(f"M{x} -90L{x * 1.4} 120", width=4) for x in (-42, -14, 14, 42)],
-                   [rect(-120, y, 240, 15, trim, width=4) for y in (-44, 42)]],
+        "diamonds": [
+            polygon([(x, y - 26), (x + 20, y), (x, y + 26), (x - 20, y)], trim)
+            for x in range(-120, 121, 40)
+            for y in range(-52, 120, 52)
+        ],
+        "planks": [
+            [stroke(f"M{x} -90L{x * 1.4} 120", width=4) for x in (-42, -14, 14, 42)],
+            [rect(-120, y, 240, 15, trim, width=4) for y in (-44, 42)],
+        ],
         "patches": [rect(18, 36, 38, 30, trim, 3, width=4), rect(-58, -42, 32, 30, trim, 3, width=4)],
         "hem": [rect(-120, 54, 240, 80, trim), stroke("M-120 54H120", width=4)],
     }
@@ -40,14 +45,23 @@ def patterns(trim):
 
 def fronts(trim):
     return {
-        "buttons": [stroke("M0 -80V60", width=4), both([circle(18, y, 6.5, trim, width=3) for y in (-48, -22, 4)])],
-        "apron": [shape("M-36 -70H36L40 -14L62 0L66 70H-66L-62 0L-40 -14Z", trim, THIN), rect(-22, 34, 44, 24, width=4)],
+        "buttons": [
+            stroke("M0 -80V60", width=4),
+            both([circle(18, y, 6.5, trim, width=3) for y in (-48, -22, 4)]),
+        ],
+        "apron": [
+            shape("M-36 -70H36L40 -14L62 0L66 70H-66L-62 0L-40 -14Z", trim, THIN),
+            rect(-22, 34, 44, 24, width=4),
+        ],
         "tabard": shape("M-42 -84H42V84L0 100L-42 84Z", trim, THIN),
         "sash": cord("M-56 -72L76 44", trim, 18),
         "braces": both(cord("M40 -80L36 24", trim, 9)),
         "collar": merged([(x, -62 - abs(x) * 0.3, 23) for x in range(-66, 67, 33)], trim),
         "scarf": [shape("M26 -60L62 -64L72 4L38 8Z", trim, THIN), cord("M-62 -80Q0 -44 62 -80", trim, 20)],
-        "plate": [stroke("M0 -70V14M-76 -6Q0 34 76 -6", width=5), both(shape("M44 -84Q104 -104 112 -40Q70 -36 44 -84Z", trim, 8))],
+        "plate": [
+            stroke("M0 -70V14M-76 -6Q0 34 76 -6", width=5),
+            both(shape("M44 -84Q104 -104 112 -40Q70 -36 44 -84Z", trim, 8)),
+        ],
         "lapels": [shape("M-30 -84L0 20L30 -84Z", CARD, 4), both(shape("M28 -84L60 -62L2 22Z", trim, 5))],
     }
 
@@ -91,5 +105,9 @@ def worn(*content):
 
 def outfit(look):
     """A garment and its cape on one layer: the cape also leaves room for the arms and legs."""
-    limbs = both(cord("M62 -62Q104 -46 126 0", WHITE, 24), cord("M34 60V108", WHITE, 22), shape("M14 106H56Q84 110 84 134H14Z", WHITE))
+    limbs = both(
+        cord("M62 -62Q104 -46 126 0", WHITE, 24),
+        cord("M34 60V108", WHITE, 22),
+        shape("M14 106H56Q84 110 84 134H14Z", WHITE),
+    )
     return worn("cape" in look and erase(cape(look), where=limbs), garment(look))

@@ -3,7 +3,7 @@
 from bake.art import *
 
 SIZE = 600
-SCALE = 0.62
+SCALE = 0.58
 LINE = 10
 THIN = 6
 

@@ -9,6 +9,9 @@ def printed(name, size, colour, width, turn=0):
     fill = dye(colour)
     outline = icon(name, 0, 0, size, fill, width=width, turn=turn)
     shape = icon(name, 0, 0, size, WHITE, turn=turn)
-    shade = erase(rect(-size, -size, size * 2, size * 2, darker(fill, 0.2)), where=circle(-size * 0.2, -size * 0.2, size * 0.56, WHITE))
+    shade = erase(
+        rect(-size, -size, size * 2, size * 2, darker(fill, 0.2)),
+        where=circle(-size * 0.2, -size * 0.2, size * 0.56, WHITE),
+    )
     light = circle(-size * 0.34, -size * 0.38, size * 0.36, lighter(fill, 0.2))
     return [outline, clip(light, shade, to=shape)]

@@ -22,8 +22,15 @@ def rolling_pin(fill):
 
 
 def stool(fill):
-    legs = [cord("M0 -50V76", darker(fill), 20), cord("M-72 44H72", darker(fill), 10), both(cord("M54 -50L90 104", fill, 20))]
-    seat = [shape("M-108 -76V-52Q0 6 108 -52V-76Z", darker(fill, 0.15), 8), ellipse(0, -76, 108, 34, lighter(fill, 0.2), width=8)]
+    legs = [
+        cord("M0 -50V76", darker(fill), 20),
+        cord("M-72 44H72", darker(fill), 10),
+        both(cord("M54 -50L90 104", fill, 20)),
+    ]
+    seat = [
+        shape("M-108 -76V-52Q0 6 108 -52V-76Z", darker(fill, 0.15), 8),
+        ellipse(0, -76, 108, 34, lighter(fill, 0.2), width=8),
+    ]
     return [legs, seat]
 
 
@@ -32,9 +39,16 @@ DRAWINGS = {"fork": fork, "rollingPin": rolling_pin, "stool": stool}
 
 def chest(look, opened=0.0):
     fill, trim = dye(look["colour"]), dye(look["trim"])
-    lid = [shape("M-108 0Q-112 -78 -60 -80H60Q112 -78 108 0Z", lighter(fill, 0.15), 8), both(rect(52, -80, 24, 80, trim, width=6))]
+    lid = [
+        shape("M-108 0Q-112 -78 -60 -80H60Q112 -78 108 0Z", lighter(fill, 0.15), 8),
+        both(rect(52, -80, 24, 80, trim, width=6)),
+    ]
     hoard = [circle(x, -4 - 14 * (x % 60 == 0), 22, dye("yellow"), width=5) for x in (-60, 0, 60, -30, 30)]
-    box = [rect(-108, 0, 216, 98, fill, 8, width=8), stroke("M-104 50H104", width=4), both(rect(52, 0, 24, 98, trim, width=6))]
+    box = [
+        rect(-108, 0, 216, 98, fill, 8, width=8),
+        stroke("M-104 50H104", width=4),
+        both(rect(52, 0, 24, 98, trim, width=6)),
+    ]
     lock = [rect(-20, -12, 40, 48, GOLD, 8, width=6), stroke("M0 6V20", width=8)]
     return [opened and hoard, place(lid, y=-44 * opened, turn=-9 * opened, about=(-108, 0)), box, lock]
 
@@ -50,7 +64,10 @@ def thing(look, width=5):
 
 def picture(slot, look):
     if slot == "Head":
-        block = [rect(-66, 92, 132, 44, dye("wood"), 14, width=10), ellipse(0, 0, 118, 108, dye("linen"), width=10)]
+        block = [
+            rect(-66, 92, 132, 44, dye("wood"), 14, width=10),
+            ellipse(0, 0, 118, 108, dye("linen"), width=10),
+        ]
         return place(block, hat(look), y=32, scale=0.7)
     if slot == "Body":
         neck = shape("M-34 -90Q0 -56 34 -90Z", darker(dye(look["colour"]), 0.6), 6)

@@ -132,14 +132,15 @@ void HeroLayers::FitHelmet(int hairID, const ClassData& heroClass, const Hero* h
     }
 
     const auto item = hero->GetSlotItem(EquipmentSlot::Head);
-    if (item ? item->hideAllHair : heroClass.hideAllHairWithClassHelmet) {
-        hair->Self().SetActive(false);
-        return;
-    }
+    const bool hidden = item ? item->hideAllHair || ParseHelmetHairOffsetData(*item, hairID, onMap)
+                             : heroClass.hideAllHairWithClassHelmet || ParseHelmetHairOffsetData(heroClass, hairID, onMap);
+    hair->Self().SetActive(!hidden);
+}
 
-    const auto* fit = item ? item->FindHelmetPlacement(hairID) : heroClass.FindHelmetPlacement(hairID);
+bool HeroLayers::ParseHelmetHairOffsetData(const HelmetHairOffsetDataHolder& headgear, int hairID, bool onMap) {
+    const HelmetHairOffsetData* fit = headgear.FindHelmetPlacement(hairID);
     if (fit == nullptr) {
-        return;
+        return false;
     }
 
     for (engine::Node* part : {&helmet->Self(), &helmet_back->Self()}) {
@@ -147,7 +148,7 @@ void HeroLayers::FitHelmet(int hairID, const ClassData& heroClass, const Hero* h
         part->SetLocalRotation(onMap ? fit->helmetRotation : fit->helmetRotationUI);
         part->SetLocalScale(onMap ? fit->helmetScale : fit->helmetScaleUI);
     }
-    hair->Self().SetActive(!fit->hideThisHair);
+    return fit->hideThisHair;
 }
 
 void HeroLayers::ShowFace(Expression expression, bool eyelashes) {

@@ -6,6 +6,7 @@
 namespace ostrel {
 
 class ClassData;
+class HelmetHairOffsetDataHolder;
 class Hero;
 class HeroData;
 
@@ -60,6 +61,9 @@ private:
     void DressHead(const HeroData& data);
     void DressGear(const ClassData& heroClass, const Hero* hero);
     void FitHelmet(int hairID, const ClassData& heroClass, const Hero* hero, bool onMap);
+
+    /// Puts the helmet where it belongs on that hair style, and tells whether it hides the hair.
+    bool ParseHelmetHairOffsetData(const HelmetHairOffsetDataHolder& headgear, int hairID, bool onMap);
 
     std::vector<Edge> edges;
 };

@@ -12,4 +12,6 @@ def draw(atlas):
 
         if "chest" in look:
             for frame in range(CHEST_FRAMES):
-                atlas.add(f"{name}_{frame}", SIZE, figure(centred(chest(look, frame / (CHEST_FRAMES - 1))), edge=11))
+                atlas.add(
+                    f"{name}_{frame}", SIZE, figure(centred(chest(look, frame / (CHEST_FRAMES - 1))), edge=11)
+                )
