@@ -132,12 +132,14 @@ void HeroLayers::FitHelmet(int hairID, const ClassData& heroClass, const Hero* h
     }
 
     const auto item = hero->GetSlotItem(EquipmentSlot::Head);
-    const bool hidden = item ? item->hideAllHair || ParseHelmetHairOffsetData(*item, hairID, onMap)
-                             : heroClass.hideAllHairWithClassHelmet || ParseHelmetHairOffsetData(heroClass, hairID, onMap);
+    const bool hidden =
+        item ? item->hideAllHair || ParseHelmetHairOffsetData(*item, hairID, onMap)
+             : heroClass.hideAllHairWithClassHelmet || ParseHelmetHairOffsetData(heroClass, hairID, onMap);
     hair->Self().SetActive(!hidden);
 }
 
-bool HeroLayers::ParseHelmetHairOffsetData(const HelmetHairOffsetDataHolder& headgear, int hairID, bool onMap) {
+bool HeroLayers::ParseHelmetHairOffsetData(const HelmetHairOffsetDataHolder& headgear, int hairID,
+                                           bool onMap) {
     const HelmetHairOffsetData* fit = headgear.FindHelmetPlacement(hairID);
     if (fit == nullptr) {
         return false;
