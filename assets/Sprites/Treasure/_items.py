@@ -34,7 +34,12 @@ def stool(fill):
     return [legs, seat]
 
 
-DRAWINGS = {"fork": fork, "rollingPin": rolling_pin, "stool": stool}
+def sledge(fill):
+    head = [rect(-68, -116, 136, 72, fill, 10, width=7), stroke("M-50 -98H14", lighter(fill, 0.5), 8)]
+    return place(rect(-12, -128, 24, 274, dye("wood"), 10, width=7), head, turn=45)
+
+
+DRAWINGS = {"fork": fork, "sledge": sledge, "rollingPin": rolling_pin, "stool": stool}
 
 
 def chest(look, opened=0.0):
