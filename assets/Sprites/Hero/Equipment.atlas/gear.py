@@ -12,7 +12,7 @@ GRIP = (-74, 74)
 
 def wielded(look):
     weapon = place(thing(look, width=8), x=-GRIP[0], y=-GRIP[1])
-    held = place(weapon, x=WEAPON_HAND[0], y=WEAPON_HAND[1], scale=0.86, turn=-9)
+    held = place(weapon, x=WEAPON_HAND[0], y=WEAPON_HAND[1], scale=0.78, turn=-12)
     return on_body(erase(held, where=hand(WEAPON_HAND)))
 
 
