@@ -257,7 +257,7 @@ void DungeonStateManager::EndTurnSubmit() {
 }
 
 // STAND-IN
-void DungeonStateManager::ShowBattleDeck(const std::vector<SkillSetOrderPtr>&, bool, const std::string&) {}
+void DungeonStateManager::ShowBattleDeck(const std::vector<SkillSet>&, bool, const std::string&) {}
 
 // STAND-IN
 void DungeonStateManager::ShowTraits(const std::vector<ICaroselItem*>&, const std::string&) {}

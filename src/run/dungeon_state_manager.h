@@ -27,7 +27,7 @@ class TreasureData;
 class TutorialStage;
 struct FavourData;
 struct LayoutTile;
-struct SkillSetOrder;
+struct SkillSet;
 struct TutorialCard;
 enum class CardType;
 
@@ -36,7 +36,6 @@ enum class CardType;
 class DungeonStateManager : public CommonDungeonManager, public IHeroRun {
 public:
     using State = DungeonState;
-    using SkillSetOrderPtr = std::shared_ptr<SkillSetOrder>;
 
     enum class GoldType { Map, Loot, Monster };
 
@@ -191,8 +190,7 @@ public:
     bool IsFavourOverride() const { return favour_toggle_override_enable; }
     void ToggleFavour();
 
-    void ShowBattleDeck(const std::vector<SkillSetOrderPtr>& skillOrder, bool basic,
-                        const std::string& label);
+    void ShowBattleDeck(const std::vector<SkillSet>& skillOrder, bool basic, const std::string& label);
     void ShowTraits(const std::vector<ICaroselItem*>& traits, const std::string& label);
 
     void ActivateDeactivateDeckButton(bool active);

@@ -31,19 +31,23 @@ const T* PickFrom(const std::vector<T>& list) {
     return list.empty() ? nullptr : &engine::Rng().Pick(list);
 }
 
-void CheckTraitTokens(std::string_view text) {
+} // namespace
+
+std::vector<Trait> TraitsNamedIn(std::string_view text) {
     constexpr std::string_view Opening = "{Trait:";
 
+    std::vector<Trait> traits;
     for (auto at = text.find(Opening); at != std::string_view::npos; at = text.find(Opening, at + 1)) {
         const std::string_view rest = text.substr(at + Opening.size());
         const std::string_view name = rest.substr(0, rest.find('}'));
-        if (!engine::ParseEnum<Trait>(name)) {
+        const std::optional<Trait> trait = engine::ParseEnum<Trait>(name);
+        if (!trait) {
             throw engine::Error("there is no trait {}", name);
         }
+        traits.push_back(*trait);
     }
+    return traits;
 }
-
-} // namespace
 
 void TraitLocale::Describe(engine::Schema<TraitLocale>& schema) {
     schema.Required("trait", &TraitLocale::trait);
@@ -80,8 +84,8 @@ void FountainLocale::Describe(engine::Schema<FountainLocale>& schema) {
     schema.Field("battleDescription", &FountainLocale::battleDescription);
 
     schema.AfterRead([](const FountainLocale& texts) {
-        CheckTraitTokens(texts.dungeonDescription.text);
-        CheckTraitTokens(texts.battleDescription.text);
+        TraitsNamedIn(texts.dungeonDescription.text);
+        TraitsNamedIn(texts.battleDescription.text);
     });
 }
 

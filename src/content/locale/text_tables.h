@@ -47,6 +47,9 @@ struct FountainLocale {
     QorvString battleDescription;
 };
 
+/// The traits of a text's "{Trait:Name}" tokens. Throws `engine::Error` on a name that is none.
+std::vector<Trait> TraitsNamedIn(std::string_view text);
+
 /// The name and descriptions of every kind of fountain.
 struct FountainStrings : engine::Record {
     static void Describe(engine::Schema<FountainStrings>& schema);

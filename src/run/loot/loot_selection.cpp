@@ -1,0 +1,339 @@
+#include "run/loot/loot_selection.h"
+
+#include "app/atlas_cache.h"
+#include "app/widgets/fader.h"
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/records/treasure_data.h"
+#include "engine/animation/tween.h"
+#include "engine/render/image.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "home/model/ostrel.h"
+#include "interaction/audio/sound_manager.h"
+#include "presentation/cards/mono_card.h"
+#include "run/dungeon_state_manager.h"
+#include "run/loot/loot_rules.h"
+#include "run/loot/preview_layout.h"
+#include "run/loot/preview_row.h"
+#include "run/loot/skip_loot_button.h"
+#include "run/sheet/character_sheet.h"
+
+namespace ostrel {
+
+static const engine::Registration<LootSelection> registration;
+
+namespace {
+
+constexpr int TopTreasureLevel = 3;
+constexpr float HighlightDelay = 0.2f;
+constexpr float FadeSeconds = 0.4f;
+constexpr float GrowSeconds = 0.3f;
+constexpr float Stagger = 0.1f;
+constexpr float LingerSeconds = 0.2f;
+constexpr float VanishSeconds = 0.05f;
+constexpr float UnrollSpeed = 2.0f;
+constexpr float RollUpSpeed = 3.0f;
+constexpr float TappedScale = 1.25f;
+
+MonoCard& ViewOf(const Card& card) {
+    return dynamic_cast<MonoCard&>(*card.ViewCard());
+}
+
+InputManager& Input() {
+    return *GameManager::instance->Input();
+}
+
+} // namespace
+
+void LootSelection::Describe(engine::Schema<LootSelection>& schema) {
+    schema.Field("NUM_CARDS", &LootSelection::NUM_CARDS);
+    schema.Required("cards_pos", &LootSelection::cards_pos);
+    schema.Required("cardPrefab", &LootSelection::cardPrefab);
+    schema.Required("chooseLabel", &LootSelection::chooseLabel);
+    schema.Required("skipButton", &LootSelection::skipButton);
+    schema.Required("equipButton", &LootSelection::equipButton);
+    schema.Required("gainedRow", &LootSelection::gainedRow);
+    schema.Required("lostRow", &LootSelection::lostRow);
+    schema.Operation("OnSkip", &LootSelection::OnSkip);
+    schema.Operation("EquipCurrentHighlight", &LootSelection::EquipCurrentHighlight);
+}
+
+void LootSelection::SetDungeon(DungeonStateManager* run) {
+    dungeon = run;
+}
+
+void LootSelection::ShowLoot(int level, std::shared_ptr<Hero> looter, bool fight) {
+    SoundManager::TriggerSFXEvent(SFXEventTreasures::LootChoice);
+    hero = std::move(looter);
+    Offer(DrawLoot(LootLevels(level, *hero, fight, NUM_CARDS), *hero, *dungeon->ostrel));
+}
+
+void LootSelection::ShowTutorialLoot(std::shared_ptr<Hero> looter, const Items& overrideItems,
+                                     bool disableSubmit) {
+    hero = std::move(looter);
+    Offer(overrideItems);
+    dungeon->ActivateDeactivateSkipButton(false);
+
+    for (const auto& card : cards) {
+        card->SetExamineDisabled(disableSubmit);
+        card->SetUnexamineDisabled(disableSubmit);
+        card->SetSubmitDisabled(disableSubmit);
+    }
+}
+
+void LootSelection::Offer(const Items& items) {
+    phase = Phase::Showing;
+    Self().SetActive(true);
+
+    const int count = static_cast<int>(items.size());
+    for (int slot = 0; slot < count; ++slot) {
+        MonoCard& view =
+            ViewOf(*cards.emplace_back(spawnEquipCard(items[slot], {OfferSlotX(slot, count), 0, 0})));
+        view.SetOnClickCallback({this, &LootSelection::HighlightOrSelect});
+        view.OnEnterCallback = {this, &LootSelection::PointerEntered};
+        view.OnExitCallback = {this, &LootSelection::PointerLeft};
+    }
+
+    const float width = OfferSlotX(count + 1, count) - OfferSlotX(0, count);
+    cards_pos->SetLocalScale(std::min(1.0f, cards_pos->Size().x / width));
+
+    treasure = dungeon->ostrel->GetRandomTreasure(std::min(hero->Level(), TopTreasureLevel), 0);
+    const auto picture = treasure ? treasure->GetSpriteNameColour() : std::nullopt;
+    skipButton->treasureSprite->SetSprite(AtlasCache::getAtlasSprite("ItemsColour", picture.value_or("")));
+    skipButton->treasureSprite->Self().SetActive(picture.has_value());
+    skipButton->Self().SetLocalPosition(engine::Vec2(OfferSlotX(count, count), 0.0f));
+    skipButton->Self().SetLocalScale(0.0f);
+
+    showing = Start(showSequence());
+}
+
+std::shared_ptr<Card> LootSelection::spawnEquipCard(std::shared_ptr<const TreasureData> item,
+                                                    engine::Vec3 position) {
+    auto* view = cardPrefab->Instantiate<MonoCard>(cards_pos);
+    view->Self().SetLocalPosition(position);
+    view->Self().SetLocalScale(0.0f);
+    return view->Show(std::move(item));
+}
+
+void LootSelection::SelectCard(Card& card) {
+    if (!CanChoose()) {
+        return;
+    }
+
+    const auto item = card.DataAs<TreasureData>();
+    if (!CanWear(*item) || hero->GetSlotItem(item->slot) == item) {
+        dungeon->GainGold(DungeonStateManager::GoldType::Loot, item->glory);
+    } else {
+        hero->AddItem(item);
+        hero->CheckAchievements();
+        dungeon->ostrel->UpdateSkillLevelsReached(hero->SkillSets());
+    }
+
+    if (Input().IsStyle(InputManager::ControllerStyle::Mouse)) {
+        CardUnhighlighted(card);
+    }
+    Cleanup();
+    Start(hideSequence(&card));
+}
+
+void LootSelection::OnSkip() {
+    if (!CanChoose()) {
+        return;
+    }
+
+    SoundManager::TriggerSFXEvent(SFXEventGeneral::ButtonDown);
+    if (treasure) {
+        const std::shared_ptr<Card> card = spawnEquipCard(treasure, skipButton->Self().LocalPosition());
+        MonoCard& view = ViewOf(*card);
+        view.hoverAnchorType = MonoCard::CardHoverAnchorType::BottomLeft;
+        view.cardHoverTargetScale = view.defaultCardHoverTargetScale;
+        view.cardHoverYOffset = view.defaultCardHoverOffset;
+
+        dungeon->ClaimCard(card);
+        dungeon->selectedLoot = true;
+    }
+
+    Cleanup();
+    Start(hideSequence(nullptr));
+}
+
+void LootSelection::CardHighlighted(Card& card) {
+    if (CanChoose()) {
+        highlight_coro.Stop();
+        highlight_coro = Start(delayCardHighlight(&card));
+    }
+}
+
+void LootSelection::CardUnhighlighted(Card& card) {
+    highlight_coro.Stop();
+    currentHighlight = nullptr;
+
+    const engine::Vec3 source = ViewOf(card).Self().WorldPosition();
+    gainedRow->Retract(source);
+    lostRow->Retract(source);
+}
+
+void LootSelection::HighlightOrSelect(CardEvent& event) {
+    event.handled = true;
+    if (!CanChoose()) {
+        return;
+    }
+
+    MonoCard& view = ViewOf(event.card);
+    view.hoverAnchorType = MonoCard::CardHoverAnchorType::Center;
+    if (!Input().IsTouch()) {
+        SelectCard(event.card);
+        return;
+    }
+
+    Card* previous = std::exchange(tapped, nullptr);
+    if (previous != nullptr) {
+        ViewOf(*previous).ScrollDown();
+        CardUnhighlighted(*previous);
+    }
+
+    if (previous != &event.card) {
+        tapped = &event.card;
+        view.cardHoverTargetScale = TappedScale;
+        view.cardHoverXOffset = 0.0f;
+        view.cardHoverYOffset = 0.0f;
+        CardHighlighted(event.card);
+        view.ScrollUp(UnrollSpeed, true);
+    }
+
+    engine::Node& button = equipButton->Self();
+    button.SetWorldPosition(engine::Vec2(view.Self().WorldPosition().x, button.WorldPosition().y));
+    button.SetActive(tapped != nullptr);
+}
+
+void LootSelection::PointerEntered(CardEvent& event) {
+    event.handled = true;
+    if (!Input().IsTouch()) {
+        CardHighlighted(event.card);
+        ViewOf(event.card).ScrollUp(UnrollSpeed, true);
+    }
+}
+
+void LootSelection::PointerLeft(CardEvent& event) {
+    event.handled = true;
+    if (!Input().IsTouch()) {
+        CardUnhighlighted(event.card);
+        ViewOf(event.card).ScrollDown(RollUpSpeed);
+    }
+}
+
+void LootSelection::EquipCurrentHighlight() {
+    if (Input().IsTouch() && tapped) {
+        SelectCard(*tapped);
+    }
+}
+
+void LootSelection::Cleanup() {
+    phase = Phase::Closing;
+    dungeon->ClearNavList();
+
+    const float seconds = VanishSeconds / AnimationSpeed();
+    skipButton->Self().Tween().Scale(0.0f, seconds);
+    gainedRow->HideIcons(seconds);
+    lostRow->HideIcons(seconds);
+
+    highlight_coro.Stop();
+    currentHighlight = nullptr;
+    tapped = nullptr;
+    dungeon->UpdateFavour();
+    equipButton->Self().SetActive(false);
+    SelectionCallback.FireAndClear();
+}
+
+void LootSelection::Close() {
+    for (const auto& card : std::exchange(cards, {})) {
+        card->Destroy();
+    }
+
+    gainedRow->Clear();
+    lostRow->Clear();
+    hero->SetTraitsDirty();
+    phase = Phase::Hidden;
+    Self().SetActive(false);
+}
+
+engine::Sequence LootSelection::delayCardHighlight(engine::Ref<Card> card) {
+    chooseLabel->Tween().Scale(0.0f, HighlightDelay);
+    co_await engine::Seconds(HighlightDelay);
+
+    chooseLabel->SetActive(false);
+    currentHighlight = card;
+    ViewOf(*card).CardExamined();
+
+    const auto item = card->DataAs<TreasureData>();
+    const LootDiff diff = parseDiff(*hero, item);
+    const engine::Vec3 source = ViewOf(*card).Self().WorldPosition();
+    gainedRow->Show({item, diff.gained, diff.wearer ? diff.wearer : hero, !CanWear(*item)}, source);
+    lostRow->Show({hero->GetSlotItem(item->slot), diff.lost, hero}, source);
+}
+
+engine::Sequence LootSelection::showSequence() {
+    const float speed = AnimationSpeed();
+    Input().Lock();
+    dungeon->KillMapDrag();
+
+    chooseLabel->SetActive(true);
+    chooseLabel->SetLocalScale(0.0f);
+    chooseLabel->Tween().Scale(1.0f, GrowSeconds / speed);
+
+    auto* fader = Self().Get<Fader>();
+    fader->FadeTo(fader->Alpha(), 1.0f, FadeSeconds / speed);
+    co_await engine::Seconds(FadeSeconds / speed);
+
+    if (!dungeon->charsheet->Showing()) {
+        dungeon->charsheet->Show(true, false);
+    }
+
+    for (const auto& card : cards) {
+        ViewOf(*card).Self().Tween().Scale(1.0f, GrowSeconds / speed);
+        co_await engine::Seconds(Stagger / speed);
+    }
+    if (CanChoose()) {
+        skipButton->Self().Tween().Scale(1.0f, GrowSeconds / speed);
+    }
+    co_await engine::Seconds((Stagger + GrowSeconds) / speed);
+
+    if (CanChoose()) {
+        phase = Phase::Open;
+    }
+    ShowCompleteCallback.FireAndClear();
+    Input().Unlock();
+}
+
+engine::Sequence LootSelection::hideSequence(engine::Ref<Card> equip) {
+    const bool keepSheetOpen = dungeon->InTutorial();
+
+    // A quick finger can choose while the cards are still arriving, and only their arrival unlocks the input.
+    co_await showing;
+
+    CharacterSheet& sheet = *dungeon->charsheet;
+    const auto item = equip ? equip->DataAs<TreasureData>() : treasure;
+    const bool equipping = equip && CanWear(*item);
+    if (equipping) {
+        sheet.EquipFromLoot(item, ViewOf(*equip).Self().WorldPosition(), keepSheetOpen);
+    } else if (!item || !CanWear(*item)) {
+        sheet.LvlUpPopUp(keepSheetOpen);
+    }
+
+    const float speed = AnimationSpeed();
+    auto* fader = Self().Get<Fader>();
+    fader->FadeTo(fader->Alpha(), 0.0f, FadeSeconds);
+    for (const auto& card : cards) {
+        ViewOf(*card).Self().Tween().Scale(0.0f, GrowSeconds / speed);
+        co_await engine::Seconds(Stagger / speed);
+    }
+
+    co_await engine::Seconds(LingerSeconds / speed);
+    co_await engine::Until([&] { return !equipping || !sheet.IsPresenting(); });
+
+    Close();
+    HideCompleteCallback.FireAndClear();
+}
+
+} // namespace ostrel
