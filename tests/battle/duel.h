@@ -6,45 +6,13 @@
 #include "content/hero.h"
 #include "persistence/online/achievement_id.h"
 #include "support/battle_table.h"
+#include "support/stacked_deck.h"
 #include "support/stage.h"
 #include "support/test_locale.h"
 
 #include <set>
 
 namespace ostrel {
-
-class SkillData;
-
-/// An action in its baked form.
-using Act = std::string;
-using TestCard = std::vector<Act>;
-
-/// `fields` is written as "target Enemy, quantity 1".
-Act Special(std::string_view name, std::string_view fields = "");
-Act Basic(std::string_view kind, std::string_view fields);
-Act Hit(int damage, std::string_view fields = "");
-Act Spell(int damage, std::string_view fields = "");
-Act Block(std::string_view type, int amount);
-Act Heal(int amount);
-Act Draw(int count);
-Act Gain(std::string_view trait, int rounds);
-
-/// An action with one that follows when it succeeds.
-Act Then(const Act& action, const Act& result);
-
-/// One fighter. Its deck is `cards` in that order, followed by blanks.
-struct Side {
-    std::vector<TestCard> cards;
-    std::vector<Trait> traits;
-    int health = 10;
-    int blanks = 6;
-    Skill skill = Skill::Debug;
-    std::string name;
-    int dread = 0;
-
-    /// Further fields of the first card.
-    std::string firstCard;
-};
 
 /// A battle between two stacked decks, with the game's real texts and trait actions.
 class Duel : public BattleTable {
@@ -75,8 +43,6 @@ public:
     std::set<AchievementID> awarded;
 
 private:
-    std::shared_ptr<SkillData> MakeSkill(const Side& side);
-
     GameManager controller;
 };
 

@@ -4,6 +4,10 @@
 #include "app/load_count.h"
 #include "app/prefab_cache.h"
 #include "battle/battle_card.h"
+#include "content/hero.h"
+#include "content/monster.h"
+#include "content/records/monster_data.h"
+#include "presentation/cards/mono_battle_card.h"
 #include "presentation/battle/card_motion.h"
 #include "presentation/battle/dungeon_ui_particles.h"
 
@@ -51,8 +55,27 @@ void Arena::RunToHerosTurn() {
     Step(2);
 }
 
-MonoBattleCard& Arena::HandCard(int index) const {
-    return *ViewOf(Battle().hero->cards.hand.at(index));
+MonoBattleCard& Arena::HandCard(int place) const {
+    const BattleCardList& hand = Battle().hero->cards.hand;
+    return *ViewOf(hand.at(std::ranges::find(hand, place, &BattleCard::groupIndex) - hand.begin()));
+}
+
+void Arena::Begin(const Side& heroSide, const Side& monsterSide, int favour) {
+    const std::shared_ptr<Hero> hero = MakeHero(heroSide);
+    hero->AddFavour(favour);
+    Start(hero, std::make_shared<Monster>(MakeMonster(monsterSide)));
+
+    Stack(Battle().hero->cards);
+    Stack(Battle().monster->cards);
+    RunToHerosTurn();
+}
+
+void Arena::PlayCard(int place) {
+    const engine::Node& face = *HandCard(place).front;
+    Tap(face);
+    if (Kind() == PointerKind::Touch) {
+        Tap(face);
+    }
 }
 
 } // namespace ostrel

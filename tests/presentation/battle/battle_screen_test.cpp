@@ -1,0 +1,324 @@
+#include "battle/battle_card.h"
+#include "battle/battle_icon.h"
+#include "content/hero.h"
+#include "content/monster.h"
+#include "content/quests/quest_data.h"
+#include "content/records/monster_data.h"
+#include "engine/render/screen_space.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "persistence/game_settings.h"
+#include "persistence/online/achievement_manager.h"
+#include "presentation/battle/battle_entity_layout.h"
+#include "presentation/battle/card_motion.h"
+#include "presentation/battle/favour.h"
+#include "presentation/battle/mono_battle_icon.h"
+#include "presentation/cards/card_carosel.h"
+#include "presentation/cards/mono_battle_card.h"
+#include "support/arena.h"
+
+namespace ostrel {
+namespace {
+
+using engine::Vec2;
+
+const Side Brawler{.cards = {{Hit(1)}, {Hit(2)}, {Hit(3)}}};
+constexpr Vec2 TableMiddle{960.0f, 600.0f};
+
+std::pair<int, int> Healths(const Arena& arena) {
+    return {arena.Battle().hero->Health(), arena.Battle().monster->Health()};
+}
+
+struct AwardLog final : IAchivementManager {
+    void AwardAchievement(AchievementID id) override { awarded.push_back(id); }
+
+    std::vector<AchievementID> awarded;
+};
+
+TEST(BattleScreen, AFingerSelectsFirstAndALaterDragElsewherePlaysNothing) {
+    Arena arena;
+    arena.Begin(Brawler, {});
+
+    arena.Tap(arena.HandCard(1).front);
+    arena.Drag(Vec2(100.0f, 400.0f), Vec2(100.0f, 900.0f), 0.5f);
+    arena.Step(5);
+    EXPECT_EQ(arena.Battle().hero->cards.played, nullptr);
+
+    arena.Tap(arena.HandCard(1).front);
+    arena.RunToHerosTurn();
+    EXPECT_EQ(Healths(arena), std::pair(10, 8));
+}
+
+TEST(BattleScreen, OnlyADragUpAndOutOfTheHandPlaysAtAnyShapeOfScreen) {
+    Arena arena;
+    arena.Begin(Brawler, {});
+
+    for (const auto& [place, pixels] : {std::pair{0, engine::Int2(2400, 1080)}, {1, {1024, 768}}, {2, {1280, 720}}}) {
+        arena.Resize(pixels);
+        arena.Step(2);
+        const Vec2 grip = engine::ScreenPositionOf(arena.HandCard(place).Self());
+        const float edge = arena.Screen().handrect().max.y;
+
+        // The edge lies just above the cards, which are 300 screen pixels high.
+        EXPECT_NEAR(edge - grip.y, 172.5f, 1.0f);
+        arena.Drag(grip, Vec2(grip.x, edge - 10.0f));
+        arena.RunFor(0.5f);
+        ASSERT_EQ(arena.Battle().hero->cards.played, nullptr);
+
+        arena.Drag(grip, Vec2(grip.x, edge + 10.0f));
+        arena.Step(3);
+        ASSERT_NE(arena.Battle().hero->cards.played, nullptr);
+        arena.RunToHerosTurn();
+    }
+}
+
+TEST(BattleScreen, ADraggedCardWhosePlayIsRefusedGoesBackIntoTheHand) {
+    Arena arena;
+    arena.Begin(Brawler, {});
+    BattleEntityLayout& side = *arena.Screen().heroLayout;
+
+    side.Caroselling();
+    arena.Drag(arena.HandCard(0).front, TableMiddle);
+    side.StoppedCaroselling();
+    arena.RunFor(1.0f);
+
+    EXPECT_EQ(side.handCarosel->Count(), 3);
+    EXPECT_NEAR(arena.HandCard(0).Self().LocalPosition().y, 0.0f, 0.5f);
+    arena.PlayCard(0);
+    EXPECT_NE(arena.Battle().hero->cards.played, nullptr);
+}
+
+TEST(BattleScreen, HooksCanBeArmedFromInsideAndFireEvenWhenNothingMoves) {
+    Arena arena;
+    arena.Begin({.cards = {{}, {}, {}}, .blanks = 0}, {});
+    BattleEntityLayout& side = *arena.Screen().heroLayout;
+    const BattleCardList hand = arena.Battle().hero->cards.hand;
+    std::vector<std::string> fired;
+
+    side.DeckCallback.Add([&] { fired.emplace_back("deck"); });
+    side.SortDeck(0.0f, 0.0f, 0.0f);
+    arena.Step(2);
+    EXPECT_TRUE(fired.empty());
+
+    side.SortDeck(0.3f, 0.0f, 0.0f);
+    side.HealthUpdatedCallback.Add([&] { fired.emplace_back("hearts"); });
+    side.updateHP(10);
+    EXPECT_TRUE(fired.empty());
+    arena.Step();
+
+    side.DiscardCallback.Add([&] {
+        side.DiscardCallback.Add([&] { fired.emplace_back("second discard"); });
+        side.DiscardCard(hand[1]);
+    });
+    side.DiscardCard(hand[0]);
+    arena.RunFor(1.0f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"deck", "hearts", "second discard"}));
+}
+
+TEST(BattleScreen, ATokenReportsItsFlipAndItsBlockOnceHoweverEarlyItIsCalledBack) {
+    Arena arena;
+    arena.Begin(Brawler, {.cards = {{Block("Physical", 0)}}});
+    auto& token = *arena.Battle().monster->all_icons.front()->viewIcon.As<MonoBattleIcon>();
+    IBattleIconHolder* lane = arena.Screen().monsterLayout->getIconLane(DamageType::Physical, 1);
+
+    ASSERT_EQ(token.Self().LocalPosition().x, 0.0f);
+    token.Flip(0.5f);
+    EXPECT_FALSE(arena.Battle().ReadyToAdvance());
+    arena.Step();
+    EXPECT_TRUE(arena.Battle().ReadyToAdvance());
+
+    for (const float held : {0.0f, 2.0f}) {
+        int reports = 0;
+        token.Blocking({.holder = lane, .index = 4}, true);
+        arena.RunFor(held);
+        token.BlockSettle(lane);
+
+        token.HitCallback.Add([&] {
+            ++reports;
+            token.HitCallback.Add([&] { ++reports; });
+        });
+        arena.RunFor(3.0f);
+        token.HitCallback.Clear();
+        EXPECT_EQ(reports, 1) << held;
+    }
+}
+
+TEST(BattleScreen, AChoiceIgnoresAnswersUntilItsCardsHaveArrived) {
+    Arena arena;
+    arena.Begin({.cards = {{Special("KeepDiscard", "target Enemy, quantity 1")}}}, Brawler);
+    arena.PlayCard(0);
+    arena.RunUntil([&] { return arena.Screen().presentCards->ChildCount() == 1; });
+
+    arena.Tap(arena.Screen().presentCancelButton);
+    arena.PressKey(engine::Key::Enter);
+    arena.RunUntil([&] { return arena.Screen().IsAwaitingChoice(); });
+    arena.Tap(arena.Screen().presentSubmitButton);
+    arena.RunToHerosTurn();
+
+    EXPECT_EQ(arena.Battle().monster->cards.played->groupIndex, 2);
+}
+
+TEST(BattleScreen, ADeckIsReorderedByTheArrowsOnItsCards) {
+    for (const PointerKind pointer : {PointerKind::Touch, PointerKind::Mouse}) {
+        Arena arena({.pointer = pointer});
+        arena.Begin({.cards = {{Special("ReorderDeck", "target Enemy, secondaryTarget TopDeck, range 2")}}}, Brawler);
+        arena.PlayCard(0);
+        arena.RunUntil([&] { return arena.Screen().IsAwaitingChoice(); });
+
+        const MonoBattleCard& top = *arena.Screen().presentCards->Child(1)->Get<MonoBattleCard>();
+        const engine::Node& arrow = *top.Self().Find("arrowLeft");
+        if (pointer == PointerKind::Mouse) {
+            arena.Hover(top.front);
+            arena.MoveTo(arrow);
+        }
+        arena.Tap(arrow);
+        arena.Tap(arena.Screen().presentSubmitButton);
+        arena.RunToHerosTurn();
+
+        EXPECT_EQ(arena.Battle().monster->cards.played->groupIndex, 2);
+    }
+}
+
+TEST(BattleScreen, ACopiedPlayedCardGoesBackToWhereItLay) {
+    Arena arena;
+    arena.Begin({.cards = {{Special("Clone", "target Enemy, secondaryTarget playedCard")}}}, Brawler);
+    const engine::Node& original = ViewOf(arena.Battle().monster->cards.played)->Self();
+    const engine::Node* home = original.Parent();
+
+    arena.PlayCard(0);
+    arena.RunUntil([&] { return original.Parent() != home; });
+    const engine::Node* onShow = original.Parent();
+    arena.RunUntil([&] { return original.Parent() != onShow; });
+    EXPECT_EQ(original.Parent(), home);
+}
+
+TEST(BattleScreen, ABattleAbandonedDuringAChoiceLeavesTheNextOnePlayable) {
+    Arena arena;
+    arena.Begin({.cards = {{Special("KeepDiscard", "target Enemy, quantity 1")}}}, Brawler);
+    arena.PlayCard(0);
+    arena.RunUntil([&] { return arena.Screen().IsAwaitingChoice(); });
+
+    arena.Battle().GameOver(VictoryState::Lose);
+    arena.RunUntil([&] { return arena.outcome.has_value(); });
+    EXPECT_EQ(arena.Manager().CurrentState(), GameManager::State::Menu);
+
+    arena.Begin(Brawler, {.health = 1});
+    arena.PlayCard(0);
+    arena.RunUntil([&] { return arena.outcome.has_value(); });
+    EXPECT_EQ(arena.outcome, VictoryState::Win);
+}
+
+TEST(BattleScreen, ABeatenBossSaysItsLinesAndFallsEvenWithoutAny) {
+    Arena arena;
+
+    for (const std::vector<std::string>& lines : {std::vector<std::string>{"Ow.", "Well then."}, {}}) {
+        auto quest = std::make_shared<QuestData>();
+        DialogueLines& speech = quest->dialogueLines.emplace_back();
+        speech.trigger = DialogueLines::Trigger::Beatboss;
+        for (const std::string& line : lines) {
+            speech.lines.emplace_back().text = line;
+        }
+
+        arena.Start(MakeHero({.cards = {{Hit(1)}}, .blanks = 0}), std::make_shared<Monster>(MakeMonster({.health = 1}), true), quest);
+        arena.RunToHerosTurn();
+        arena.PlayCard(0);
+
+        for (const std::string& line : lines) {
+            arena.RunUntil([&] { return arena.Find<engine::Label>("barker").Text() == line; });
+            arena.RunFor(0.5f);
+            arena.Snap("battle-boss");
+            arena.Tap(TableMiddle);
+        }
+        arena.RunUntil([&] { return arena.outcome.has_value(); }, lines.empty() ? 15.0f : 5.0f);
+    }
+}
+
+TEST(BattleScreen, TakesItsTokensWithItWhenDestroyedInMidBattle) {
+    Arena arena;
+    arena.Begin(Brawler, Brawler);
+    arena.Screen().Self().Destroy();
+    arena.Step(2);
+
+    EXPECT_EQ(arena.Manager().ActiveBattle(), nullptr);
+    EXPECT_EQ(BattleIcon::pool.Count() + BattleIcon::pool.LentCount(), 0);
+}
+
+TEST(BattleScreen, AGamepadPlaysCardsAndSpendsFavour) {
+    Arena arena;
+    arena.Begin(Brawler, {}, 2);
+    const auto press = [&](engine::Key key) {
+        arena.PressKey(key);
+        arena.Step(20);
+    };
+
+    press(engine::Key::Z);
+    arena.Manager().Input()->SetStyle(InputManager::ControllerStyle::Xbox);
+    press(engine::Key::Q);
+    EXPECT_TRUE(arena.Screen().favour->IsOpen());
+    press(engine::Key::UpArrow);
+    press(engine::Key::Enter);
+    arena.RunToHerosTurn();
+    arena.RunFor(1.0f);
+    EXPECT_FALSE(arena.Screen().favour->IsOpen());
+
+    // Of three cards and the monster's, the second has the focus.
+    press(engine::Key::RightArrow);
+    press(engine::Key::Enter);
+    arena.RunToHerosTurn();
+    EXPECT_EQ(Healths(arena), std::pair(10, 5));
+}
+
+TEST(FavourPanel, OffersOnlyWhatCanBeHad) {
+    struct Case {
+        Side hero;
+        int favour;
+        std::array<bool, 3> offered;
+    };
+
+    for (const Case& wanted : std::vector<Case>{{{}, 2, {true, true, false}},
+                                                {{.traits = {Trait::FateCursed}}, 9, {false, false, false}},
+                                                {{.blanks = 3}, 3, {false, true, true}}}) {
+        Arena arena;
+        arena.Begin(wanted.hero, {}, wanted.favour);
+        for (int index = 0; index < Favour::OptionCount; ++index) {
+            EXPECT_EQ(arena.Screen().favour->Slots()[index]->IsInteractable(), wanted.offered[index]) << wanted.favour;
+        }
+    }
+}
+
+TEST(FavourPanel, ClosesAfterATapOnAnOptionWhetherOrNotItWasBought) {
+    Arena arena;
+    arena.Begin({}, {}, 1);
+    const Favour& panel = *arena.Screen().favour;
+
+    for (const auto& [slot, cardsInHand] : {std::pair{panel.slot3, 3}, {panel.slot1, 4}}) {
+        arena.Tap(panel.favourStone);
+        arena.RunFor(0.5f);
+        arena.Tap(slot);
+        arena.RunFor(1.0f);
+
+        EXPECT_FALSE(panel.IsOpen());
+        EXPECT_EQ(std::ssize(arena.Battle().hero->cards.hand), cardsInHand);
+    }
+    EXPECT_EQ(panel.favourStone->GetInChildren<engine::Label>()->Text(), "0");
+}
+
+TEST(BattleScreen, AwardsAllSixFavoursAndAnAlchemistsFifteenDrawnHearts) {
+    Arena arena;
+    arena.Begin({.name = "Alchemist"}, {});
+    const auto log = std::make_shared<AwardLog>();
+    arena.Manager().achievementManager = log;
+
+    for (int use = 0; use < 6; ++use) {
+        EXPECT_TRUE(log->awarded.empty());
+        arena.Screen().favour->CheckForAchievement(use % 3 + 1, use < 3);
+    }
+    arena.Screen().heroLayout->updateHP(24);
+    arena.Screen().monsterLayout->updateHP(25);
+    arena.Screen().heroLayout->updateHP(25);
+
+    EXPECT_EQ(log->awarded, (std::vector{AchievementID::AllFavourOptions, AchievementID::WinQuestAlchemist}));
+}
+
+} // namespace
+} // namespace ostrel
