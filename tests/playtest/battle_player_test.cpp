@@ -53,6 +53,8 @@ public:
             }
 
             if (IsHerosTurn() && std::exchange(checkedTurn, Battle().Turn) != Battle().Turn) {
+                // A monster whose next card shows may still be reshuffling for it.
+                RunUntil([this] { return !Screen().monsterLayout->DiscardToDeckCallback.IsArmed(); });
                 RunFor(1.0f);
                 CheckSide(*Screen().heroLayout);
                 CheckSide(*Screen().monsterLayout);

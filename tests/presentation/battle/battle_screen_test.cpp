@@ -216,7 +216,7 @@ TEST(BattleScreen, ABeatenBossSaysItsLinesAndFallsEvenWithoutAny) {
         DialogueLines& speech = quest->dialogueLines.emplace_back();
         speech.trigger = DialogueLines::Trigger::Beatboss;
         for (const std::string& line : lines) {
-            speech.lines.emplace_back().text = line;
+            speech.lines.list.emplace_back().text = line;
         }
 
         arena.Start(MakeHero({.cards = {{Hit(1)}}, .blanks = 0}), std::make_shared<Monster>(MakeMonster({.health = 1}), true), quest);
