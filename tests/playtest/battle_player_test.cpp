@@ -75,11 +75,15 @@ public:
     }
 
     /// Leaves out the tokens that wait in their pool.
-    int CountNodes() const {
+    std::multiset<std::string> Nodes() const {
         const engine::Node* pool = Screen().Self().Find("iconPool");
-        int count = 0;
-        Screen().Self().Visit([&](const engine::Node& node) { count += node.IsWithin(pool) ? 0 : 1; });
-        return count;
+        std::multiset<std::string> paths;
+        Screen().Self().Visit([&](const engine::Node& node) {
+            if (!node.IsWithin(pool)) {
+                paths.insert(node.Path());
+            }
+        });
+        return paths;
     }
 
     std::set<std::string> actionsPlayed;
@@ -130,7 +134,7 @@ TEST_P(SeededBattles, AllEndWithTheTableTrueToTheRulesAndNothingLeftBehind) {
     const int firstSeed = static_cast<int>(GetParam() * 10000.0f);
     Tournament tournament(PointerKind::Touch);
     PlayerSettings()->SetBattleSpeed(GetParam());
-    const int nodes = tournament.CountNodes();
+    const std::multiset<std::string> nodes = tournament.Nodes();
 
     for (int index = 0; index < RunSize(6, 100); ++index) {
         SCOPED_TRACE(fmt::format("seed {}", firstSeed + index));
@@ -138,7 +142,9 @@ TEST_P(SeededBattles, AllEndWithTheTableTrueToTheRulesAndNothingLeftBehind) {
         tournament.Fight(firstSeed + index, index % 3 == 0 ? PlayerKind::Careful : PlayerKind::Random,
                          index % 5 == 2 ? index * 23 % 700 : -1);
 
-        ASSERT_EQ(tournament.CountNodes(), nodes);
+        std::vector<std::string> leftBehind;
+        std::ranges::set_difference(tournament.Nodes(), nodes, std::back_inserter(leftBehind));
+        ASSERT_EQ(leftBehind, std::vector<std::string>{});
         ASSERT_EQ(BattleIcon::pool.LentCount(), 0);
     }
 

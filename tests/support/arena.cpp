@@ -17,7 +17,8 @@ Arena::Arena(const GameOptions& options) : Game(options) {
     LoadCount loads;
     PrefabCache::LoadPrefabCallback("Battle", "BattleCanvasMobile", loads.Expect());
     PrefabCache::LoadPrefabCallback("Dungeon", "ItemDetails", loads.Expect());
-    // STAND-IN: the monsters pictures are loaded here
+    AtlasCache::LoadAtlasCallback("Assets/Sprites/Hero/Equipment.spriteatlas", loads.Expect());
+    AtlasCache::LoadAtlasCallback("Assets/Sprites/Monsters/monstersLargeColour.spriteatlas", loads.Expect());
     RunUntil([&] { return loads.IsDone(); });
 
     Manager().LoadBattle(loads.Expect(),

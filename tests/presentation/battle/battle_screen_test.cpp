@@ -251,7 +251,7 @@ TEST(BattleScreen, AGamepadPlaysCardsAndSpendsFavour) {
         arena.Step(20);
     };
 
-    press(engine::Key::Z);
+    press(engine::Key::W);
     arena.Manager().Input()->SetStyle(InputManager::ControllerStyle::Xbox);
     press(engine::Key::Q);
     EXPECT_TRUE(arena.Screen().favour->IsOpen());

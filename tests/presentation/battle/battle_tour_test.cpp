@@ -29,9 +29,9 @@ TEST_P(BattleTour, EverythingCanBeReached) {
         {.cards = {{Block("Physical", 2), Spell(2), Then(Hit(2, "unblockable true"), Heal(1))},
                    {Special("KeepDiscard", "target Enemy, quantity 1"), Draw(3)},
                    {Hit(30, "quick true")}},
-         .traits = {Trait::Brawler, Trait::Guardian, Trait::Occult, Trait::Forager},
+         .traits = {Trait::Oblivious, Trait::Selective, Trait::Sponsored, Trait::RuneHunter},
          .health = 14,
-         .skill = Skill::Blade});
+         .skill = Skill::Chump});
     hero->heroData()->Randomise();
     hero->AddFavour(2);
     hero->AddFountain(FountainData::Name::Combustion);
