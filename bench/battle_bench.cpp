@@ -15,7 +15,8 @@ constexpr int Rounds = 5;
 
 Side CrowdedSide() {
     return {.cards = std::vector<TestCard>(24, {Hit(5), Spell(4), Block("Physical", 3), Draw(2)}),
-            .traits = {Trait::Guardian, Trait::Occult, Trait::Forager, Trait::Oblivious, Trait::Selective, Trait::Sponsored},
+            .traits = {Trait::Guardian, Trait::Occult, Trait::Forager, Trait::Oblivious, Trait::Selective,
+                       Trait::Sponsored},
             .health = 60,
             .blanks = 0};
 }

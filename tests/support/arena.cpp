@@ -7,9 +7,9 @@
 #include "content/hero.h"
 #include "content/monster.h"
 #include "content/records/monster_data.h"
-#include "presentation/cards/mono_battle_card.h"
 #include "presentation/battle/card_motion.h"
 #include "presentation/battle/dungeon_ui_particles.h"
+#include "presentation/cards/mono_battle_card.h"
 
 namespace ostrel {
 

@@ -90,8 +90,8 @@ std::shared_ptr<Hero> MakeHero(const Side& heroSide) {
 }
 
 std::shared_ptr<MonsterData> MakeMonster(const Side& monsterSide) {
-    auto skills =
-        std::make_shared<SkillList>(*engine::Loader::Current().Get<SkillList>("Data/CardData/Skills/monsterSkills"));
+    auto skills = std::make_shared<SkillList>(
+        *engine::Loader::Current().Get<SkillList>("Data/CardData/Skills/monsterSkills"));
     skills->skills.insert(skills->skills.begin(), MakeSkill(monsterSide));
     SkillsManager::SetMonsterSkills(skills);
 

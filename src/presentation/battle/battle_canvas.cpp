@@ -184,7 +184,6 @@ BattleManager& BattleCanvas::SetupBattle(std::shared_ptr<Hero> hero, std::shared
 
 /// An abandoned battle leaves things in the middle of whatever they were doing.
 void BattleCanvas::ClearTable() {
-    ClearFountainPanels();
     presentFader->End(0.0f);
     presentFader->Self().Parent()->SetActive(false);
     favourFader->End(0.0f);
@@ -246,7 +245,11 @@ void BattleCanvas::AddIconToPool(BattleIcon& icon) {
 }
 
 void BattleCanvas::SetState(BattleState state, float delay) {
-    After(Scaled(delay), [this, state] { bm->SetState(state); });
+    After(Scaled(delay), [this, state] {
+        if (bm->GetState() != BattleState::GameOver) {
+            bm->SetState(state);
+        }
+    });
 }
 
 void BattleCanvas::DelayResolveSpecials(SpecialsStage stage) {

@@ -107,8 +107,10 @@ void BattleCanvas::BattleIntroClash() {
 }
 
 void BattleCanvas::IntroComplete() {
-    SetState(BattleState::NewTurn, Scaled(FirstTurnDelay));
-    BuildFountainPanels();
+    if (bm->GetState() != BattleState::GameOver) {
+        SetState(BattleState::NewTurn, Scaled(FirstTurnDelay));
+        BuildFountainPanels();
+    }
 }
 
 void BattleCanvas::SetEntityPositions() {

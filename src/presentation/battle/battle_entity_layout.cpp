@@ -94,6 +94,7 @@ void BattleEntityLayout::SetEntity(BattleEntity* entity) {
 
     if (const auto* monster = dynamic_cast<const MonsterBattleEntity*>(entity)) {
         entitySprite->SetSprite(AtlasCache::getAtlasSprite("monstersLargeColour", monster->SpriteName()));
+        entitySprite->SetEnabled(entitySprite->GetSprite() != nullptr);
         WriteMonsterName();
         return;
     }

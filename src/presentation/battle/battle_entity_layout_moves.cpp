@@ -123,8 +123,10 @@ void BattleEntityLayout::DiscardCard(const BattleCardPtr& card) {
     MonoBattleCard& view = *ViewOf(card);
     view.Self().SetParent(playedDiscard);
     view.Confused(false);
+
+    // Sorting would snap a hand that was put away back into its row.
     if (handCarosel) {
-        handCarosel->RemoveCard(*card, true);
+        handCarosel->RemoveCard(*card, handCarosel->IsMaximised());
     }
 
     view.Self().Tween().Stop();
@@ -199,6 +201,11 @@ engine::Sequence BattleEntityLayout::Reshuffle(float time) {
 void BattleEntityLayout::DrawCard(const BattleCardPtr& card, float delay) {
     MonoBattleCard& view = *ViewOf(card);
     JoinHand(view);
+
+    // The rules lay a short hand out in its row as soon as the draw is over, so it is not fanned in between.
+    if (HasCarosel() && handCarosel->Count() <= handCarosel->frontCardCount) {
+        handCarosel->Maximise(TuckSeconds, -1);
+    }
     SortHand(DrawSortSeconds, 0.0f, nullptr);
     view.EnableHighlight(true);
 

@@ -121,6 +121,10 @@ void MonoBattleEntity::BattleVictory() {
 void MonoBattleEntity::BattleDefeat() {
     SetExpression(Expression::Dead);
 
+    // The tear runs down the middle, so the picture must not be reeling.
+    wobble = Wobble::None;
+    visuals->ResetLocalPose();
+
     const engine::Node& picture = hero ? hero->Self() : *visuals;
     picture.Clone(rip1);
     picture.Clone(rip2);

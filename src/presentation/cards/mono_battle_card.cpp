@@ -70,7 +70,13 @@ void MonoBattleCard::OnDisabled() {
 }
 
 void MonoBattleCard::OnLateUpdate() {
+    const bool wasFaceUp = ShowingFront();
     MonoCardCommon::OnLateUpdate();
+
+    // A face that turns away under the pointer never hears of it leaving.
+    if (wasFaceUp && !ShowingFront()) {
+        HighlightOff();
+    }
 
     if (std::exchange(end_drag, false)) {
         dragging = false;

@@ -53,7 +53,8 @@ TEST(BattleScreen, OnlyADragUpAndOutOfTheHandPlaysAtAnyShapeOfScreen) {
     Arena arena;
     arena.Begin(Brawler, {});
 
-    for (const auto& [place, pixels] : {std::pair{0, engine::Int2(2400, 1080)}, {1, {1024, 768}}, {2, {1280, 720}}}) {
+    for (const auto& [place, pixels] :
+         {std::pair{0, engine::Int2(2400, 1080)}, {1, {1024, 768}}, {2, {1280, 720}}}) {
         arena.Resize(pixels);
         arena.Step(2);
         const Vec2 grip = engine::ScreenPositionOf(arena.HandCard(place).Self());
@@ -161,7 +162,8 @@ TEST(BattleScreen, AChoiceIgnoresAnswersUntilItsCardsHaveArrived) {
 TEST(BattleScreen, ADeckIsReorderedByTheArrowsOnItsCards) {
     for (const PointerKind pointer : {PointerKind::Touch, PointerKind::Mouse}) {
         Arena arena({.pointer = pointer});
-        arena.Begin({.cards = {{Special("ReorderDeck", "target Enemy, secondaryTarget TopDeck, range 2")}}}, Brawler);
+        arena.Begin({.cards = {{Special("ReorderDeck", "target Enemy, secondaryTarget TopDeck, range 2")}}},
+                    Brawler);
         arena.PlayCard(0);
         arena.RunUntil([&] { return arena.Screen().IsAwaitingChoice(); });
 
@@ -219,7 +221,8 @@ TEST(BattleScreen, ABeatenBossSaysItsLinesAndFallsEvenWithoutAny) {
             speech.lines.list.emplace_back().text = line;
         }
 
-        arena.Start(MakeHero({.cards = {{Hit(1)}}, .blanks = 0}), std::make_shared<Monster>(MakeMonster({.health = 1}), true), quest);
+        arena.Start(MakeHero({.cards = {{Hit(1)}}, .blanks = 0}),
+                    std::make_shared<Monster>(MakeMonster({.health = 1}), true), quest);
         arena.RunToHerosTurn();
         arena.PlayCard(0);
 
@@ -281,7 +284,8 @@ TEST(FavourPanel, OffersOnlyWhatCanBeHad) {
         Arena arena;
         arena.Begin(wanted.hero, {}, wanted.favour);
         for (int index = 0; index < Favour::OptionCount; ++index) {
-            EXPECT_EQ(arena.Screen().favour->Slots()[index]->IsInteractable(), wanted.offered[index]) << wanted.favour;
+            EXPECT_EQ(arena.Screen().favour->Slots()[index]->IsInteractable(), wanted.offered[index])
+                << wanted.favour;
         }
     }
 }

@@ -25,13 +25,13 @@ protected:
 };
 
 TEST_P(BattleTour, EverythingCanBeReached) {
-    const std::shared_ptr<Hero> hero = MakeHero(
-        {.cards = {{Block("Physical", 2), Spell(2), Then(Hit(2, "unblockable true"), Heal(1))},
-                   {Special("KeepDiscard", "target Enemy, quantity 1"), Draw(3)},
-                   {Hit(30, "quick true")}},
-         .traits = {Trait::Oblivious, Trait::Selective, Trait::Sponsored, Trait::RuneHunter},
-         .health = 14,
-         .skill = Skill::Chump});
+    const std::shared_ptr<Hero> hero =
+        MakeHero({.cards = {{Block("Physical", 2), Spell(2), Then(Hit(2, "unblockable true"), Heal(1))},
+                            {Special("KeepDiscard", "target Enemy, quantity 1"), Draw(3)},
+                            std::vector(4, Hit(6, "quick true"))},
+                  .traits = {Trait::FountainHunter, Trait::Selective, Trait::Sponsored, Trait::RuneHunter},
+                  .health = 14,
+                  .skill = Skill::Chump});
     hero->heroData()->Randomise();
     hero->AddFavour(2);
     hero->AddFountain(FountainData::Name::Combustion);
@@ -55,7 +55,13 @@ TEST_P(BattleTour, EverythingCanBeReached) {
     arena.Hover(arena.Screen().monsterLayout->traits->Child(0));
     arena.RunFor(0.3f);
     Snap("trait");
-    arena.Screen().ShowFountains();
+    arena.Hover(arena.Screen().monsterLayout->played->Child(0));
+    arena.RunFor(1.2f);
+    Snap("tooltip");
+    arena.Screen().InputButton(InputManager::Button::Context1);
+    arena.RunFor(0.3f);
+    Snap("traits");
+    arena.Screen().InputButton(InputManager::Button::Context1);
     arena.Hover(arena.Screen().favour->favourStone);
     arena.RunFor(0.5f);
     arena.MoveTo(arena.Screen().favour->slot2);
@@ -100,7 +106,8 @@ TEST_P(BattleTour, EverythingCanBeReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleTour,
-                         testing::Values(engine::Int2(1280, 720), engine::Int2(1600, 720), engine::Int2(1024, 768)));
+                         testing::Values(engine::Int2(1280, 720), engine::Int2(1600, 720),
+                                         engine::Int2(1024, 768)));
 
 } // namespace
 } // namespace ostrel

@@ -47,7 +47,8 @@ TEST(TablePlaces, CardsLieInRowsFansAndStacks) {
 
 TEST(BattleIconLane, WrapsItsRowAndGivesTheOldestTokenTheFirstPlace) {
     Stage stage;
-    auto* lane = stage.Build<BattleIconLane>(R"({"BattleIconLane": {"dir": -1, "perRow": 4}, "children": [{}, {}, {}]})");
+    auto* lane = stage.Build<BattleIconLane>(
+        R"({"BattleIconLane": {"dir": -1, "perRow": 4}, "children": [{}, {}, {}]})");
 
     EXPECT_EQ(lane->GetIndexPosition(5), Vec3(-30, -30, 0));
     EXPECT_EQ(lane->GetIndexPosition(-1), Vec3(30, 0, 0));
