@@ -115,7 +115,7 @@ std::shared_ptr<Hero> LiveHero(const HeroData& data) {
     if (const OstrelStateManager* home = game->ActiveOstrel()) {
         using enum OstrelState;
         constexpr std::array Bare{Expand, ExpandDetails, ExpandDetailsExamine, Graveyard, GraveyardDetails};
-        if (CurrentOstrel() == nullptr || std::ranges::count(Bare, home->State()) > 0) {
+        if (CurrentOstrel() == nullptr || std::ranges::count(Bare, home->CurrentState()) > 0) {
             return nullptr;
         }
 
