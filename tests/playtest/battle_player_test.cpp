@@ -136,7 +136,7 @@ TEST_P(SeededBattles, AllEndWithTheTableTrueToTheRulesAndNothingLeftBehind) {
     PlayerSettings()->SetBattleSpeed(GetParam());
     const std::multiset<std::string> nodes = tournament.Nodes();
 
-    for (int index = 0; index < RunSize(6, 100); ++index) {
+    for (int index = 0; index < RunSize(6, 150); ++index) {
         SCOPED_TRACE(fmt::format("seed {}", firstSeed + index));
         tournament.Use(index % 2 == 0 ? PointerKind::Touch : PointerKind::Mouse);
         tournament.Fight(firstSeed + index, index % 3 == 0 ? PlayerKind::Careful : PlayerKind::Random,

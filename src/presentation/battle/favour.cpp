@@ -14,6 +14,7 @@
 #include "presentation/battle/battle_canvas.h"
 #include "presentation/battle/pace.h"
 #include "run/dungeon_state_manager.h"
+#include "run/sheet/character_sheet.h"
 
 namespace ostrel {
 
@@ -181,7 +182,10 @@ void Favour::Maximise() {
     hide_delay = 0.0f;
     heldOpen = false;
 
-    // STAND-IN: the active dungeon's character sheet is hidden here
+    const DungeonStateManager* dungeon = GameManager::instance->ActiveDungeon();
+    if (dungeon != nullptr && dungeon->charsheet && dungeon->charsheet->Showing()) {
+        dungeon->charsheet->Hide();
+    }
 
     Animator().SetBool("Gamepad", true);
     Animator().SetBool("Maximise", true);

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "interaction/audio/sound_manager.h"
 #include "interaction/input/input_style.h"
@@ -310,9 +311,20 @@ void MonoBattleCard::ShowTooltip(float delay) {
     }
 }
 
+/// Above the card, or to its left when the screen ends too soon for that.
+void MonoBattleCard::PlaceTooltip() {
+    constexpr float SideGap = 16.0f;
+
+    engine::Node& panel = tooltip->Self();
+    const bool fits = engine::ScreenRectOf(*tooltipPosition).max.y <= engine::ScreenSize().y;
+    const float left = -(Self().Size().x + tooltip->Width()) * 0.5f - SideGap;
+    panel.SetLocalPosition(fits ? engine::Vec2{} : engine::Vec2(left, -tooltipPosition->LocalPosition().y));
+}
+
 void MonoBattleCard::DelayTooltip(float delay) {
     const auto show = [this] {
         if (tooltip && hasDescription && !clouds->IsActiveSelf()) {
+            PlaceTooltip();
             tooltip->Show();
         }
     };
@@ -330,6 +342,7 @@ void MonoBattleCard::HideTooltip() {
 
 void MonoBattleCard::ToggleTooltip() {
     if (tooltip) {
+        PlaceTooltip();
         tooltip->Toggle();
     }
 }

@@ -103,6 +103,7 @@ private:
     bool TakesInput() const;
     void Fire(const BattleCardCallback& callback) const;
     void ShowArrows(bool lit);
+    void PlaceTooltip();
     void DelayTooltip(float delay);
     void BurnComplete() { burnCompleteCallback.TakeAndFire(); }
 

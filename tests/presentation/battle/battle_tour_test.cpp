@@ -1,3 +1,4 @@
+#include "app/widgets/tooltip.h"
 #include "content/hero.h"
 #include "content/monster.h"
 #include "content/records/monster_data.h"
@@ -58,6 +59,8 @@ TEST_P(BattleTour, EverythingCanBeReached) {
     arena.Hover(arena.Screen().monsterLayout->played->Child(0));
     arena.RunFor(1.2f);
     Snap("tooltip");
+    const engine::Node& tooltip = arena.Screen().monsterLayout->played->GetInChildren<Tooltip>()->Self();
+    EXPECT_LT(engine::ScreenRectOf(tooltip).max.y, engine::ScreenSize().y);
     arena.Screen().InputButton(InputManager::Button::Context1);
     arena.RunFor(0.3f);
     Snap("traits");
