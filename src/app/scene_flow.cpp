@@ -179,9 +179,8 @@ engine::Sequence GameManager::GoToDungeon(DungeonEntry entry) {
     LoadScene(DungeonScene, true);
 }
 
-// STAND-IN
-void GameManager::BeginQuest(const DungeonEntry& /*entry*/) {
-    SetDungeonState(&FindController<DungeonStateManager>("DungeonManager"));
+void GameManager::BeginQuest(const DungeonEntry& entry) {
+    FindController<DungeonStateManager>("DungeonManager").SetQuest(entry, currentOstrel);
 }
 
 engine::Sequence GameManager::ReturnFromDungeon() {

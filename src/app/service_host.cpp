@@ -4,6 +4,7 @@
 #include "app/options/options.h"
 #include "app/title/menu_state_manager.h"
 #include "app/widgets/confirm_prompt.h"
+#include "content/records/class_data.h"
 #include "devtools/debug_manager.h"
 #include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
@@ -21,9 +22,9 @@ void ServiceHost::StoreLocale(LOCALE locale) {
     game.Settings()->SetLocale(locale);
 }
 
-// STAND-IN
 const QorvString* ServiceHost::ActiveDungeonClassName() const {
-    return nullptr;
+    const IHeroRun* run = ActiveRun();
+    return run != nullptr ? &run->HeroClass()->className : nullptr;
 }
 
 IInputScreen* ServiceHost::ActiveReceiver(InputReceiver receiver) const {

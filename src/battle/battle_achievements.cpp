@@ -90,7 +90,7 @@ void BattleManager::CheckTurnEndAchievements() {
 }
 
 void BattleManager::CheckBattleEndAchievements(VictoryState outcome) {
-    if (outcome == VictoryState::Win || outcome == VictoryState::DebugWin) {
+    if (IsWin(outcome)) {
         ++battlesWon;
         CheckVictoryAchievements();
     } else if (outcome == VictoryState::Lose || outcome == VictoryState::DebugLose) {

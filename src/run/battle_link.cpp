@@ -14,9 +14,8 @@ BattleLink::BattleLink(DungeonStateManager& run) : run(run) {
     current = this;
 }
 
-// STAND-IN
-bool BattleLink::CheckForBattleTutorial(int) {
-    return false;
+bool BattleLink::CheckForBattleTutorial(int turn) {
+    return run.CheckForBattleTutorial(turn);
 }
 
 bool BattleLink::InTutorial() const {

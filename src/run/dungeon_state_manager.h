@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "content/game_context.h"
+#include "map/map_run.h"
 #include "run/board/common_dungeon_manager.h"
 #include "run/dungeon_state.h"
 #include "run/run_gold.h"
@@ -11,6 +12,7 @@ namespace ostrel {
 class Avalanche;
 class BattleLink;
 class BossDirector;
+class CardAction;
 class CharacterSheet;
 class DreadPhase;
 class DungeonDeckDisplay;
@@ -31,9 +33,11 @@ struct SkillSet;
 struct TutorialCard;
 enum class CardType;
 
+struct ObjectiveEvent;
+
 /// Runs one quest: a state machine that enters at most one state a step. Whatever takes time holds the
 /// machine, by a lock or by asking for no state, and asks for the next one when it is done.
-class DungeonStateManager : public CommonDungeonManager, public IHeroRun {
+class DungeonStateManager : public CommonDungeonManager, public IHeroRun, public IMapRun {
 public:
     using State = DungeonState;
 
@@ -71,17 +75,41 @@ public:
     int Turn() const override { return turn; }
 
     /// The turn, and a tenth for each card played in it.
-    float SubTurn() const { return static_cast<float>(turn) + static_cast<float>(cards_played) / 10.0f; }
+    float SubTurn() const override {
+        return static_cast<float>(turn) + static_cast<float>(cards_played) / 10.0f;
+    }
 
     /// 0 without a timer.
-    int TurnsRemaining() const;
+    int TurnsRemaining() const override;
     int MonstersDefeated() const { return monsters_defeated; }
     VictoryState Outcome() const { return victory_state; }
+
+    bool IsPlayingCards() const override { return state == State::PlayCards; }
+    bool IsPlacingCard() const override {
+        return state == State::PlayingCard || next_state == State::PlayingCard;
+    }
+    void managerUpdate() override;
+
+    // What the map asks
+
+    DungeonLayout& Map() const { return *dungeonLayout; }
+    const Hero* RunHero() const override { return hero.get(); }
+    bool IsValidObjective(const Monster& monster) const override;
+    void RoomExplored(DungeonTile&) override { GainGold(GoldType::Map, 1); }
+    engine::Int2 ValidPlacing() const override { return validPlacing; }
+    bool IsAwaitingCard() const override;
+    bool CanPreviewOn(const DungeonTile& cell) const override { return IsPointerTarget(cell); }
+    DungeonTile* PreviewedTile() const override { return MousePlacingTile(); }
+    void MovePreview(DungeonTile* cell, float time) override { SetPlacingTile(cell, time); }
 
     // Tutorials (dungeon_tutorial.cpp)
 
     bool InTutorial() const { return current_tutorial != nullptr; }
+    const TutorialStage* CurrentTutorial() const { return current_tutorial.get(); }
     bool CanTutorial() const;
+
+    /// Starts the stage that is due at the battle's present state, if there is one.
+    bool CheckForBattleTutorial(int battleRound);
 
     /// On reaching this state, `tutWaitCallback` fires in place of its entry action.
     void SetTutorialWait(State waitState) { tut_wait_state = waitState; }
@@ -90,9 +118,10 @@ public:
 
     void SetQuest(const DungeonEntry& entry, std::shared_ptr<Ostrel> home);
     std::shared_ptr<DunegeonSession> GetSession() const;
-    std::shared_ptr<Hero> GetHero() const;
+    const std::shared_ptr<Hero>& GetHero() const { return hero; }
     std::shared_ptr<const ClassData> HeroClass() const override;
     void MarkDeckDirty() override;
+    const LayoutTile* GetOrphanTile(std::string_view tilename) const;
     void ToggleDebug();
 
     // The hero's half of a turn (dungeon_hero_turn.cpp)
@@ -110,7 +139,7 @@ public:
     float SnowmansTake() const { return snowman_gold; }
     void AddSnowmanTake(float take);
 
-    // The dungeon's half, and the end (dungeon_settlement.cpp)
+    // The dungeon's half (dungeon_foe_turn.cpp), and the end (dungeon_ending.cpp)
 
     BossDirector& Boss() const { return *boss; }
     ObjectiveColumn& Objectives() const { return *objectives; }
@@ -255,7 +284,93 @@ private:
     bool favour_toggle_override_enable = false;
     bool deckButtonEnabled = true;
 
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void ReleaseBoardState() override;
+
+    // The machine
+    void CheckState();
+    bool TutorialTakesOver();
+    void EnterState();
+
+    /// A handler that requests the state.
+    engine::Event<> Then(State wanted);
+    void SkipBubble();
+    void BarkWhenIdle();
+    void EnterFirstLoot();
+    void EnterNewTurn();
+    void EnterDealCards();
+    void EnterPlayCards();
+    void EnterFavourOpen();
+    void EnterPlayingCard();
+    void EnterEmptyHand();
+
+    // Tutorials
+    bool CheckForTutorial(const std::function<bool(const TutorialStage&)>& isDue);
+    void BeginTutorial(std::shared_ptr<const TutorialStage> stage);
+    void CompleteTutorial();
+    void RunNoTutorialStage();
+    void AskAboutTutorial();
+    void EnableTutorials(bool wanted);
+
+    // Set-up
+    void TakeGraveLoot();
+    void LoadAssets();
+    void doInitialLayout();
+    void MakeViews();
+    void initLayoutComplete();
+    void postLayoutComplete();
+    void setText();
+    void refreshDebug() const;
+
+    // The hero's half of a turn
+    void HeroMove();
+    void BarkAboutDestination() const;
+    void PostMove() { advance_lock = false; }
+    void EnterBattle(State withoutFight);
+    void LoadBattle();
+    void StartBattle();
+    void battleResult(VictoryState outcome);
+    void EnterPostBattle(State loot, State withoutFight);
+    void postBattle(Monster& monster);
+    void buffCrewmates() const;
+    void LootBeatenMonster();
+    void CollectTreasure();
+    engine::Sequence lootCollectAnim(std::shared_ptr<const TreasureData> treasure);
+    void EnterCollectTreasureComplete();
+    void EnterCollectFountain();
+    void CollectRune(State then);
+    void EnterArrive();
+    void CheckObjectives(const ObjectiveEvent& event);
+
+    // The dungeon's half
+    void EnterBossTurnChat();
+    void ExecuteTimer();
+    void EnterBossMove();
+    void EnterBossBattle();
+    void EnterTimerEffects();
+    void AvalancheSettled();
+    void EnterEndOfTurn();
+
+    // The end
+    void EndRun();
+    void HaltPlay();
+    void LoadGameOverPanel();
+    void showGameOver();
+
+    // The scene
+    engine::Ref<engine::Node> canvas;
+    engine::Ref<engine::Node> charhseet_pos;
+    engine::Ref<ObjectiveColumn> objectives;
+    engine::Ref<DungeonUIParticles> battleTrophyParticles;
+    engine::Ref<DungeonUIParticles> heroDamageParticles;
+    engine::Ref<DungeonUIParticles> monsterDamageParticles;
+    engine::Ref<DungeonUIParticles> gameOverTrophyParticles;
+    engine::Ref<DungeonUIParticles> gameOverScarParticles;
+
     std::shared_ptr<const QuestData> quest;
+    bool laidOut = false;
+    bool showing_debug = false;
     bool rematch = false;
     State state = State::None;
     State next_state = State::None;
@@ -271,11 +386,21 @@ private:
     float snowman_gold = 0.0f;
     int monsters_defeated = 0;
 
-    BossDirector* boss = nullptr;
-    engine::Ref<ObjectiveColumn> objectives;
+    /// Beaten in this turn's last fight.
+    std::shared_ptr<const MonsterData> defeated_monster;
+    bool defeatedBoss = false;
+    std::shared_ptr<const TreasureData> collected_treasure;
+    engine::SequenceHandle collecting;
+    std::shared_ptr<CardAction> favourAction;
+
+    std::unique_ptr<BossDirector> boss;
+    std::unique_ptr<DreadPhase> dread;
     engine::Ref<Avalanche> avalanche;
     engine::Ref<GameOverSummary> gameover_summary;
 
+    /// Whether the player is asked about the tutorial. Unasked, there is none.
+    bool tutorialModal = false;
+    bool tutorials_enabled = true;
     std::shared_ptr<const TutorialStage> current_tutorial;
     State tut_wait_state = State::None;
 };

@@ -54,10 +54,6 @@ constexpr float CoinsPause = 0.8f;
 constexpr float NewSharePause = 1.0f;
 constexpr float AfterReceiptPause = 0.5f;
 
-bool IsWin(VictoryState outcome) {
-    return outcome == VictoryState::Win || outcome == VictoryState::DebugWin;
-}
-
 bool IsLoss(VictoryState outcome) {
     return outcome == VictoryState::Lose || outcome == VictoryState::DebugLose;
 }

@@ -1,0 +1,104 @@
+#include "run/summary/game_over_bonus.h"
+
+#include "app/atlas_cache.h"
+#include "app/widgets/tooltip.h"
+#include "content/locale/locale_manager.h"
+#include "content/locale/texts.h"
+#include "content/quests/region_data.h"
+#include "engine/core/strings.h"
+#include "engine/render/image.h"
+#include "engine/text/label.h"
+#include "engine/text/markup.h"
+#include "home/model/ostrel_room_data.h"
+#include "presentation/battle/mono_battle_trait.h"
+
+namespace ostrel {
+
+static const engine::Registration<GameOverBonus> registration;
+
+void GameOverBonus::Describe(engine::Schema<GameOverBonus>& schema) {
+    schema.Field("icon", &GameOverBonus::icon);
+    schema.Field("scar_label", &GameOverBonus::scar_label);
+    schema.Field("scar", &GameOverBonus::scar);
+    schema.Required("tooltip", &GameOverBonus::tooltip);
+    schema.Required("highlight", &GameOverBonus::highlight);
+    schema.Field("particleRenderTexture", &GameOverBonus::particleRenderTexture);
+}
+
+void GameOverBonus::OnEnabled() {
+    LocaleManager::OnLocaleChanged.Add(this, &GameOverBonus::setText);
+}
+
+void GameOverBonus::OnDisabled() {
+    LocaleManager::OnLocaleChanged.Remove(this, &GameOverBonus::setText);
+}
+
+void GameOverBonus::SetRoom(const OstrelRoomData& room) {
+    Show(room.roomName, "UnlockIcons", room.SystemName());
+}
+
+void GameOverBonus::SetQuest(const AdvantureData& adventure) {
+    Show(adventure.adventureName, "MapIcons", std::to_string(adventure.Id()));
+}
+
+void GameOverBonus::SetTrophy(const AdvantureData& adventure) {
+    Show(adventure.trophyName, "Trophies", adventure.trophySprite);
+}
+
+void GameOverBonus::SetMausoleum() {
+    tooltipTextObj = *LocaleManager::Instance()->GetUIStringObj("mausoleum_bonus");
+    setText();
+}
+
+void GameOverBonus::SetScar(Trait gained, bool rare, std::string name) {
+    trait = gained;
+    isRare = rare;
+    heroName = std::move(name);
+    setText();
+}
+
+void GameOverBonus::Show(const QorvString& name, std::string_view atlas, std::string_view sprite) {
+    if (engine::SpritePtr picture = AtlasCache::getAtlasSprite(atlas, sprite)) {
+        icon->SetSprite(std::move(picture));
+    }
+
+    tooltipTextObj = name;
+    setText();
+}
+
+void GameOverBonus::setText() {
+    if (tooltipTextObj) {
+        tooltip->SetTooltip(tooltipTextObj->Text(), std::nullopt);
+    }
+    if (trait == Trait::None) {
+        return;
+    }
+
+    std::string text = UIText(isRare ? "gained_advanced_victory_trait" : "gained_victory_trait");
+    text = engine::ReplaceAll(text, "<boldgold>", "<b><color=#c79f32>");
+    text = engine::ReplaceAll(text, "</boldgold>", "</color></b>");
+    scar_label->SetText(engine::ReplaceAll(text, "{NAME}", engine::EscapeMarkup(heroName)));
+
+    scar->SetTrait(BattleTrait(trait), true, BattleTrait::ShowDir::Top);
+    tooltip->SetTrait(trait);
+}
+
+void GameOverBonus::OnNavFocus() {
+    tooltip->Show();
+    highlight->SetActive(true);
+}
+
+void GameOverBonus::OnNavDefocus() {
+    tooltip->Hide();
+    highlight->SetActive(false);
+}
+
+void GameOverBonus::OnPointerEnter(const engine::PointerEvent&) {
+    tooltip->Show();
+}
+
+void GameOverBonus::OnPointerExit(const engine::PointerEvent&) {
+    tooltip->Hide();
+}
+
+} // namespace ostrel
