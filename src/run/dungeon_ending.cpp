@@ -50,6 +50,7 @@ void DungeonStateManager::HaltPlay() {
     collecting.Stop();
     boss->EndDialogue();
     dread->End();
+    lootSelection->Self().SetActive(false);
 
     if (PlacingCard()) {
         CancelPlaying();

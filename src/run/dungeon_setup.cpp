@@ -137,7 +137,7 @@ void DungeonStateManager::Describe(engine::Schema<DungeonStateManager>& schema) 
     schema.Required("objectives", &Run::objectives);
     schema.Required("charhseet_pos", &Run::charhseet_pos);
     schema.Required("ui_boss_pos", &Run::ui_boss_pos);
-    schema.Field("deckDisplay", &Run::deckDisplay);
+    schema.Required("deckDisplay", &Run::deckDisplay);
     schema.Required("battleTrophyParticles", &Run::battleTrophyParticles);
     schema.Required("heroDamageParticles", &Run::heroDamageParticles);
     schema.Required("monsterDamageParticles", &Run::monsterDamageParticles);
@@ -310,9 +310,7 @@ std::shared_ptr<const ClassData> DungeonStateManager::HeroClass() const {
 }
 
 void DungeonStateManager::MarkDeckDirty() {
-    if (deckDisplay) {
-        deckDisplay->dirty = true;
-    }
+    deckDisplay->dirty = true;
 }
 
 const LayoutTile* DungeonStateManager::GetOrphanTile(std::string_view tilename) const {
