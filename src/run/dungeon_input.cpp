@@ -16,6 +16,13 @@
 #include "run/card_presenter.h"
 #include "run/dungeon_state_manager.h"
 #include "run/hand_bar.h"
+#include "run/loot/loot_selection.h"
+#include "run/loot/skip_loot_button.h"
+#include "run/objectives/gold_values.h"
+#include "run/objectives/objective_column.h"
+#include "run/sheet/character_sheet.h"
+#include "run/sheet/dungeon_deck_display.h"
+#include "run/summary/game_over_summary.h"
 
 namespace ostrel {
 
@@ -27,16 +34,23 @@ constexpr float PreviewSeconds = 0.3f;
 constexpr float CentreSeconds = 0.3f;
 constexpr float LootHighlightDelay = 0.3f;
 
-} // namespace
-
-// STAND-IN
-bool DungeonStateManager::IsSheetShowing() const {
-    return false;
+bool IsFaceButton(Button btn) {
+    return btn == Button::Submit || btn == Button::Cancel || btn == Button::Context1 ||
+           btn == Button::Context2;
 }
 
-// STAND-IN
+bool IsPointer(InputManager::ControllerStyle style) {
+    return style == InputManager::ControllerStyle::Mouse || style == InputManager::ControllerStyle::Touch;
+}
+
+} // namespace
+
+bool DungeonStateManager::IsSheetShowing() const {
+    return charsheet && charsheet->Showing();
+}
+
 bool DungeonStateManager::IsChoosingLoot() const {
-    return false;
+    return lootSelection && lootSelection->InLootSelection();
 }
 
 bool DungeonStateManager::IsBoardCovered() const {
@@ -56,13 +70,49 @@ void DungeonStateManager::AddNav(INavigable* nav, bool andSelect) {
     }
 }
 
-// STAND-IN
 void DungeonStateManager::NavSetFocus(INavigable* nav) {
+    last_idle = engine::Now();
+    if (nav == nav_focused) {
+        return;
+    }
+
+    LeaveFocus();
     CommonDungeonManager::NavSetFocus(nav);
+    if (!nav_focused) {
+        return;
+    }
+
+    nav_last_focused = nav_focused;
+    if (auto* cell = nav_focused.As<DungeonTile>()) {
+        FocusCell(*cell);
+    } else if (auto* view = nav_focused.As<MonoCard>()) {
+        FocusCard(*view);
+    } else if (auto* shown = nav_focused.As<MonoBattleCard>();
+               shown != nullptr && state == State::DeckDisplay) {
+        deckDisplay->carousel->CenterCard(shown, CentreSeconds);
+    }
 }
 
-// STAND-IN
-void DungeonStateManager::LeaveFocus() {}
+void DungeonStateManager::LeaveFocus() {
+    if (IsChoosingLoot()) {
+        loot_selection_coro.Stop();
+    }
+
+    if (auto* last = last_map_target.As<DungeonTile>(); last != nullptr && nav_focused.As<DungeonTile>()) {
+        last->ClearTemps();
+    }
+
+    MonoCard* view = nav_focused.As<MonoCard>();
+    if (view == nullptr || !view->CardObj()) {
+        return;
+    }
+
+    if (IsChoosingLoot()) {
+        lootSelection->CardUnhighlighted(*view->CardObj());
+    } else {
+        view->ToggleScoll(true);
+    }
+}
 
 void DungeonStateManager::FocusCell(DungeonTile& cell) {
     if (!placing_card) {
@@ -76,8 +126,16 @@ void DungeonStateManager::FocusCell(DungeonTile& cell) {
     RecheckPath();
 }
 
-// STAND-IN
-void DungeonStateManager::FocusCard(MonoCard&) {}
+void DungeonStateManager::FocusCard(MonoCard& view) {
+    view.ToggleScoll(true);
+
+    if (IsChoosingLoot()) {
+        loot_selection_coro = After(LootHighlightDelay,
+                                    [this, card = view.CardObj()] { lootSelection->CardHighlighted(*card); });
+    } else {
+        last_card_target = &view;
+    }
+}
 
 void DungeonStateManager::RebuildInputList(InterestMode interest, bool focusOnLast, float minDist) {
     nav_list.clear();
@@ -100,9 +158,34 @@ void DungeonStateManager::RebuildInputList(InterestMode interest, bool focusOnLa
 }
 
 /// Gives the focus list to the panel that lies over the map, if there is one.
-// STAND-IN
 bool DungeonStateManager::OfferPanel() {
-    return false;
+    if (IsChoosingLoot()) {
+        NavList navs;
+        for (const auto& card : lootSelection->Cards()) {
+            navs.emplace_back(card->ViewCard());
+        }
+        navs.emplace_back(lootSelection->skipButton);
+        OfferNavs(navs, unhighlightedSelect);
+        return true;
+    }
+
+    if (deckDisplay && deckDisplay->Showing()) {
+        OfferNavs(deckDisplay->carousel->NavCards(), deckDisplay->carousel->FrontNav());
+        return true;
+    }
+
+    const bool summaryShows = gameover_summary && gameover_summary->IsShowing();
+    NavList navs;
+    if (summaryShows) {
+        navs = gameover_summary->Navs();
+    } else if (IsSheetShowing() && Input().CurrentStyle() != ControllerStyle::Mouse) {
+        navs = charsheet->GetNavigables();
+    }
+
+    if (!navs.empty()) {
+        OfferNavs(navs, navs.front());
+    }
+    return summaryShows || !navs.empty();
 }
 
 void DungeonStateManager::OfferNavs(const NavList& navs, INavigable* first) {
@@ -115,8 +198,29 @@ void DungeonStateManager::OfferNavs(const NavList& navs, INavigable* first) {
     }
 }
 
-// STAND-IN
-void DungeonStateManager::InputButton(Button) {}
+void DungeonStateManager::InputButton(Button btn) {
+    if (state == State::FavourOpen) {
+        if (btn == Button::Submit) {
+            SubmitFavour();
+        }
+    } else if (state == State::GameOver) {
+        if (IsFaceButton(btn) && gameover_summary) {
+            gameover_summary->Close();
+        }
+    } else if (state == State::DeckDisplay) {
+        if (IsFaceButton(btn) && btn != Button::Cancel) {
+            deckDisplay->Hide();
+        }
+    } else if (state == State::Favouring) {
+        PressOnPresenter(btn);
+    } else if (IsSheetShowing() && deckButtonEnabled) {
+        if (btn == Button::Submit) {
+            charsheet->SubmitOn(nav_focused);
+        }
+    } else {
+        PressOnBoard(btn);
+    }
+}
 
 void DungeonStateManager::SubmitFavour() {
     for (const FavourEntry* slot : favour->Slots()) {
@@ -151,18 +255,66 @@ void DungeonStateManager::PressOnBoard(Button btn) {
     }
 }
 
-// STAND-IN
 bool DungeonStateManager::InputSubmit() {
-    return false;
+    if (HasEnded()) {
+        const bool closes = state == State::GameOver && gameover_summary;
+        if (closes) {
+            gameover_summary->Close();
+        }
+        return closes;
+    }
+
+    if (!IsChoosingLoot()) {
+        return CommonDungeonManager::InputSubmit();
+    }
+
+    if (const auto* view = nav_focused.As<MonoCard>()) {
+        const std::shared_ptr<Card> card = view->CardObj();
+        if (card->IsSubmitDisabled()) {
+            return false;
+        }
+        lootSelection->SelectCard(*card);
+        return true;
+    }
+
+    const bool skips = nav_focused;
+    if (skips) {
+        lootSelection->OnSkip();
+    }
+    return skips;
 }
 
-// STAND-IN
 bool DungeonStateManager::InputCancel() {
-    return false;
+    if (state == State::PlayCards && focusMode == FocusMode::Map) {
+        toggleIdleFocus();
+        return true;
+    }
+
+    if (state == State::PlayCards && IsSheetShowing()) {
+        ToggleSheet();
+        return false;
+    }
+
+    if (state == State::FavourOpen && !favour_toggle_override_enable) {
+        CloseFavour();
+        return false;
+    }
+
+    if (state == State::DeckDisplay) {
+        deckDisplay->Hide();
+        return true;
+    }
+    return state != State::Exiting && CommonDungeonManager::InputCancel();
 }
 
-// STAND-IN
-void DungeonStateManager::ToggleSheet() {}
+void DungeonStateManager::ToggleSheet() {
+    if (charsheet) {
+        charsheet->Toggle();
+    }
+    if (!placing_card && !IsChoosingLoot()) {
+        RebuildInputList(InterestMode::None, true, NavMinDistance);
+    }
+}
 
 void DungeonStateManager::CloseFavour() {
     SetState(State::PlayCards);
@@ -204,14 +356,54 @@ void DungeonStateManager::InputBump(float dir) {
     }
 }
 
-// STAND-IN
-void DungeonStateManager::InputBumpTrigger(float) {}
+void DungeonStateManager::InputBumpTrigger(float dir) {
+    if (deckDisplay->carousel->Count() > 0) {
+        InputMove({dir < 0.0f ? -1.0f : 1.0f, 0.0f});
+    }
+}
 
-// STAND-IN
-void DungeonStateManager::InputTrigger(float) {}
+void DungeonStateManager::InputTrigger(float dir) {
+    if (state == State::Exiting) {
+        return;
+    }
 
-// STAND-IN
-void DungeonStateManager::onStyleChange(ControllerStyle, ControllerStyle) {}
+    if (state == State::DeckDisplay) {
+        InputBumpTrigger(dir);
+    } else if (dir < 0.0f) {
+        if (GoldValues* label = objectives->Gold()) {
+            label->ToggleTooltip();
+        }
+    } else if (dir > 0.0f) {
+        if (state == State::PlayCards ? !placing_card : favour_toggle_override_enable) {
+            SetState(State::FavourOpen);
+        } else if (state == State::FavourOpen) {
+            CloseFavour();
+        }
+    }
+}
+
+void DungeonStateManager::onStyleChange(ControllerStyle style, ControllerStyle oldStyle) {
+    if (InTutorial()) {
+        // STAND-IN: the running stage moves its hint for the new style.
+        return;
+    }
+
+    if (style == ControllerStyle::Mouse || (style == ControllerStyle::Touch && !IsPointer(oldStyle))) {
+        NavSetFocus(nullptr);
+        handBar->presenter->ShowSubmitForKeys(false);
+        if (state == State::FavourOpen) {
+            SetState(State::PlayCards);
+        }
+    } else if (IsPointer(oldStyle)) {
+        RebuildInputList(InterestMode::None, true, NavMinDistance);
+        handBar->presenter->ShowSubmitForKeys(true);
+        if (state == State::DeckDisplay) {
+            NavSetFocus(deckDisplay->carousel->FrontNav());
+        }
+    }
+
+    CommonDungeonManager::onStyleChange(style, oldStyle);
+}
 
 void DungeonStateManager::FavourToggleOverride(bool enable) {
     favour_toggle_override_enable = enable;
@@ -256,19 +448,34 @@ void DungeonStateManager::EndTurnSubmit() {
     }
 }
 
-// STAND-IN
-void DungeonStateManager::ShowBattleDeck(const std::vector<SkillSet>&, bool, const std::string&) {}
+void DungeonStateManager::ShowBattleDeck(const std::vector<SkillSet>& skillOrder, bool basic,
+                                         const std::string& label) {
+    SetState(State::DeckDisplay);
+    deckDisplay->onHideComplete.Add(this, [this] { SetState(State::PlayCards); });
+    deckDisplay->onShowComplete.Add(this,
+                                    [this] { RebuildInputList(InterestMode::None, false, NavMinDistance); });
+    deckDisplay->Show(hero, skillOrder, basic, label);
+}
 
-// STAND-IN
-void DungeonStateManager::ShowTraits(const std::vector<ICaroselItem*>&, const std::string&) {}
+void DungeonStateManager::ShowTraits(const std::vector<ICaroselItem*>& traits, const std::string& label) {
+    deckDisplay->Show(traits, label);
+}
 
-// STAND-IN
-void DungeonStateManager::ActivateDeactivateDeckButton(bool) {}
+void DungeonStateManager::ActivateDeactivateDeckButton(bool active) {
+    deckButtonEnabled = active;
+    charsheet->deckButtonSelectable->Self().Parent()->Get<engine::Button>()->SetInteractable(active);
+    ActivateButtonVisuals(charsheet->deckButtonImage, active);
+}
 
-// STAND-IN
-void DungeonStateManager::ActivateDeactivateSkipButton(bool) {}
+void DungeonStateManager::ActivateDeactivateSkipButton(bool active) {
+    const SkipLootButton& skip = *lootSelection->skipButton;
+    skip.Self().GetInChildren<engine::Button>()->SetInteractable(active);
+    ActivateButtonVisuals(skip.buttonSprite, active);
+    ActivateButtonVisuals(skip.treasureSprite, active);
+}
 
-// STAND-IN
-void DungeonStateManager::ActivateDeactivateEquipButton(bool) {}
+void DungeonStateManager::ActivateDeactivateEquipButton(bool active) {
+    lootSelection->equipButton->SetInteractable(active);
+}
 
 } // namespace ostrel

@@ -4,15 +4,15 @@
 #include "app/game_manager.h"
 #include "interaction/input/input_manager.h"
 #include "persistence/game_settings.h"
+#include "run/dungeon_state_manager.h"
 
 namespace ostrel::playtest {
 
 void GameSubject::Start(engine::Engine& engine, const Options& chosen) {
     options = chosen;
 
-    // STAND-IN
     if (options.quest || options.heroClass) {
-        throw engine::Error("--quest and --class cannot set a run up yet");
+        launcher.emplace(options);
     }
     Boot(engine);
 }
@@ -32,7 +32,12 @@ void GameSubject::Observe(Tally& tally) {
         ++tally.battles;
     }
 
-    // STAND-IN: quests, the tutorial and the credits are counted here.
+    quests.Observe(tally);
+    if (launcher) {
+        launcher->Update();
+    }
+
+    // STAND-IN: the tutorial and the credits are counted here.
 }
 
 // STAND-IN: each screen adds its own state to this and to the diagnosis.
@@ -42,8 +47,17 @@ std::string GameSubject::ScreenState() const {
         return {};
     }
 
+    if (game->dungeon && !game->ActiveOptions() && !game->confirmPrompt) {
+        return QuestScreen(*game->dungeon);
+    }
+
     return fmt::format("{}{}{}", engine::EnumName(game->CurrentState()),
                        game->ActiveOptions() ? "-Options" : "", game->confirmPrompt ? "-Confirm" : "");
+}
+
+std::string GameSubject::Progress() const {
+    const GameManager* game = GameManager::instance;
+    return ScreenState() + (game && game->dungeon ? QuestProgress(*game->dungeon) : "");
 }
 
 std::string GameSubject::Diagnosis() const {
@@ -53,10 +67,11 @@ std::string GameSubject::Diagnosis() const {
     }
 
     return fmt::format("application: {}\nwhite fade: {}\noptions open: {}\nconfirmation shown: {}\n"
-                       "input locked: {}\nwaiting for a tap: {}",
+                       "input locked: {}\nwaiting for a tap: {}\n{}",
                        engine::EnumName(game->CurrentState()), game->WhitingOut(),
                        game->ActiveOptions() != nullptr, static_cast<bool>(game->confirmPrompt),
-                       game->Input()->IsLocked(), game->Input()->SubmitOverrideCallback.IsArmed());
+                       game->Input()->IsLocked(), game->Input()->SubmitOverrideCallback.IsArmed(),
+                       game->dungeon ? QuestDiagnosis(*game->dungeon) : "");
 }
 
 void GameSubject::ApplySettings() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "playtest/options.h"
+#include "playtest/quest_launcher.h"
+#include "playtest/quest_watch.h"
 #include "playtest/subject.h"
 
 namespace ostrel::playtest {
@@ -11,12 +13,15 @@ public:
     void Start(engine::Engine& engine, const Options& chosen) override;
     void Observe(Tally& tally) override;
     std::string ScreenState() const override;
+    std::string Progress() const override;
     std::string Diagnosis() const override;
 
 private:
     void ApplySettings();
 
     Options options;
+    std::optional<QuestLauncher> launcher;
+    QuestWatch quests;
     bool settingsApplied = false;
     bool inBattle = false;
 };

@@ -1,0 +1,218 @@
+#include "playtest/quest_player.h"
+
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/records/treasure_data.h"
+#include "engine/animation/tween.h"
+#include "engine/render/screen_space.h"
+#include "engine/ui/button.h"
+#include "engine/ui/picking.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "presentation/battle/favour.h"
+#include "presentation/cards/card_carosel.h"
+#include "presentation/cards/mono_battle_card.h"
+#include "presentation/cards/mono_card.h"
+#include "run/card_presenter.h"
+#include "run/dungeon_state_manager.h"
+#include "run/hand_bar.h"
+#include "run/loot/loot_selection.h"
+#include "run/loot/skip_loot_button.h"
+#include "run/sheet/character_sheet.h"
+#include "run/summary/game_over_summary.h"
+
+namespace ostrel::playtest {
+
+namespace {
+
+constexpr int SlideSteps = 30;
+constexpr int MostDrags = 8;
+constexpr float LongestDrag = 350.0f;
+
+constexpr int TreasureFavour = 1;
+constexpr int RedrawFavour = 2;
+
+/// The careful player keeps this much for battles.
+constexpr int FavourReserve = 2;
+
+bool IsMoving(const std::vector<std::shared_ptr<Card>>& cards) {
+    return std::ranges::any_of(cards, [](const auto& card) {
+        engine::Node& view = CommonDungeonManager::ViewOf(*card)->Self();
+        return view.Tween().IsRunning() || view.LocalScale().x < 1.0f;
+    });
+}
+
+engine::Node* FaceOf(const Card& card) {
+    return CommonDungeonManager::ViewOf(card)->front;
+}
+
+} // namespace
+
+engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const DungeonStateManager& run,
+                           const DungeonTile& cell) {
+    const engine::Vec2 middle = engine::ScreenSize() * engine::Vec2(0.5f, 0.55f);
+
+    for (int drags = 0; drags < MostDrags; ++drags) {
+        const engine::Vec2 point = engine::ScreenPositionOf(cell.Self());
+        if (run.MouseDragLimitRect().Contains(point) && engine::PickMap().UiAt(point) == nullptr) {
+            return point;
+        }
+
+        const engine::Vec2 way = middle - point;
+        pointer.Drag(middle, middle + way * std::min(1.0f, LongestDrag / glm::length(way)));
+    }
+    throw engine::Error("The cell ({}, {}) cannot be brought into view", cell.X(), cell.Y());
+}
+
+void QuestPlayer::Act(engine::PointerDriver& pointer) {
+    DungeonStateManager* run = GameManager::instance ? GameManager::instance->ActiveDungeon() : nullptr;
+    if (run == nullptr || GameManager::instance->WhitingOut() || InputManager::Find()->IsLocked() ||
+        --patience > 0) {
+        return;
+    }
+
+    if (const GameOverSummary* summary = run->Summary()) {
+        if (summary->IsShowing() && pointer.CanReach("btn_home")) {
+            pointer.Tap("btn_home");
+        }
+        patience = SlideSteps;
+    } else if (run->lootSelection && run->lootSelection->InLootSelection()) {
+        ChooseLoot(pointer, *run);
+    } else if (run->handBar->presenter->IsWaiting()) {
+        AnswerPresenter(pointer, *run);
+    } else if (run->IsPlayingCards() && run->NextState() == DungeonState::PlayCards &&
+               !run->dungeonLayout->IsFocusing() && !IsMoving(run->hand)) {
+        TakeTurn(pointer, *run);
+    }
+}
+
+void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& run) {
+    if (wantedFavour != 0) {
+        pointer.Tap(run.favour->Slots()[std::exchange(wantedFavour, 0) - 1]);
+        patience = SlideSteps;
+        return;
+    }
+
+    // The sheet may still be up from the last loot.
+    if (run.charsheet->Showing()) {
+        patience = SlideSteps;
+        return;
+    }
+
+    std::optional<Placement> placement;
+    if (careful) {
+        const QuestPlan plan(run);
+        placement = plan.BestPlacement();
+        if (!placement && ((plan.WantsLure() && TryFavour(pointer, run, TreasureFavour)) ||
+                           (plan.WantsNewHand() && TryFavour(pointer, run, RedrawFavour)))) {
+            return;
+        }
+    } else if (OneIn(3) && TryFavour(pointer, run, random.Range(1, Favour::OptionCount + 1))) {
+        return;
+    } else if (const std::vector<Placement> legal = LegalPlacements(run); !legal.empty() && !OneIn(8)) {
+        placement = random.Pick(legal);
+    }
+
+    if (placement) {
+        Place(pointer, run, *placement);
+    } else {
+        pointer.Tap(run.handBar->endturn_btn);
+    }
+}
+
+bool QuestPlayer::TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost) {
+    const bool affordable = run.hero->Favour() >= cost + (careful ? FavourReserve : 0);
+    if (!affordable || run.InTutorial() || !run.favour->Slots()[cost - 1]->IsInteractable()) {
+        return false;
+    }
+
+    pointer.Tap(run.favour->favourStone);
+    wantedFavour = cost;
+    patience = SlideSteps;
+    return true;
+}
+
+void QuestPlayer::Place(engine::PointerDriver& pointer, DungeonStateManager& run,
+                        const Placement& placement) {
+    const engine::Vec2 target = BringIntoView(pointer, run, *placement.cell);
+
+    // A mouse can also click the card and then the cell.
+    if (pointer.Kind() == engine::PointerKind::Mouse && OneIn(2)) {
+        pointer.Click(FaceOf(*placement.card));
+        pointer.Hover(target);
+        pointer.Click(target);
+    } else {
+        pointer.Drag(FaceOf(*placement.card), target);
+    }
+
+    if (std::ranges::count(run.hand, placement.card) > 0) {
+        throw engine::Error("\"{}\" did not go on the cell ({}, {})", placement.card->Data()->GetName(),
+                            placement.cell->X(), placement.cell->Y());
+    }
+}
+
+void QuestPlayer::AnswerPresenter(engine::PointerDriver& pointer, const DungeonStateManager& run) {
+    const CardPresenter& presenter = *run.handBar->presenter;
+    if (!presenter.IsPresenting()) {
+        return;
+    }
+
+    std::vector<engine::Target> answers{presenter.presentCancelButton};
+    if (presenter.presentSubmitButton->Self().IsActive()) {
+        answers.emplace_back(presenter.presentSubmitButton);
+    } else {
+        for (const MonoBattleCard* card : presenter.presentCards->Self().GetAllInChildren<MonoBattleCard>()) {
+            answers.emplace_back(card->front);
+        }
+    }
+
+    std::erase_if(answers, [&](const engine::Target& answer) { return !pointer.CanReach(answer); });
+    if (!answers.empty()) {
+        pointer.Tap(random.Pick(answers));
+    }
+    patience = SlideSteps;
+}
+
+/// Null skips the loot.
+std::shared_ptr<Card> QuestPlayer::PickLoot(const DungeonStateManager& run) {
+    const auto& cards = run.lootSelection->Cards();
+    if (!careful) {
+        return cards.empty() || OneIn(5) ? nullptr : random.Pick(cards);
+    }
+
+    std::shared_ptr<Card> best;
+    float bestWorth = 0.0f;
+    for (const auto& card : cards) {
+        if (const float worth = LootWorth(*run.hero, card->DataAs<TreasureData>()); worth > bestWorth) {
+            best = card;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+void QuestPlayer::ChooseLoot(engine::PointerDriver& pointer, const DungeonStateManager& run) {
+    const LootSelection& screen = *run.lootSelection;
+    if (!screen.AwaitsChoice()) {
+        return;
+    }
+    patience = SlideSteps;
+
+    if (const std::shared_ptr<Card> card = std::exchange(previewed, {}).lock()) {
+        const bool byTouch = pointer.Kind() == engine::PointerKind::Touch;
+        pointer.Tap(byTouch ? &screen.equipButton->Self() : FaceOf(*card));
+        return;
+    }
+
+    const std::shared_ptr<Card> card = PickLoot(run);
+    previewed = card;
+    if (!card) {
+        pointer.Tap(screen.skipButton);
+    } else if (pointer.Kind() == engine::PointerKind::Touch) {
+        pointer.Tap(FaceOf(*card));
+    } else {
+        pointer.Hover(FaceOf(*card));
+    }
+}
+
+} // namespace ostrel::playtest

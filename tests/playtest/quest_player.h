@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "playtest/player.h"
+#include "playtest/quest_plan.h"
+
+namespace ostrel::playtest {
+
+/// Plays whichever quest is on screen, up to the closing of its summary, and leaves the battles to another.
+class QuestPlayer final : public Player {
+public:
+    QuestPlayer(PlayerKind kind, int seed) : careful(kind == PlayerKind::Careful), random(seed) {}
+
+    void Act(engine::PointerDriver& pointer) override;
+
+private:
+    void TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& run);
+    bool TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost);
+    void Place(engine::PointerDriver& pointer, DungeonStateManager& run, const Placement& placement);
+    void AnswerPresenter(engine::PointerDriver& pointer, const DungeonStateManager& run);
+    void ChooseLoot(engine::PointerDriver& pointer, const DungeonStateManager& run);
+    std::shared_ptr<Card> PickLoot(const DungeonStateManager& run);
+    bool OneIn(int odds) { return random.Range(0, odds) == 0; }
+
+    bool careful;
+    engine::Random random;
+
+    /// Steps to let pass while something slides into place.
+    int patience = 0;
+
+    /// The price of the favour for which the panel has been opened, or 0.
+    int wantedFavour = 0;
+
+    /// The loot whose preview is up.
+    std::weak_ptr<Card> previewed;
+};
+
+/// Where the pointer must be to put a card on that cell, after dragging the map there if need be. Throws an
+/// `Error` when the cell cannot be brought into the open.
+engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const DungeonStateManager& run,
+                           const DungeonTile& cell);
+
+} // namespace ostrel::playtest

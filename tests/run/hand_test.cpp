@@ -1,0 +1,324 @@
+#include "battle/actions/run_actions.h"
+#include "battle/favour_data.h"
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/monster.h"
+#include "content/quests/quest_data.h"
+#include "engine/render/screen_space.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "home/model/ostrel.h"
+#include "interaction/tutorial/tutorial_step.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "map/views/dungeon_monster.h"
+#include "persistence/game_settings.h"
+#include "presentation/battle/favour.h"
+#include "presentation/cards/card_carosel.h"
+#include "presentation/cards/mono_battle_card.h"
+#include "presentation/cards/mono_card.h"
+#include "run/card_presenter.h"
+#include "run/hand_bar.h"
+#include "support/quest_game.h"
+
+namespace ostrel {
+namespace {
+
+using enum CardType;
+using State = DungeonState;
+
+const TutorialCards KnownHand{{TILE, "RegularStraight:EW"},
+                              {MONSTER, "CellarRat"},
+                              {TREASURE, "LooseChange"},
+                              {TILE, "RoundEnd:N"},
+                              {MONSTER, "RafterBat"}};
+
+/// A row of three rooms with the hero in the first, a door to the east, and a hand that is always the same.
+class Board : public QuestGame {
+public:
+    explicit Board(GameOptions options = {}) : QuestGame(std::move(options)), run(Begin("TrialBoard")) {
+        run.wipeHand();
+        run.DrawHand(0, &KnownHand);
+        run.SetHandPlayable();
+        RunFor(2.0f);
+    }
+
+    MonoCard& View(int i) const { return *CommonDungeonManager::ViewOf(*run.CardInHand(i)); }
+    DungeonTile& Cell(int x) const { return *run.dungeonLayout->getTileAt(x, 0, false); }
+    engine::Vec2 At(int x) const { return engine::ScreenPositionOf(Cell(x).Self()); }
+    std::string CardsLeft() { return Find<engine::Label>("cardsLeft").Text(); }
+
+    void Play(int card, int x) {
+        Drag(View(card).front, At(x));
+        RunFor(0.3f);
+    }
+
+    void BuyFavour(int cost) {
+        run.hero->AddFavour(3 - run.hero->Favour());
+        run.UpdateFavour();
+        Tap(run.favour->favourStone);
+        RunFor(0.6f);
+        Snap("favour");
+        Tap(run.favour->Slots()[cost - 1]);
+    }
+
+    CardPresenter& Presented() {
+        CardPresenter& presenter = *run.handBar->presenter;
+        RunUntil([&] { return presenter.IsWaiting() && presenter.IsPresenting(); });
+        RunFor(0.5f);
+        return presenter;
+    }
+
+    void AwaitHand() {
+        RunUntil([this] { return run.CurrentState() == State::PlayCards; });
+        RunFor(2.0f);
+    }
+
+    void UseGamepad() {
+        PressKey(engine::Key::Q);
+        Manager().Input()->SetStyle(InputManager::ControllerStyle::Xbox);
+    }
+
+    DungeonStateManager& run;
+};
+
+TEST(Hand, ThreeCardsGoOnTheMapAndEndTheTurn) {
+    for (const PointerKind pointer : {PointerKind::Touch, PointerKind::Mouse}) {
+        Board board({.pointer = pointer});
+        EXPECT_EQ(board.CardsLeft(), "3 cards to play");
+
+        board.Press(board.View(0).front);
+        board.MoveTo(board.At(3));
+        board.RunFor(0.5f);
+        board.Snap("placing");
+        EXPECT_TRUE(board.Cell(3).IsHighlight());
+        board.Release();
+        board.RunFor(0.3f);
+        EXPECT_FALSE(board.Cell(3).IsHighlight());
+        EXPECT_EQ(board.run.GoldEarned().map, 1);
+
+        board.Play(0, 3);
+        EXPECT_EQ(board.Cell(3).GetMonster()->monsterData()->AssetName(), "CellarRat");
+        EXPECT_FLOAT_EQ(board.Cell(3).Age(), 0.1f);
+        EXPECT_EQ(board.CardsLeft(), "1 card to play");
+
+        board.Play(0, 2);
+        EXPECT_NE(board.Cell(2).Treasure(), nullptr);
+        board.RunTo(State::HeroMove);
+        EXPECT_EQ(board.run.CardsInHand(), 0);
+    }
+}
+
+TEST(Hand, ACardThatFindsNoPlaceStaysInTheHand) {
+    Board board;
+    board.run.validPlacing = {2, 0};
+
+    // A room that fits nowhere, then a monster on the hero, on an empty cell and on a barred one.
+    for (const auto& [card, x] : {std::pair{3, 3}, {1, 0}, {1, 3}, {1, 1}}) {
+        board.Play(card, x);
+        board.AwaitHand();
+
+        EXPECT_EQ(board.run.CardsInHand(), 5);
+        EXPECT_EQ(board.View(card).Self().LocalScale(), engine::Vec3(1.0f));
+        EXPECT_TRUE(board.run.Self().GetAllInChildren<DungeonMonster>().empty());
+    }
+
+    board.Play(1, 2);
+    board.Play(3, 1);
+    EXPECT_EQ(board.run.CardsLeftToPlay(), 1);
+}
+
+TEST(Hand, AClickPicksACardUpAndTheNextPutsItDownOrBack) {
+    Board board({.pointer = PointerKind::Mouse});
+
+    for (const int x : {0, 1}) {
+        board.Click(board.View(1).front);
+        board.Hover(board.At(x));
+        board.RunFor(0.2f);
+        EXPECT_EQ(board.run.CurrentState(), State::PlayingCard);
+
+        board.Click(board.At(x));
+        board.AwaitHand();
+        EXPECT_EQ(board.run.CardsInHand(), 5 - x);
+    }
+}
+
+TEST(Hand, ATapOpensACardsDetailsUntilTheNextTap) {
+    Board board;
+    board.Tap(board.View(1).front);
+    board.RunFor(1.0f);
+    board.Snap("examine");
+    EXPECT_TRUE(board.View(1).IsUnrolled());
+
+    board.Tap(board.At(3));
+    board.RunFor(1.0f);
+    EXPECT_FALSE(board.View(1).IsUnrolled());
+}
+
+TEST(Hand, TheMapFollowsADragAndScrollsUnderACardAtTheEdge) {
+    Board board;
+    const engine::Vec2 before = board.At(1);
+    board.Drag(before, before - engine::Vec2(200, 0));
+    board.Step();
+    EXPECT_NEAR(board.At(1).x, before.x - 200, 20);
+
+    board.Press(board.View(1).front);
+    board.MoveTo(engine::Vec2(600, 540));
+    board.MoveTo(engine::Vec2(20, 540));
+    board.RunFor(0.5f);
+    EXPECT_GT(board.At(1).x, before.x);
+}
+
+TEST(Hand, AClaimedCardIsKeptAndTheDealFillsUpAroundIt) {
+    Board board;
+    const std::shared_ptr<Card> treasure = board.run.hand[2];
+    std::erase(board.run.hand, treasure);
+    board.run.wipeHand();
+
+    board.run.ClaimCard(treasure);
+    board.run.selectedLoot = true;
+    board.run.DrawHand();
+    board.RunFor(2.0f);
+
+    ASSERT_EQ(board.run.CardsInHand(), 5);
+    EXPECT_EQ(board.run.hand[0], treasure);
+    EXPECT_EQ(board.run.hand[1]->type, TILE);
+    EXPECT_EQ(board.run.hand[2]->type, MONSTER);
+    EXPECT_EQ(board.View(4).HandPosition(), 1200.0f);
+    EXPECT_FALSE(board.run.selectedLoot);
+}
+
+TEST(Hand, AGamepadPlaysCardsAndEndsTheTurnByAHold) {
+    Board board;
+    DungeonStateManager& run = board.run;
+    board.UseGamepad();
+
+    run.InputMove({1, 0});
+    run.InputMove({0.3f, 0});
+    EXPECT_EQ(run.NavFocused(), &board.View(0));
+    run.InputMove({1, 0});
+    EXPECT_TRUE(run.InputSubmit());
+    board.Step(2);
+    EXPECT_TRUE(run.InputCancel());
+    board.Step(2);
+    EXPECT_EQ(run.NavFocused(), &board.View(1));
+
+    run.InputSubmit();
+    board.Step(2);
+    run.NavSetFocus(&board.Cell(0));
+    run.InputSubmit();
+    EXPECT_EQ(run.CardsInHand(), 5);
+    run.InputMove({1, 0});
+    run.InputSubmit();
+    board.Step(2);
+    EXPECT_NE(board.Cell(1).GetMonster(), nullptr);
+
+    run.InputEndTurn();
+    EXPECT_EQ(run.NextState(), State::PlayCards);
+    run.StartEndTrun(1.0f);
+    board.RunFor(0.5f);
+    board.Snap("gamepad");
+    EXPECT_NEAR(board.Find("holdFill").Size().x, 107.5f, 1.0f);
+    run.InputEndTurn();
+    EXPECT_EQ(run.NextState(), State::EmptyHand);
+}
+
+TEST(MapFavour, OneBuysATreasureAndTwoANewHand) {
+    Board board;
+    board.Play(1, 2);
+
+    board.BuyFavour(1);
+    board.AwaitHand();
+    EXPECT_EQ(board.run.hero->Favour(), 2);
+    ASSERT_EQ(board.run.CardsInHand(), 5);
+    EXPECT_EQ(board.run.hand.back()->type, TREASURE);
+
+    const std::shared_ptr<Card> old = board.run.hand.front();
+    board.BuyFavour(2);
+    board.AwaitHand();
+    board.Snap("seven");
+    EXPECT_EQ(board.run.hero->Favour(), 1);
+    EXPECT_EQ(board.run.CardsInHand(), 7);
+    EXPECT_EQ(std::ranges::count(board.run.hand, old), 0);
+    EXPECT_EQ(board.CardsLeft(), "2 cards to play");
+    EXPECT_TRUE(board.CanReach(board.View(6).front));
+}
+
+TEST(MapFavour, ARedrawDoesNotBringAnEndedTurnBack) {
+    Board board({.settings = [](GameSettings& settings) { settings.SetBattleSpeed(1.0f); }});
+    board.BuyFavour(2);
+    board.RunTo(State::PlayCards);
+
+    board.PassTurn();
+    EXPECT_EQ(board.run.Turn(), 1);
+    EXPECT_EQ(board.run.hero->CurrentTile(), &board.Cell(1));
+}
+
+TEST(MapFavour, ThreeBurnAClassCardUnlessThePlayerBacksOut) {
+    Board board;
+    const auto cards = board.run.hero->ClassCards();
+    const auto pickSecond = [&] {
+        board.BuyFavour(3);
+        const auto views = board.Presented().presentCards->Self().GetAllInChildren<MonoBattleCard>();
+        board.Snap("burn-pick");
+        board.Tap(views.at(1)->front);
+        board.Step(2);
+    };
+    const auto answer = [&](const char* button) {
+        board.Presented();
+        board.Snap("burn-confirm");
+        board.Tap(button);
+        board.AwaitHand();
+        EXPECT_TRUE(board.run.handBar->Self().GetAllInChildren<MonoBattleCard>().empty());
+    };
+
+    board.BuyFavour(3);
+    answer("presentCancel");
+    pickSecond();
+    answer("presentCancel");
+    EXPECT_EQ(board.run.hero->Favour(), 3);
+    EXPECT_EQ(board.run.hero->ClassCards(), cards);
+
+    pickSecond();
+    answer("presentSubmit");
+    auto left = cards;
+    left.erase(left.begin() + 1);
+    EXPECT_EQ(board.run.hero->Favour(), 0);
+    EXPECT_EQ(board.run.hero->ClassCards(), left);
+}
+
+TEST(MapFavour, OneThatCanDoNothingCostsNothing) {
+    Board board;
+    board.run.hero->AddFavour(1);
+
+    FavourData option;
+    option.cost = 1;
+    option.canPerformInDungeon = true;
+    const auto drawRoom = std::make_shared<DungeonDrawAction>();
+
+    for (const std::shared_ptr<const CardAction>& action :
+         {std::shared_ptr<const CardAction>(), {drawRoom}}) {
+        option.action = action;
+        EXPECT_TRUE(board.run.AttemptFavour(option));
+        board.AwaitHand();
+        EXPECT_EQ(board.run.hero->Favour(), 1);
+        EXPECT_EQ(board.run.CardsInHand(), 5);
+    }
+}
+
+TEST(Hand, IsWithinReachAtEveryShape) {
+    for (const engine::Int2 pixels : {engine::Int2{1920, 1080}, {2000, 900}, {1200, 900}}) {
+        Board board({.pixels = pixels});
+        board.Snap(fmt::format("hand-{}", pixels.x));
+
+        board.run.DrawHand(9, nullptr, false);
+        board.RunFor(2.0f);
+        board.run.SortHand();
+        board.RunFor(1.0f);
+        const engine::Rect last = engine::ScreenRectOf(board.View(8).Self());
+        EXPECT_LT(last.max.x, engine::ScreenRectOf(board.run.handBar->endturn_btn->Self()).min.x);
+    }
+}
+
+} // namespace
+} // namespace ostrel
