@@ -239,7 +239,11 @@ void DungeonStateManager::SetHandPlayable() {
 
         view->SetOnClickCallback([view](CardEvent& event) {
             event.handled = Input().IsTouch();
-            if (event.handled) {
+
+            // A room has no scroll to tell that it is open, so no second tap would put it back.
+            if (event.handled && event.card.type == CardType::TILE) {
+                ExamineCard(event.card);
+            } else if (event.handled) {
                 view->ToggleScoll(true);
             }
         });

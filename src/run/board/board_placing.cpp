@@ -158,7 +158,7 @@ void CommonDungeonManager::SetPlacingTile(DungeonTile* tile, float time) {
 
 void CommonDungeonManager::PreviewOn(DungeonTile& cell, float time) {
     if (placing_monster) {
-        cell.AddMonster(placing_monster, time, {});
+        cell.AddMonster(placing_monster, time, {.claim = false});
     } else if (placing_treasure) {
         cell.AddTreasure(*placing_treasure, time, false);
     } else if (const auto room = placing_card->DataAs<LayoutTile>()) {

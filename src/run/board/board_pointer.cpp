@@ -126,6 +126,8 @@ void CommonDungeonManager::ExamineCard(const Card& card) {
         return;
     }
 
+    // Or the same release would count as a click, which closes the details again.
+    Input().ClaimClick();
     view->ScrollUp(ExamineSpeed, true);
     view->ShowTooltips(false);
 
