@@ -28,6 +28,9 @@ public:
     using Mode = OstrelMode;
     using Items = std::vector<std::shared_ptr<const TreasureData>>;
 
+    /// How many groups of a section must own a tier before the next can be bought.
+    static constexpr int OwnersToAdvance = 2;
+
     /// Without a record it is a new game's.
     explicit Ostrel(const OstrelSaveData* data);
     Ostrel(const Ostrel&) = delete;

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int TopTier = 3;
 
-/// How many groups of a section must own a tier before the next can be bought.
-constexpr int OwnersToAdvance = 2;
-
 /// Quests grant these, so nothing is asked of their buyer.
 constexpr std::array UncheckedGroups{TierGroup::Base, TierGroup::Pirates, TierGroup::Glacier};
 
