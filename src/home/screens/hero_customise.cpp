@@ -32,7 +32,8 @@ int Stepped(int value, int dir, int count) {
 /// The bodies are one long row: all the variants in the first colour, then all in the next.
 void PageBody(HeroData& hero, int dir) {
     const int variant = (hero.breasts ? 0 : 2) + (hero.eyelashes ? 0 : 1);
-    const int body = Stepped(hero.bodyColour * BodyVariants + variant, dir, HeroData::BODY_COLOURS * BodyVariants);
+    const int body =
+        Stepped(hero.bodyColour * BodyVariants + variant, dir, HeroData::BODY_COLOURS * BodyVariants);
 
     hero.bodyColour = body / BodyVariants;
     hero.breasts = body % BodyVariants < 2;

@@ -129,7 +129,8 @@ void HeroDetails::RefreshHero() {
 }
 
 void HeroDetails::ShowTraitTooltips() {
-    const std::vector<Tooltip*> shown = ShowChildren<Tooltip>(*tooltipsHolder, std::ssize(_traits), "Tooltip");
+    const std::vector<Tooltip*> shown =
+        ShowChildren<Tooltip>(*tooltipsHolder, std::ssize(_traits), "Tooltip");
     tooltips.assign(shown.begin(), shown.end());
 
     for (std::size_t index = 0; index < shown.size(); ++index) {

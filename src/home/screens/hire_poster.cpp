@@ -40,7 +40,8 @@ void HirePoster::SetHero(std::shared_ptr<HeroData> shown, bool isNewClass, bool 
 
     if (newclass || upgradedClass) {
         const Skill skill = hero->classData()->BaseClass().battleCards->skillGroup;
-        newclassHeader->SetSprite(AtlasCache::getAtlasSprite("CardElements", engine::utf8::ToLower(engine::EnumName(skill))));
+        newclassHeader->SetSprite(
+            AtlasCache::getAtlasSprite("CardElements", engine::utf8::ToLower(engine::EnumName(skill))));
         setText();
         FindRoom();
     }

@@ -189,7 +189,8 @@ void UnlockTree::setText() {
     const std::string lacking = owned ? "" : UnlockNeeds::Of(home, currentGroup, currentTier).Text();
 
     detailsTitle->SetText(entry.Name().value_or(""));
-    detailsContent->SetText(UIText(owned ? "unlock_unlocked" : "unlock_unlocks") + "<br>" + UnlockContent(entry));
+    detailsContent->SetText(UIText(owned ? "unlock_unlocked" : "unlock_unlocks") + "<br>" +
+                            UnlockContent(entry));
     requirements->SetText(lacking);
     cost->SetText(engine::GroupDigits(entry.cost));
 
