@@ -64,7 +64,8 @@ TEST_P(BattleTour, EverythingCanBeReached) {
     arena.Screen().InputButton(InputManager::Button::Context1);
     arena.RunFor(0.3f);
     Snap("traits");
-    arena.Screen().InputButton(InputManager::Button::Context1);
+    arena.Screen().TraitToggleOverride(false);
+    arena.Screen().ShowFountains();
     arena.Hover(arena.Screen().favour->favourStone);
     arena.RunFor(0.5f);
     arena.MoveTo(arena.Screen().favour->slot2);
