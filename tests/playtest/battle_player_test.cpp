@@ -33,7 +33,11 @@ public:
     VictoryState Fight(int seed, PlayerKind kind, int abandonAt = -1) {
         dice.Seed(seed);
         engine::Rng().Seed(~seed);
-        const std::shared_ptr<Hero> hero = fighters.RollHero();
+
+        // Hardly any rolled hero has the card that asks whether to keep or discard.
+        const Side peeker{
+            .cards = std::vector<TestCard>(4, {Special("KeepDiscard", "target Enemy, quantity 1"), Hit(2)})};
+        const std::shared_ptr<Hero> hero = seed % 25 == 4 ? MakeHero(peeker) : fighters.RollHero();
         hero->heroData()->Randomise();
         Start(hero, fighters.RollMonster());
 

@@ -56,6 +56,7 @@ void Favour::Describe(engine::Schema<Favour>& schema) {
 
     schema.Operation("HighlightOn", &Favour::Maximise);
     schema.Operation("HighlightOff", &Favour::Minimise);
+    schema.Operation("Reopen", &Favour::Reopen);
     schema.Operation("highlightOnHover", &Favour::highlightOnHover);
     schema.Operation("stopHighlight", &Favour::stopHighlight);
     schema.Operation("ButtonHoverEnter", &Favour::ButtonHoverEnter);
@@ -194,6 +195,13 @@ void Favour::Maximise() {
         backdrop.FadeTo(backdrop.Alpha(), 1.0f, BackdropInSeconds);
     }
     FavourOpenedCallback.TakeAndFire();
+}
+
+/// For a click on the stone of a panel that closed with the mouse still on it.
+void Favour::Reopen() {
+    if (!IsOpen() || mini_coro.IsRunning() || hide_coro.IsRunning()) {
+        Maximise();
+    }
 }
 
 void Favour::Minimise() {

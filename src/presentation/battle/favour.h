@@ -67,6 +67,7 @@ private:
 
     engine::Animator& Animator() const;
     bool Spend(const FavourData& action) const;
+    void Reopen();
     void highlightOnHover();
     void stopHighlight();
     void ScaleStone(float scale);
