@@ -65,6 +65,7 @@ TEST_F(MonsterMoves, AWandererTurnsBackOnlyInADeadEndAndStaysWhenBoxedIn) {
 
 TEST_F(MonsterMoves, ALeaperJumpsFromAnIslandToTheNearestFreeRoom) {
     DungeonTile& island = map.Room(5, 3, N);
+    map.Room(5, 4, S);
     Put(*corridor[5]);
     const auto monster = Put(island, {Trait::Aggressive});
     EXPECT_EQ(ChooseDreadTarget(*monster, *corridor[0]), &island);

@@ -62,7 +62,7 @@ TEST(ObjectiveProgress, CountsOnlyTheMonstersThatItAsksFor) {
 
 TEST(ObjectiveProgress, CountsDownInWords) {
     Stage stage;
-    TestLocale locale(stage);
+    TestLocale locale;
     const ObjectiveData objective{.type = Type::Defeat, .quantity = 3};
     ObjectiveProgress progress(objective);
 
@@ -126,7 +126,7 @@ TEST(ObjectiveColumn, CompletesOneObjectiveForAnEventAndIgnoresThoseHeldBack) {
 
 TEST(GoldValues, HoldsEachKindToItsCapIfItHasOne) {
     Stage stage;
-    TestLocale locale(stage);
+    TestLocale locale;
     auto* slip = stage.Instantiate<GoldValues>("Dungeon/GoldObjective");
 
     slip->SetGoldMax({10, 5, 20});

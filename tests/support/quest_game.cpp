@@ -60,8 +60,9 @@ DungeonStateManager& QuestGame::Begin(std::string_view name) {
 
 void QuestGame::StepPastFights() {
     BattleManager* battle = Manager().ActiveBattle();
+    battleDecided = battleDecided && battle != nullptr;
     if (battle != nullptr && battle->GetState() == BattleState::HeroPlay &&
-        battle->vic == VictoryState::None) {
+        !std::exchange(battleDecided, true)) {
         battle->GameOver(battleOutcome);
     }
 

@@ -36,6 +36,9 @@ public:
     GameOverSummary& AwaitSummary();
 
     VictoryState battleOutcome = VictoryState::Win;
+
+private:
+    bool battleDecided = false;
 };
 
 } // namespace ostrel

@@ -109,7 +109,7 @@ void BossDirector::DoDialogueLines(const DialogueLines* lines) {
     }
 
     if (auto* portrait = boss_barker.As<UIEntity>()) {
-        // A hostage's entrance has put it away.
+        // A hostage's entrance has switched it off where it stood.
         portrait->Self().SetActive(true);
         run.Objectives().HideObjectives();
     }
@@ -228,8 +228,6 @@ void BossDirector::EnterAsHostage(DungeonTile& room) {
     auto* figure = PrefabCache::Instantiate<DungeonHero>("DungeonHero", room.MonsterPosition(false));
     hostage->SetDungeonView(figure);
     room.AddHostage(&figure->Self());
-
-    inView = false;
     room.AnimateBossIn(ui_boss->Self(), true);
 }
 
