@@ -7,6 +7,7 @@
 #include "run/dungeon_state_manager.h"
 #include "run/objectives/objective_column.h"
 #include "run/objectives/objective_label.h"
+#include "run/sheet/character_sheet.h"
 
 namespace ostrel {
 
@@ -40,6 +41,7 @@ void DungeonStateManager::ExecuteTimer() {
         break;
     case TurnTimerAction::Type::HeroHealth:
         hero->AddBonusHealth(static_cast<int>(action.numArg));
+        charsheet->UpdateSheet(hero);
         break;
     case TurnTimerAction::Type::BossChat:
         boss->DoDialogueLines(quest->GetDialogueById(action.strArg));

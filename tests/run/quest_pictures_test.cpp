@@ -1,11 +1,18 @@
 #include "content/hero.h"
 #include "content/quests/quest_data.h"
+#include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "home/model/ostrel.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "presentation/cards/mono_card.h"
 #include "presentation/figures/boss_barker.h"
 #include "run/dungeon/boss_director.h"
+#include "run/loot/loot_selection.h"
 #include "run/objectives/gold_values.h"
 #include "run/objectives/objective_column.h"
+#include "run/sheet/character_sheet.h"
+#include "run/sheet/dungeon_deck_display.h"
 #include "run/summary/game_over_summary.h"
 #include "support/quest_game.h"
 
@@ -91,6 +98,38 @@ TEST_P(QuestScreens, FitTheirTextsFromTheHostageToTheScar) {
     const GameOverSummary& summary = game.AwaitSummary();
     game.RunFor(3.0f);
     Look("scar", summary);
+}
+
+TEST_P(QuestScreens, FitTheirTextsFromACardToTheLoot) {
+    DungeonStateManager& run = game.Begin("TrialFight");
+    game.RunFor(1.0f);
+    game.Press(CommonDungeonManager::ViewOf(*run.hand.at(1)));
+    game.MoveTo(engine::ScreenPositionOf(run.Map().getTileAt(2, 0, true)->Self()));
+    game.RunFor(0.5f);
+    Look("placing", run);
+    game.Release();
+    game.RunFor(0.5f);
+
+    run.charsheet->Toggle();
+    game.RunFor(1.0f);
+    Look("sheet", run);
+    game.Tap("sheet_deck");
+    game.RunFor(1.0f);
+    Look("deck", run);
+    run.deckDisplay->Hide();
+    run.charsheet->Hide();
+    game.RunTo(DungeonState::PlayCards);
+
+    run.EndTurnSubmit();
+    game.RunTo(DungeonState::Battle);
+    game.RunFor(3.0f);
+    Look("battle", run);
+
+    game.RunTo(DungeonState::Loot);
+    game.RunFor(1.5f);
+    game.Hover(CommonDungeonManager::ViewOf(*run.lootSelection->Cards().front()));
+    game.RunFor(1.5f);
+    Look("loot", run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuestScreens,

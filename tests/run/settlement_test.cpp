@@ -22,9 +22,9 @@ TEST(Payout, CapsEachKindAndThenLosesTheStolenShare) {
         int paid;
     };
     const Case cases[] = {
-        {{4, 3, 2}, {10, 10, 10}, 20, 0.0f, 0, 29},   {{14, 12, 55}, {10, 5, 40}, 0, 0.0f, 0, 55},
-        {{70, 12, 55}, {0, 5, -1}, 0, 0.0f, 0, 130},  {{1, 0, 0}, {10, 10, 10}, 100, 0.25f, 25, 76},
-        {{10, 0, 0}, {10, 10, 10}, 0, 0.7f, 7, 3},    {{5, 5, 5}, {10, 10, 10}, 5, 1.0f, 20, 0},
+        {{4, 3, 2}, {10, 10, 10}, 20, 0.0f, 0, 29},  {{14, 12, 55}, {10, 5, 40}, 0, 0.0f, 0, 55},
+        {{70, 12, 55}, {0, 5, -1}, 0, 0.0f, 0, 130}, {{1, 0, 0}, {10, 10, 10}, 100, 0.25f, 25, 76},
+        {{10, 0, 0}, {10, 10, 10}, 0, 0.7f, 7, 3},   {{5, 5, 5}, {10, 10, 10}, 5, 1.0f, 20, 0},
     };
 
     for (const Case& each : cases) {
@@ -73,7 +73,8 @@ protected:
 
 TEST_F(Settling, TheLastQuestBringsItsTrophyOnlyTheFirstTime) {
     home.QuestComplete(*first);
-    const Settlement won = Settle(home, *hero, *last, {.won = true, .gold = {2, 3, 4}, .monstersDefeated = 3});
+    const Settlement won =
+        Settle(home, *hero, *last, {.won = true, .gold = {2, 3, 4}, .monstersDefeated = 3});
 
     ASSERT_GE(won.bonuses.size(), 2U);
     EXPECT_EQ(won.bonuses[0].room->SystemName(), "TrophyRoom");

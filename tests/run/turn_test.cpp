@@ -58,11 +58,34 @@ TEST_F(Turns, GoThroughTheirStatesOneAStep) {
     game.PassTurn();
     run.stateChangeCallback.Remove(listener);
 
-    EXPECT_EQ(seen, (States{EmptyHand, HeroMove, Battle, PostBattle, Loot, PostLoot, CollectTreasure,
-                            CollectTreasureComplete, CollectFountain, CollectFavour, Arrive, BossPostBattleChat,
-                            BossMove, BossBattle, DreadInit, DreadEffects, DreadBattle, PostDreadBattle, DreadLoot,
-                            DreadCollectFavour, DreadEffects, DreadBattle, TimerEffects, EndOfTurn, NewTurn,
-                            BossTurnChat, DealCards, PlayCards}));
+    EXPECT_EQ(seen, (States{EmptyHand,
+                            HeroMove,
+                            Battle,
+                            PostBattle,
+                            Loot,
+                            PostLoot,
+                            CollectTreasure,
+                            CollectTreasureComplete,
+                            CollectFountain,
+                            CollectFavour,
+                            Arrive,
+                            BossPostBattleChat,
+                            BossMove,
+                            BossBattle,
+                            DreadInit,
+                            DreadEffects,
+                            DreadBattle,
+                            PostDreadBattle,
+                            DreadLoot,
+                            DreadCollectFavour,
+                            DreadEffects,
+                            DreadBattle,
+                            TimerEffects,
+                            EndOfTurn,
+                            NewTurn,
+                            BossTurnChat,
+                            DealCards,
+                            PlayCards}));
     EXPECT_EQ(run.GoldEarned(), (GoldLines{.map = 1, .monsters = 2, .loot = 2}));
     EXPECT_EQ(run.GetHero()->Favour(), 1);
     EXPECT_EQ(run.GetHero()->Level(), 2);
@@ -171,7 +194,8 @@ TEST_F(Turns, AHostageGoesOnTalkingAndSkipsNoLine) {
     DungeonStateManager& run = game.Begin("TrialHostage");
     EXPECT_NE(At(2, 1).Hostage(), nullptr);
 
-    for (const auto& speech : {std::vector<std::string>{"Still here.", "Take your time."}, {"Hello?", "Anyone?"}}) {
+    for (const auto& speech :
+         {std::vector<std::string>{"Still here.", "Take your time."}, {"Hello?", "Anyone?"}}) {
         run.EndTurnSubmit();
         game.RunTo(NewTurn);
         EXPECT_EQ(Listen(), speech);
@@ -185,7 +209,8 @@ TEST_F(Turns, ADialogueCanSpawnAMonsterWithTraits) {
     summons.postFunc = DialogueLines::PostFunc::SpawnMonster;
     summons.target = "cell";
     summons.monsterData = quest->monsters.front().monster;
-    summons.traits.list = {{TraitState::Target::Monster, Trait::Sleepy}, {TraitState::Target::Hero, Trait::Agile}};
+    summons.traits.list = {{TraitState::Target::Monster, Trait::Sleepy},
+                           {TraitState::Target::Hero, Trait::Agile}};
 
     DungeonStateManager& run = game.Begin(quest);
     game.RunUntil([this] { return At(2, 1).GetMonster() != nullptr; });
@@ -232,7 +257,9 @@ TEST(TurnTimer, CountsDownAndThenActsOnce) {
     };
     using enum TurnTimerAction::Type;
 
-    for (const Case& each : {Case{FailDungeon, true, 0, 0}, {HeroHealth, false, 2, 0}, {Survive, false, 0, 0},
+    for (const Case& each : {Case{FailDungeon, true, 0, 0},
+                             {HeroHealth, false, 2, 0},
+                             {Survive, false, 0, 0},
                              {BossChat, false, 0, 1}}) {
         SCOPED_TRACE(engine::EnumName(each.type));
         QuestGame game;
