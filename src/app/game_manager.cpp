@@ -233,8 +233,15 @@ engine::Sequence GameManager::StartUp() {
     soundManager->LoadSoundSettings(*Settings());
 }
 
-// STAND-IN
-void GameManager::AddDebugManager(bool /*grabState*/) {}
+void GameManager::AddDebugManager(bool grabState) {
+    const auto create = [this, grabState](const PrefabCache::Prefab& prefab) {
+        debugManager = prefab->Instantiate<DebugManager>(&Self());
+        if (grabState) {
+            SetDebug();
+        }
+    };
+    PrefabCache::LoadPrefabCallback("Debug", "DebugManager", {this, create}, Retention::Permanent);
+}
 
 float AnimationSpeed() {
     if (!GameManager::instance) {

@@ -71,6 +71,9 @@ public:
     /// Stops the battle and plays its end, after which `resultCallback` fires.
     void GameOver(VictoryState outcome);
 
+    /// False from `GameOver` until the next battle is set up. `vic` keeps the last outcome for longer.
+    bool IsRunning() const { return running; }
+
     bool InTutorial() const;
 
     /// On reaching this state, `tutWaitCallback` fires in place of its work, which a retry then does.

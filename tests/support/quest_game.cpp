@@ -60,9 +60,7 @@ DungeonStateManager& QuestGame::Begin(std::string_view name) {
 
 void QuestGame::StepPastFights() {
     BattleManager* battle = Manager().ActiveBattle();
-    battleDecided = battleDecided && battle != nullptr;
-    if (battle != nullptr && battle->GetState() == BattleState::HeroPlay &&
-        !std::exchange(battleDecided, true)) {
+    if (battle != nullptr && battle->IsRunning() && battle->GetState() == BattleState::HeroPlay) {
         battle->GameOver(battleOutcome);
     }
 
@@ -87,6 +85,17 @@ void QuestGame::PassTurn() {
     Tap(Run().handBar->endturn_btn);
     RunTo(DungeonState::HeroMove);
     RunTo(DungeonState::PlayCards);
+}
+
+BattleManager& QuestGame::WalkIntoBattle() {
+    RunUntil([this] { return CanReach(Run().handBar->endturn_btn); });
+    Tap(Run().handBar->endturn_btn);
+    RunUntil([this] {
+        const BattleManager* battle = Manager().ActiveBattle();
+        return battle != nullptr && battle->GetState() == BattleState::HeroPlay;
+    });
+    RunFor(1.0f);
+    return *Manager().battle;
 }
 
 GameOverSummary& QuestGame::AwaitSummary() {
