@@ -1,3 +1,4 @@
+#include "app/boot.h"
 #include "app/shell_fixture.h"
 #include "app/widgets/confirm_prompt.h"
 #include "home/screens/ostrel_state_manager.h"
@@ -16,6 +17,28 @@ TEST(StartUp, HappensOnceHoweverManyControllersAreMade) {
     EXPECT_FALSE(second);
     EXPECT_EQ(GameManager::instance.Get(), first);
     EXPECT_TRUE(game.CanReach("newGame"));
+}
+
+TEST(StartUp, EndsTheGameWhenTheSoundsCannotBeLoaded) {
+    engine::HeadlessHost host;
+    const engine::TemporaryFolder mute;
+    for (const auto& folder : std::filesystem::directory_iterator(host.assetFolders.front())) {
+        if (folder.path().filename() != "Audio") {
+            std::filesystem::create_symlink(folder, mute.Path() / folder.path().filename());
+        }
+    }
+    host.assetFolders = {mute.Path()};
+
+    engine::Engine runtime(host);
+    Boot(runtime);
+    try {
+        for (auto steps = engine::StepsIn(1.0f); steps > 0; --steps) {
+            runtime.Step();
+        }
+        ADD_FAILURE() << "the screen stays white";
+    } catch (const engine::Error& error) {
+        EXPECT_TRUE(std::string_view(error.what()).find("RootMixer") != std::string_view::npos) << error.what();
+    }
 }
 
 TEST(StartUp, AnnouncesAShapeOfScreenOnlyWhenItChanges) {

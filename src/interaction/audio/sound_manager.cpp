@@ -52,12 +52,14 @@ void SoundManager::LoadAsset(std::string_view key, std::shared_ptr<const Asset>&
 
     const auto load = engine::Loader::Current().Request<Asset>(key);
     load->completed.Add(this, [this, &asset, ended](const engine::Load& done) {
+        if (!done.Succeeded()) {
+            throw engine::Error("{}", done.Failure());
+        }
+
         asset = done.Result<Asset>();
         ended.Fire();
 
-        if (!done.Succeeded()) {
-            engine::LogError("{}", done.Failure());
-        } else if (--assets_to_load == 0) {
+        if (--assets_to_load == 0) {
             AssetsLoadedCallback.TakeAndFire();
         }
     });
