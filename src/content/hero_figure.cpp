@@ -5,6 +5,7 @@
 #include "content/monster.h"
 #include "content/records/class_data.h"
 #include "engine/core/random.h"
+#include "engine/text/markup.h"
 
 namespace ostrel {
 
@@ -105,7 +106,7 @@ void Hero::Bark(BarkType type, const BarkCue& cue) {
     if (cue.monster != nullptr) {
         text.Fill("{MONSTERS}", cue.monster->NamePlural());
     }
-    text.Fill("{NAME}", data->heroName);
+    text.Fill("{NAME}", engine::EscapeMarkup(data->heroName));
 
     bark_block = false;
     if (text.Text().empty() || !dungeonHero) {

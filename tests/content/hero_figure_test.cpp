@@ -3,6 +3,7 @@
 #include "content/hero_views.h"
 #include "content/monster.h"
 #include "support/test_map.h"
+#include "engine/text/markup.h"
 
 #include <set>
 
@@ -114,6 +115,11 @@ TEST_F(HeroFigure, FillsItsLinesAndKeepsCapitalsCapital) {
         hero->Bark(BarkType::Monster, {.card = &blank, .monster = &rat, .treasure = fork.get()});
         EXPECT_EQ(figure.bubble, said);
     }
+
+    hero->heroData()->heroName = "<b>Zoë";
+    game.heroClass->barks = {Lines(BarkType::Poked, {"I am {NAME}"})};
+    hero->Bark(BarkType::Poked);
+    EXPECT_EQ(figure.bubble, "I am " + engine::EscapeMarkup("<b>Zoë"));
 }
 
 TEST_F(HeroFigure, ABlockingBarkHoldsUntilItsBubbleEndsAndThenRestoresTheFace) {
