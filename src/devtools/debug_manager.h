@@ -17,8 +17,8 @@ enum class LogLevel;
 
 namespace ostrel {
 
-/// The developer panel, which exists only in builds with cheats. Ctrl+D on the title opens its own screen, from
-/// which any quest can be started. Anywhere else, Ctrl+D shows or hides its read-outs and cheats.
+/// The developer panel, which exists only in builds with cheats. Ctrl+D on the title opens its own screen,
+/// from which any quest can be started. Anywhere else, Ctrl+D shows or hides its read-outs and cheats.
 class DebugManager : public engine::Component, public IInputScreen {
 public:
     static void Describe(engine::Schema<DebugManager>& schema);

@@ -83,7 +83,8 @@ void DebugManager::EnterChosenOstrel() {
 void DebugManager::LoadDebugSave() {
     // From any other screen, the home would be loaded on top of it.
     const GameManager& game = *GameManager::instance;
-    const bool canLeave = game.ActiveMainMenu() != nullptr || game.CurrentState() == GameManager::State::Debug;
+    const bool canLeave =
+        game.ActiveMainMenu() != nullptr || game.CurrentState() == GameManager::State::Debug;
 
     if (canLeave && !game.WhitingOut()) {
         const auto data = engine::FromJson<OstrelSaveData>(debugsavefile);

@@ -37,7 +37,8 @@ TEST(StartUp, EndsTheGameWhenTheSoundsCannotBeLoaded) {
         }
         ADD_FAILURE() << "the screen stays white";
     } catch (const engine::Error& error) {
-        EXPECT_TRUE(std::string_view(error.what()).find("RootMixer") != std::string_view::npos) << error.what();
+        EXPECT_TRUE(std::string_view(error.what()).find("RootMixer") != std::string_view::npos)
+            << error.what();
     }
 }
 

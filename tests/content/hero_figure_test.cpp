@@ -2,8 +2,8 @@
 #include "content/content_rig.h"
 #include "content/hero_views.h"
 #include "content/monster.h"
-#include "support/test_map.h"
 #include "engine/text/markup.h"
+#include "support/test_map.h"
 
 #include <set>
 

@@ -291,8 +291,9 @@ TEST_F(DeveloperPanel, LosesABattleAndDiscardsNothingFromAnEmptyHand) {
 TEST_F(DeveloperPanel, IgnoresACheatThatHasNoBattleOrDungeon) {
     Game game;
 
-    for (const char* cheat : {"Favour(1)", "QuestWin", "QuestLose", "TogglePathScores", "BattleWin", "BattleLose",
-                              "BattleDrawCard", "BattleDiscard", "BattleHeroHP(1)", "BattleMonsterHP(-1)"}) {
+    for (const char* cheat :
+         {"Favour(1)", "QuestWin", "QuestLose", "TogglePathScores", "BattleWin", "BattleLose",
+          "BattleDrawCard", "BattleDiscard", "BattleHeroHP(1)", "BattleMonsterHP(-1)"}) {
         engine::AuthoredCall::Bind(cheat, game.Manager().Debug()->Self(), false).Invoke();
         game.Step();
     }

@@ -32,7 +32,8 @@ public:
     /// Ends the turn without playing a card, and goes on to the next hand.
     void PassTurn();
 
-    /// Ends the turn without playing a card, and returns once the hero may play one in the battle that follows.
+    /// Ends the turn without playing a card, and returns once the hero may play one in the battle that
+    /// follows.
     BattleManager& WalkIntoBattle();
 
     /// Steps until the summary can be closed.

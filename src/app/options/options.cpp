@@ -213,13 +213,11 @@ void Options::AbandonQuest() {
     }
 }
 
-// The run or its battle goes on behind the question, and may have been won by the time that it is answered.
+// The run goes on behind the question, and may have been won by the time that it is answered.
 void Options::ConfirmAbandon() {
     const GameManager& game = *GameManager::instance;
     if (AppIsIn(GameManager::State::Battle)) {
-        if (game.battle->GetState() != BattleState::GameOver) {
-            game.battle->GameOver(VictoryState::Lose);
-        }
+        game.battle->GameOver(VictoryState::Lose);
     } else if (!RunHasEnded()) {
         game.dungeon->GameOver(VictoryState::Lose);
     }
