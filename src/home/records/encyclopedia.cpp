@@ -158,7 +158,7 @@ void Encyclopedia::OnCreated() {
 void Encyclopedia::Animate(const char* flag, bool value) {
     auto* animator = Self().Get<engine::Animator>();
     if (animator->GetBool(flag) != value) {
-        GameManager::instance->Input()->Lock();
+        Screen().LockInput();
         animator->SetBool(flag, value);
         SoundManager::TriggerSFXEvent(SFXEventGeneral::ButtonDown);
     }
@@ -173,13 +173,12 @@ void Encyclopedia::OnShowComplete() {
 
 void Encyclopedia::OnHideComplete() {
     Screen().SetState(OstrelState::Idle);
-    GameManager::instance->Input()->Unlock();
+    Screen().UnlockInput();
     OnTabComplete.Clear();
 }
 
 void Encyclopedia::ReturnInput() {
-    GameManager::instance->Input()->Unlock();
-    Screen().RebuildInputList();
+    Screen().UnlockInput();
 }
 
 engine::Sequence Encyclopedia::Switch(bool tabbing, bool instantScaleDown) {

@@ -41,7 +41,7 @@ engine::Animator& RecordRoom::Animation() const {
 }
 
 void RecordRoom::RememberFocus(INavigable& nav) {
-    GameManager::instance->ostrel->nav_last_focused = &nav;
+    GameManager::instance->ostrel->NavLastFocuses(&nav);
 }
 
 void RecordRoom::AnimationComplete() {

@@ -89,6 +89,10 @@ void TrophyRoom::Close() {
     SoundManager::TriggerSFXEvent(SFXEventGeneral::ButtonDown);
 }
 
+bool TrophyRoom::IsJournal(const INavigable* nav) const {
+    return nav == journal.Get();
+}
+
 void TrophyRoom::ShowJournal() {
     // Once the room is closing, the journal would have no room to come back to.
     if (IsShowing()) {

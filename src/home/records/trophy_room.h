@@ -21,6 +21,7 @@ public:
     void Show();
     void Close() override;
     void ShowJournal();
+    bool IsJournal(const INavigable* nav) const;
     void ForceRebuild();
 
     /// Shows the trophy's name and the boss that it was won from.
