@@ -2,11 +2,27 @@
 
 #include "app/boot.h"
 #include "app/game_manager.h"
+#include "app/title/menu_state_manager.h"
+#include "home/model/ostrel.h"
+#include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/input_manager.h"
 #include "persistence/game_settings.h"
 #include "run/dungeon_state_manager.h"
 
 namespace ostrel::playtest {
+
+namespace {
+
+std::string HomeDiagnosis(const OstrelStateManager* home) {
+    if (home == nullptr || !home->ostrel) {
+        return {};
+    }
+    return fmt::format("home: {}\nready to advance: {}\nliving heroes: {}",
+                       engine::EnumName(home->CurrentState()), home->ReadyToAdvance(),
+                       home->ostrel->wendrakes.size());
+}
+
+} // namespace
 
 void GameSubject::Start(engine::Engine& engine, const Options& chosen) {
     options = chosen;
@@ -37,10 +53,12 @@ void GameSubject::Observe(Tally& tally) {
         launcher->Update();
     }
 
-    // STAND-IN: the tutorial and the credits are counted here.
+    tally.tutorialFinished = CurrentOstrel() != nullptr && CurrentOstrel()->dungeonTutorialCompleted;
+    if (game->ostrel && game->ostrel->CurrentState() == OstrelState::Credits) {
+        tally.creditsReached = true;
+    }
 }
 
-// STAND-IN: each screen adds its own state to this and to the diagnosis.
 std::string GameSubject::ScreenState() const {
     const GameManager* game = GameManager::instance;
     if (!game || game->WhitingOut()) {
@@ -49,6 +67,13 @@ std::string GameSubject::ScreenState() const {
 
     if (game->dungeon && !game->ActiveOptions() && !game->confirmPrompt) {
         return QuestScreen(*game->dungeon);
+    }
+
+    if (const OstrelStateManager* home = game->ActiveOstrel()) {
+        return fmt::format("Ostrel-{}", engine::EnumName(home->CurrentState()));
+    }
+    if (const MenuStateManager* title = game->ActiveMainMenu()) {
+        return fmt::format("Menu-{}", engine::EnumName(title->CurrentState()));
     }
 
     return fmt::format("{}{}{}", engine::EnumName(game->CurrentState()),
@@ -71,7 +96,7 @@ std::string GameSubject::Diagnosis() const {
                        engine::EnumName(game->CurrentState()), game->WhitingOut(),
                        game->ActiveOptions() != nullptr, static_cast<bool>(game->confirmPrompt),
                        game->Input()->IsLocked(), game->Input()->SubmitOverrideCallback.IsArmed(),
-                       game->dungeon ? QuestDiagnosis(*game->dungeon) : "");
+                       game->dungeon ? QuestDiagnosis(*game->dungeon) : HomeDiagnosis(game->ostrel));
 }
 
 void GameSubject::ApplySettings() {

@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include "playtest/battle_player.h"
+#include "playtest/home_player.h"
 #include "playtest/monkey_player.h"
 #include "playtest/quest_player.h"
 
@@ -11,16 +12,26 @@ namespace {
 /// One player for each screen. Each acts only while its own is up.
 class WholeGamePlayer final : public Player {
 public:
-    WholeGamePlayer(PlayerKind kind, int seed) : battle(kind, seed), quest(kind, seed) {}
+    explicit WholeGamePlayer(const Options& options)
+        : battle(options.player, options.seed), quest(options.player, options.seed) {
+        // A run that is set up in one quest never stays at home.
+        if (!options.quest && !options.heroClass) {
+            home.emplace(options.player, options.seed);
+        }
+    }
 
     void Act(engine::PointerDriver& pointer) override {
         battle.Act(pointer);
         quest.Act(pointer);
+        if (home) {
+            home->Act(pointer);
+        }
     }
 
 private:
     BattlePlayer battle;
     QuestPlayer quest;
+    std::optional<HomePlayer> home;
 };
 
 } // namespace
@@ -29,7 +40,7 @@ std::unique_ptr<Player> MakePlayer(const Options& options) {
     if (options.player == PlayerKind::Monkey) {
         return std::make_unique<MonkeyPlayer>(options.seed);
     }
-    return std::make_unique<WholeGamePlayer>(options.player, options.seed);
+    return std::make_unique<WholeGamePlayer>(options);
 }
 
 } // namespace ostrel::playtest

@@ -48,7 +48,7 @@ engine::Node* FaceOf(const Card& card) {
 
 } // namespace
 
-engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const DungeonStateManager& run,
+engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const CommonDungeonManager& run,
                            const DungeonTile& cell) {
     const engine::Vec2 middle = engine::ScreenSize() * engine::Vec2(0.5f, 0.55f);
 

@@ -4,6 +4,10 @@
 #include "playtest/player.h"
 #include "playtest/quest_plan.h"
 
+namespace ostrel {
+class CommonDungeonManager;
+}
+
 namespace ostrel::playtest {
 
 /// Plays whichever quest is on screen, up to the closing of its summary, and leaves the battles to another.
@@ -37,7 +41,7 @@ private:
 
 /// Where the pointer must be to put a card on that cell, after dragging the map there if need be. Throws an
 /// `Error` when the cell cannot be brought into the open.
-engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const DungeonStateManager& run,
+engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const CommonDungeonManager& run,
                            const DungeonTile& cell);
 
 } // namespace ostrel::playtest

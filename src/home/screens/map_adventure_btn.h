@@ -21,7 +21,8 @@ class MapAdventureBtn : public engine::Component, public INavigable {
 public:
     static void Describe(engine::Schema<MapAdventureBtn>& schema);
 
-    void SetAdventure(OstrelMap& owner, std::shared_ptr<const AdvantureData> shown, const RegionPlaces& places);
+    void SetAdventure(OstrelMap& owner, std::shared_ptr<const AdvantureData> shown,
+                      const RegionPlaces& places);
     const AdvantureData& Adventure() const { return *adventure; }
 
     void SetNumCompletedQuests(int n);

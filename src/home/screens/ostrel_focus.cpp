@@ -87,7 +87,9 @@ INavigable* OstrelStateManager::PreferredFocus(bool focusOnLast) const {
         return nullptr;
     }
 
-    const auto orFirst = [this](INavigable* last) { return Holds(nav_list, last) ? last : nav_list[0].Get(); };
+    const auto orFirst = [this](INavigable* last) {
+        return Holds(nav_list, last) ? last : nav_list[0].Get();
+    };
 
     switch (state) {
     case State::HeroCustomise:

@@ -81,7 +81,8 @@ bool OstrelStateManager::InputSubmit() {
         trohpyroom->ShowJournal();
         return true;
     case State::Encyclopedia:
-        return With<UISelectable>(nav_focused, [this](auto& slot) { encyclopedia->ShowMonsterDetails(slot); });
+        return With<UISelectable>(nav_focused,
+                                  [this](auto& slot) { encyclopedia->ShowMonsterDetails(slot); });
     default:
         return CommonDungeonManager::InputSubmit();
     }

@@ -63,7 +63,8 @@ constexpr float SortSeconds = 0.2f;
 constexpr float UnrollSpeed = 2.0f;
 
 std::string RugOf(const Ostrel& home) {
-    return home.mode == OstrelMode::Ironman ? "Maps/Tavr_tiles_ostrel_rug_ironman" : "Maps/Tavr_tiles_ostrel_rug";
+    return home.mode == OstrelMode::Ironman ? "Maps/Tavr_tiles_ostrel_rug_ironman"
+                                            : "Maps/Tavr_tiles_ostrel_rug";
 }
 
 const OstrelRoomData* RoomOf(const DungeonTile& cell) {
@@ -161,7 +162,7 @@ void OstrelStateManager::populateWendrakes() {
 
         resident->SetDungeonView(PrefabCache::Instantiate<DungeonHero>("DungeonHero", &Self()));
         if (resident->HasTrait(Trait::OstrelDigger)) {
-            if (auto loot = ostrel->GetEquipmentByName(resident->heroData()->graveloot, false)) {
+            if (auto loot = ostrel->GetEquipmentByName(resident->heroData()->graveloot.value_or(""), false)) {
                 resident->AddItem(std::move(loot));
             }
         }
@@ -266,7 +267,7 @@ void OstrelStateManager::TileAdded(const LayoutTile& tile, int x, int y, bool ba
 void OstrelStateManager::UpgradeClass(Skill skill) {
     bool matched = false;
     for (const auto& resident : heroes) {
-        if (resident->classData()->BaseClass().Name() == engine::EnumName(skill)) {
+        if (resident->classData()->BaseClass().AssetName() == engine::EnumName(skill)) {
             resident->DungeonView()->refreshHero();
             upgradedHeroes.push_back(resident);
             matched = true;

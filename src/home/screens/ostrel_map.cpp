@@ -16,7 +16,7 @@
 #include "home/screens/ostrel_state_manager.h"
 #include "home/screens/world_map_places.h"
 #include "interaction/audio/sound_manager.h"
-#include "persistence/online/achivement_manager.h"
+#include "persistence/online/achievement_manager.h"
 #include "presentation/cards/tier_stars.h"
 
 namespace ostrel {
@@ -88,7 +88,8 @@ void OstrelMap::SetOstrel(std::shared_ptr<Ostrel> home) {
 void OstrelMap::AddRegion(const RegionPlaces& regionPlaces) {
     const auto region = Catalogue().getRegion(regionPlaces.region);
     if (region->adventures.size() > regionPlaces.spots.size()) {
-        throw engine::Error("{} has too few spots for the adventures of {}", places->Name(), region->Name());
+        throw engine::Error("{} has too few spots for the adventures of {}", places->AssetName(),
+                            region->AssetName());
     }
 
     for (std::size_t i = 0; i < region->adventures.size(); ++i) {
@@ -121,11 +122,11 @@ bool OstrelMap::Show(std::vector<int> toReveal) {
     adventuresToReveal = std::move(toReveal);
     journalPagesToShow.clear();
 
-    for (const auto& [region, lockIcon] : lockIconsDictionary) {
-        lockIcon->SetActive(!Has(ostrel->unlockedRegions, region));
-    }
     for (MapAdventureBtn* button : adventures) {
         ShowButton(*button);
+    }
+    for (const auto& [region, lockIcon] : lockIconsDictionary) {
+        lockIcon->SetActive(!Has(ostrel->unlockedRegions, region));
     }
 
     if (opening) {
@@ -152,7 +153,11 @@ void OstrelMap::ShowButton(MapAdventureBtn& button) {
     }
 
     if (!Has(adventuresToReveal, button.adventureIndex)) {
+        // Its reveal may have been cut short, which must not leave a padlock over it.
         button.HideClouds(true);
+        if (!Has(ostrel->unlockedRegions, button.region)) {
+            ostrel->unlockedRegions.push_back(button.region);
+        }
     } else if (const auto& achievements = GameManager::instance->achievementManager) {
         // Not left to the padlock: after a restart the region is open already, and has none.
         achievements->AwardRegionReachedAchievement(button.region);

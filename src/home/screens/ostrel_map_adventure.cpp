@@ -32,7 +32,8 @@ constexpr float WhiteInSeconds = 0.3f;
 
 template <class Test>
 MonoCard* FindCard(const CardPager& pager, Test test) {
-    const auto found = std::ranges::find_if(pager.Cards(), [&](MonoCard* view) { return test(*view->CardObj()); });
+    const auto found =
+        std::ranges::find_if(pager.Cards(), [&](MonoCard* view) { return test(*view->CardObj()); });
     return found != pager.Cards().end() ? found->Get() : nullptr;
 }
 
@@ -68,7 +69,8 @@ void OstrelMap::PopulateHeroes() {
 
     for (int place = 0; place < std::ssize(ostrel->wendrakes); ++place) {
         const std::shared_ptr<HeroData>& hero = ostrel->wendrakes[place]->heroData();
-        if (MonoCard* view = FindCard(*heroPager, [&](const Card& card) { return card.ShownHero() == hero; })) {
+        if (MonoCard* view =
+                FindCard(*heroPager, [&](const Card& card) { return card.ShownHero() == hero; })) {
             view->refreshCard();
             view->RefreshHero(hero->heroName);
         } else {
@@ -95,8 +97,9 @@ void OstrelMap::PopulateBlessings() {
             continue;
         }
 
-        MonoCard* view = FindCard(*blessingPager,
-                                  [group](const Card& card) { return card.DataAs<BlessingData>()->group == group; });
+        MonoCard* view = FindCard(*blessingPager, [group](const Card& card) {
+            return card.DataAs<BlessingData>()->group == group;
+        });
         if (view != nullptr) {
             view->Show(blessing);
         } else {
@@ -106,7 +109,8 @@ void OstrelMap::PopulateBlessings() {
 
         if (group == ostrel->lastBlessing) {
             const auto& cards = blessingPager->Cards();
-            lastTaken = static_cast<int>(std::ranges::find(cards, view, &engine::Ref<MonoCard>::Get) - cards.begin());
+            lastTaken =
+                static_cast<int>(std::ranges::find(cards, view, &engine::Ref<MonoCard>::Get) - cards.begin());
         }
     }
     blessingPager->TurnTo(lastTaken);

@@ -39,7 +39,8 @@ void OstrelMapQuest::SetQuest(const QuestData& quest, int i, bool complete, bool
     }
 
     const DebugManager* panel = GameManager::instance->Debug();
-    debugBtn->SetActive(current && QorvUtil::CheatsEnabled() && (panel == nullptr || panel->Self().IsActive()));
+    debugBtn->SetActive(current && QorvUtil::CheatsEnabled() &&
+                        (panel == nullptr || panel->Self().IsActive()));
 }
 
 void OstrelMapQuest::ScaleButton() {

@@ -10,7 +10,8 @@ namespace ostrel {
 
 class QuestData;
 
-/// One quest in an adventure's pop-up. Only the current one has its description and the button that enters it.
+/// One quest in an adventure's pop-up. Only the current one has its description and the button that enters
+/// it.
 class OstrelMapQuest : public engine::Component {
 public:
     static void Describe(engine::Schema<OstrelMapQuest>& schema);

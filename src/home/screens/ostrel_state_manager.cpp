@@ -194,17 +194,17 @@ void OstrelStateManager::UnlockInput() {
 void OstrelStateManager::CountGold() {
     if (shownGold != ostrel->Gold()) {
         shownGold = StepGold(shownGold, ostrel->Gold());
-        displayGold->SetText(engine::WithThousands(shownGold));
+        displayGold->SetText(engine::GroupDigits(shownGold));
     }
 }
 
 void OstrelStateManager::BarkWhenIdle() {
     if (InTutorial() || state != State::Idle || GameManager::instance->ActiveOptions() != nullptr ||
-        heroes.empty() || GetWorld().Time() - last_idle <= IDLE_INTERVAL) {
+        heroes.empty() || engine::Now() - last_idle <= IDLE_INTERVAL) {
         return;
     }
 
-    last_idle = GetWorld().Time();
+    last_idle = engine::Now();
     heroes[engine::DecorRng().Range(0, static_cast<int>(heroes.size()))]->Bark(BarkType::Idle);
 }
 

@@ -232,7 +232,7 @@ void OstrelStateManager::CustomiseCloseComplete() {
 }
 
 void OstrelStateManager::EnterIdle() {
-    last_idle = GetWorld().Time();
+    last_idle = engine::Now();
     Save();
     ShowButtons(ButtonSeconds);
     setFocusString();

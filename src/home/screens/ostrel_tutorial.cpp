@@ -11,8 +11,9 @@ bool OstrelStateManager::CheckForTutorial() {
         return false;
     }
 
-    const auto next = std::ranges::find_if(
-        tutorialStages, [this](const auto& stage) { return !ostrel->IsOstrelTutorialCompleted(stage->Name()); });
+    const auto next = std::ranges::find_if(tutorialStages, [this](const auto& stage) {
+        return !ostrel->IsOstrelTutorialCompleted(stage->AssetName());
+    });
     if (next == tutorialStages.end() || (*next)->ostrelInteruptState != state) {
         return false;
     }
@@ -22,14 +23,15 @@ bool OstrelStateManager::CheckForTutorial() {
     return true;
 }
 
-// STAND-IN: makes the two bubbles (under `canvas` and `tutorialPromptHolder`) and runs the stage's first step.
+// STAND-IN: makes the two bubbles (under `canvas` and `tutorialPromptHolder`) and runs the stage's first
+// step.
 void OstrelStateManager::StartTutorial() {
     TutorialComplete();
     SetState(state, {.retry = true});
 }
 
 void OstrelStateManager::TutorialComplete() {
-    ostrel->CompleteOstrelTutorial(std::exchange(current_tutorial, nullptr)->Name());
+    ostrel->CompleteOstrelTutorial(std::exchange(current_tutorial, nullptr)->AssetName());
 
     // STAND-IN: both bubbles and the hint bar lose their hooks and are hidden here.
     if (InputManager* input = InputManager::Find()) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "content/region.h"
+#include "engine/core/math.h"
+#include "engine/core/record.h"
+#include "engine/core/schema.h"
 
 #include "engine/core/math.h"
 
