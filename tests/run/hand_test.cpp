@@ -19,6 +19,8 @@
 #include "presentation/cards/mono_card.h"
 #include "run/card_presenter.h"
 #include "run/hand_bar.h"
+#include "run/loot/loot_selection.h"
+#include "run/sheet/character_sheet.h"
 #include "support/quest_game.h"
 
 namespace ostrel {
@@ -221,6 +223,53 @@ TEST(Hand, AGamepadPlaysCardsAndEndsTheTurnByAHold) {
     EXPECT_NEAR(board.Find("holdFill").Size().x, 107.5f, 1.0f);
     run.InputEndTurn();
     EXPECT_EQ(run.NextState(), State::EmptyHand);
+}
+
+TEST(Hand, AGamepadWorksThePanels) {
+    Board board;
+    DungeonStateManager& run = board.run;
+    board.UseGamepad();
+
+    run.InputBump(-1.0f);
+    EXPECT_NE(dynamic_cast<DungeonTile*>(run.NavFocused()), nullptr);
+    EXPECT_TRUE(run.InputCancel());
+    EXPECT_EQ(run.Navs().size(), 5U);
+
+    // The favour panel refuses what the hero cannot pay for, and then sells it.
+    run.InputTrigger(1.0f);
+    board.RunFor(0.5f);
+    run.InputButton(InputManager::Button::Submit);
+    EXPECT_EQ(run.CurrentState(), State::FavourOpen);
+    run.hero->AddFavour(1);
+    run.InputButton(InputManager::Button::Submit);
+    board.AwaitHand();
+    EXPECT_EQ(run.CardsInHand(), 6);
+
+    run.charsheet->OnDeckButton();
+    board.RunFor(1.0f);
+    EXPECT_EQ(run.CurrentState(), State::DeckDisplay);
+    const INavigable* front = run.NavFocused();
+    run.InputBump(1.0f);
+    EXPECT_NE(run.NavFocused(), front);
+    EXPECT_TRUE(run.InputCancel());
+    board.AwaitHand();
+
+    run.Loot(1);
+    board.RunUntil([&] { return run.lootSelection->AwaitsChoice(); });
+    run.InputMove({1, 0});
+    board.RunFor(1.0f);
+    EXPECT_EQ(run.lootSelection->CurrentHighlight(), run.lootSelection->Cards().front().get());
+    EXPECT_TRUE(run.InputSubmit());
+    EXPECT_EQ(run.hero->numEquippedItems, 1);
+}
+
+TEST(Hand, TheDeckDisplayOpensOnlyWhileCardsArePlayed) {
+    Board board;
+    board.Tap(board.run.handBar->endturn_btn);
+    board.RunTo(State::HeroMove);
+
+    board.run.charsheet->ShowSkills({Skill::Fire, 1});
+    EXPECT_NE(board.run.NextState(), State::DeckDisplay);
 }
 
 TEST(MapFavour, OneBuysATreasureAndTwoANewHand) {
