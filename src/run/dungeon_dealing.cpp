@@ -264,6 +264,9 @@ void DungeonStateManager::SetHandUnplayable(bool excludePlaying) {
     for (const auto& card : hand) {
         if (!excludePlaying || card != placing_card) {
             card->ViewCard()->ClearCallbacks();
+
+            // Or it would grow under a passing mouse, and hide the cells above it.
+            ViewOf(*card)->canHighlight = false;
         }
     }
 }

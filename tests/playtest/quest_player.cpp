@@ -146,8 +146,8 @@ void QuestPlayer::Place(engine::PointerDriver& pointer, DungeonStateManager& run
     }
 
     if (std::ranges::count(run.hand, placement.card) > 0) {
-        throw engine::Error("\"{}\" did not go on the cell ({}, {})", placement.card->Data()->GetName(),
-                            placement.cell->X(), placement.cell->Y());
+const engine::Node* hit = engine::PickMap().At(target);
+throw engine::Error("\"{}\" did not go on the cell ({}, {}): the pointer is on {}", placement.card->Data()->GetName(), placement.cell->X(), placement.cell->Y(), hit != nullptr ? hit->Path() : "nothing");
     }
 }
 
