@@ -6,7 +6,6 @@
 #include "content/quests/quest_data.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
-#include "map/map_run.h"
 #include "map/views/dungeon_treasure.h"
 #include "run/dungeon_state_manager.h"
 
@@ -101,9 +100,16 @@ bool QuestPlan::IsGoal(const DungeonTile& cell) const {
         std::ranges::count(objectives, ObjectiveType::DefeatBoss, &ObjectiveData::type) > 0;
 
     if (const auto& monster = cell.GetMonster()) {
-        if (monster->IsBoss() ? huntsBoss : run.dungeonLayout->DM()->IsValidObjective(*monster)) {
+        if (monster->IsBoss() ? huntsBoss : run.IsValidObjective(*monster)) {
             return true;
         }
+    }
+
+    const auto isQuarry = [&](const MonsterRate& spawn) {
+        return run.IsValidObjective(Monster(spawn.monster));
+    };
+    if (!cell.IsNonTempConnected() && std::ranges::any_of(cell.Data()->spawnList, isQuarry)) {
+        return true;
     }
     if (const DungeonTreasure* treasure = cell.Treasure();
         treasure && IsWanted(*run.Quest(), *treasure->Data())) {
@@ -244,7 +250,7 @@ float QuestPlan::RoomWorth(const LayoutTile& room, const DungeonTile& cell) cons
 
 float QuestPlan::MonsterWorth(const std::shared_ptr<const MonsterData>& monster,
                               const DungeonTile& cell) const {
-    const bool counts = run.dungeonLayout->DM()->IsValidObjective(Monster(monster));
+    const bool counts = run.IsValidObjective(Monster(monster));
     const bool worthRisk = counts && (monster->dread <= hero.Level() || run.Turn() >= PatienceTurns);
     if (&cell != nextStop || !(CanBeat(*monster) || worthRisk)) {
         return Harmful;

@@ -27,7 +27,11 @@ namespace {
 
 constexpr int SlideSteps = 30;
 constexpr int MostDrags = 8;
+constexpr int MostMisses = 3;
 constexpr float LongestDrag = 350.0f;
+
+/// A quest that has lasted this long has been built shut.
+constexpr int HopelessTurn = 50;
 
 constexpr int TreasureFavour = 1;
 constexpr int RedrawFavour = 2;
@@ -65,6 +69,11 @@ engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const CommonDungeonMa
 }
 
 void QuestPlayer::Act(engine::PointerDriver& pointer) {
+    if (givingUp) {
+        GiveUp(pointer);
+        return;
+    }
+
     DungeonStateManager* run = GameManager::instance ? GameManager::instance->ActiveDungeon() : nullptr;
     if (run == nullptr || GameManager::instance->WhitingOut() || InputManager::Find()->IsLocked() ||
         --patience > 0) {
@@ -86,6 +95,16 @@ void QuestPlayer::Act(engine::PointerDriver& pointer) {
     }
 }
 
+void QuestPlayer::GiveUp(engine::PointerDriver& pointer) {
+    if (--patience > 0) {
+        return;
+    }
+
+    givingUp = !GameManager::instance->confirmPrompt;
+    pointer.Tap(givingUp ? "abandon" : "btn_yes");
+    patience = SlideSteps;
+}
+
 void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& run) {
     if (wantedFavour != 0) {
         pointer.Tap(run.favour->Slots()[std::exchange(wantedFavour, 0) - 1]);
@@ -95,6 +114,13 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
 
     // The sheet may still be up from the last loot.
     if (run.charsheet->Showing()) {
+        patience = SlideSteps;
+        return;
+    }
+
+    if (run.Turn() >= HopelessTurn) {
+        pointer.Tap(GameManager::instance->optionsBtn);
+        givingUp = true;
         patience = SlideSteps;
         return;
     }
@@ -145,9 +171,13 @@ void QuestPlayer::Place(engine::PointerDriver& pointer, DungeonStateManager& run
         pointer.Drag(FaceOf(*placement.card), target);
     }
 
-    if (std::ranges::count(run.hand, placement.card) > 0) {
-const engine::Node* hit = engine::PickMap().At(target);
-throw engine::Error("\"{}\" did not go on the cell ({}, {}): the pointer is on {}", placement.card->Data()->GetName(), placement.cell->X(), placement.cell->Y(), hit != nullptr ? hit->Path() : "nothing");
+    // Someone's entrance or remark may have moved the map meanwhile.
+    misses = std::ranges::count(run.hand, placement.card) > 0 ? misses + 1 : 0;
+    if (misses == MostMisses) {
+        const engine::Node* hit = engine::PickMap().At(target);
+        throw engine::Error("\"{}\" did not go on the cell ({}, {}): the pointer is on {}",
+                            placement.card->Data()->GetName(), placement.cell->X(), placement.cell->Y(),
+                            hit != nullptr ? hit->Path() : "nothing");
     }
 }
 

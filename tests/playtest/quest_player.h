@@ -19,6 +19,7 @@ public:
 
 private:
     void TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& run);
+    void GiveUp(engine::PointerDriver& pointer);
     bool TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost);
     void Place(engine::PointerDriver& pointer, DungeonStateManager& run, const Placement& placement);
     void AnswerPresenter(engine::PointerDriver& pointer, const DungeonStateManager& run);
@@ -34,6 +35,10 @@ private:
 
     /// The price of the favour for which the panel has been opened, or 0.
     int wantedFavour = 0;
+
+    /// Cards in a row that came back to the hand.
+    int misses = 0;
+    bool givingUp = false;
 
     /// The loot whose preview is up.
     std::weak_ptr<Card> previewed;

@@ -206,8 +206,9 @@ void CommonDungeonManager::EaseRoomPreview() {
 
 void CommonDungeonManager::AimPreview(engine::Vec2 pointer) {
     const engine::Node* hit = IsOverUi() ? nullptr : CastRay(pointer);
-    DungeonTile* cell =
-        hit != nullptr && hit->Tag() == "TileCollider" ? hit->Parent()->Get<DungeonTile>() : nullptr;
+
+    // Not only the cell's own collider: a hostage's covers the middle of its room.
+    DungeonTile* cell = hit != nullptr ? hit->GetInParents<DungeonTile>() : nullptr;
     if (!Holds(nav_list, cell)) {
         cell = nullptr;
     }
