@@ -1,6 +1,11 @@
+#include "app/atlas_cache.h"
+#include "content/quests/quest_manager.h"
+#include "content/quests/region_data.h"
+#include "engine/render/sprite_renderer.h"
 #include "home/model/ostrel.h"
 #include "map/map_fixture.h"
 #include "map/views/dungeon_treasure.h"
+#include "map/views/tile_parts.h"
 #include "run/objectives/objective_column.h"
 #include "run/objectives/objective_progress.h"
 #include "run/scripts/map_sites.h"
@@ -115,6 +120,29 @@ TEST(QuestScripts, WithNowhereToBuildTheWayOutIsTheWayIn) {
 
     EXPECT_EQ(run.Map().StartingTile()->Name(), "exit");
     EXPECT_EQ(run.Objectives().Open().size(), 2U);
+}
+
+TEST(QuestScripts, LeaveAPictureAndOpenTheCoastOnce) {
+    QuestGame game;
+    DungeonStateManager& run = game.Begin("TrialWalk");
+
+    TileMiscSprite souvenir;
+    souvenir.spritename = TreasureData::Resolve(game.Assets(), "FatPurse")->GetSpriteNameWhite().value();
+    souvenir.Execute(nullptr);
+    const engine::SpritePtr shown =
+        run.Map().PlayerTile()->Self().GetInChildren<TileParts>()->miscSprite->GetSprite();
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(shown, AtlasCache::getAtlasSprite("ItemsWhite", souvenir.spritename));
+
+    const auto wreck = std::make_shared<AdvantureData>();
+    wreck->SetAssetPath("21-Wreck");
+    const auto coast = std::make_shared<RegionData>();
+    coast->adventures = {wreck};
+    game.Manager().Quests()->AddRegion(coast);
+
+    UnlockPirates().Execute(nullptr);
+    UnlockPirates().Execute(nullptr);
+    EXPECT_EQ(CurrentOstrel()->bonusUnlocked, std::vector{21});
 }
 
 } // namespace

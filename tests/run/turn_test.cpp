@@ -142,6 +142,33 @@ TEST_F(Turns, AWalkPicksThingsUpWinsOnArrivalAndLeadsHome) {
     EXPECT_EQ(game.Manager().dungeon, nullptr);
 }
 
+TEST_F(Turns, TraitsBringGraveLootAndFavourAndPassOverCoins) {
+    const auto heirloom = CurrentOstrel()->GetLevelEquipment(1)->front();
+    CurrentOstrel()->graveyard_equipment = {heirloom};
+    HeroData& record = *CurrentOstrel()->wendrakes.front()->heroData();
+    record.scars = {Trait::OstrelDigger, Trait::Favoured, Trait::Trickster2};
+
+    DungeonStateManager& run = game.Begin("TrialWalk");
+    EXPECT_EQ(run.GetHero()->GetSlotItem(heirloom->slot), heirloom);
+    EXPECT_EQ(record.graveloot, heirloom->AssetName());
+    EXPECT_EQ(run.GetHero()->Favour(), 2);
+
+    game.PassTurn();
+    EXPECT_EQ(At(1, 0).Treasure(), nullptr);
+    EXPECT_EQ(run.GoldEarned().loot, 0);
+}
+
+TEST_F(Turns, ABeatenCrewmateHeartensTheRestOfTheCrew) {
+    DungeonStateManager& run = game.Begin("TrialFight");
+    const auto mate = At(2, 0).AddMonster(run.Quest()->monsters.front().monster, true);
+    mate->AddTrait(Trait::Crewmate);
+    At(1, 0).GetMonster()->AddTrait(Trait::Crewmate);
+    const int hearts = mate->Health();
+
+    game.PassTurn();
+    EXPECT_EQ(mate->Health(), hearts + 1);
+}
+
 TEST_F(Turns, TheHeroGrowsRestlessAndATapQuietensThem) {
     DungeonStateManager& run = game.Begin("TrialWalk");
     game.RunFor(19.5f);
