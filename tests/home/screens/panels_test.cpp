@@ -1,0 +1,353 @@
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/locale/locale_manager.h"
+#include "content/records/class_data.h"
+#include "content/records/monster_data.h"
+#include "engine/text/label.h"
+#include "engine/text/markup.h"
+#include "engine/ui/button.h"
+#include "home/model/ostrel.h"
+#include "home/records/encyclopedia.h"
+#include "home/screens/hero_details.h"
+#include "home/screens/hire_poster.h"
+#include "home/screens/home_screen.h"
+#include "home/screens/new_hire_needed.h"
+#include "home/screens/ostrel_unlock_splash.h"
+#include "home/screens/unlock_offer.h"
+#include "home/screens/unlock_tree.h"
+#include "home/screens/wendrake_list.h"
+#include "presentation/cards/card_carosel.h"
+#include "support/game.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "engine/render/screen_space.h"
+#include "content/locale/texts.h"
+#include "persistence/game_settings.h"
+
+namespace ostrel {
+namespace {
+
+using enum OstrelState;
+
+std::shared_ptr<HeroData> MakeHero(std::string_view className) {
+    auto hero = std::make_shared<HeroData>();
+    hero->SetClass(ClassData::GetClassData(className, 0));
+    hero->Randomise();
+    return hero;
+}
+
+struct Shape {
+    const char* name;
+    engine::Int2 pixels;
+    PointerKind pointer;
+};
+
+/// The real game, at each shape of screen.
+class Panels : public testing::TestWithParam<Shape>, public Game {
+protected:
+    Panels() : Game({.pixels = GetParam().pixels, .pointer = GetParam().pointer}) { save.journal = {0}; }
+
+    void ComeHome(int gold) {
+        save.gold = gold;
+        save.wendrakes.push_back(MakeHero("Chump"));
+        Play(save);
+        Reach(Idle);
+    }
+
+    void Reach(OstrelState state) {
+        RunUntil([&] { return HomeScreen().CurrentState() == state && HomeScreen().IsAtRest(); });
+        RunFor(1.5f);
+        ASSERT_EQ(HomeScreen().CurrentState(), state);
+    }
+
+    void TapInto(const engine::Target& target, OstrelState state) {
+        Tap(target);
+        Reach(state);
+    }
+
+    void PlaceRoom(int x, int y) {
+        Reach(PlayCards);
+        Press(dynamic_cast<engine::Component*>(HomeScreen().CardInHand(0)->ViewCard()));
+        MoveTo(engine::Vec2(960.0f, 540.0f));
+        MoveTo(engine::ScreenPositionOf(HomeScreen().dungeonLayout->getTileAt(x, y, false)->Self()));
+        RunFor(0.3f);
+        Release();
+    }
+
+    void Look(std::string_view what) { Snap(fmt::format("panels_{}_{}", what, GetParam().name)); }
+    std::string TextOf(std::string_view name) { return Find<engine::Label>(name).Text(); }
+
+    int ActiveChildren(std::string_view name) {
+        return static_cast<int>(std::ranges::count_if(Find(name).Children(), &engine::Node::IsActiveSelf));
+    }
+
+    OstrelSaveData save = FreshHome();
+};
+
+/// For what does not depend on the screen's shape.
+class PanelRules : public Panels {};
+
+constexpr Shape Shapes[] = {{"16x9", {1920, 1080}, PointerKind::Touch},
+                            {"20x9", {2000, 900}, PointerKind::Mouse},
+                            {"4x3", {1280, 960}, PointerKind::Touch}};
+
+const auto shapeName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Home, Panels, testing::ValuesIn(Shapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Home, PanelRules, testing::Values(Shapes[0]), shapeName);
+
+TEST_P(Panels, ARoomIsBoughtAndItsHeroCustomised) {
+    ComeHome(60);
+    TapInto("ExpandBtn", Expand);
+    for (const UnlockSlot* slot : HomeScreen().unlockTree->unlocks) {
+        EXPECT_TRUE(CanReach(slot)) << slot->Self().Path();
+    }
+    if (Kind() == PointerKind::Mouse) {
+        Hover("slot_3A");
+        RunFor(0.5f);
+    }
+    Look("shop");
+
+    TapInto("slot_3B", ExpandDetails);
+    EXPECT_FALSE(Find<engine::Button>("unlock_build").IsInteractable());
+    EXPECT_FALSE(HomeScreen().unlockTree->DoBuild());
+    Look("refused");
+    TapInto("unlock_card", ExpandDetailsExamine);
+    Look("class");
+    TapInto("details_close", ExpandDetails);
+    TapInto("unlock_back", Expand);
+
+    TapInto("slot_3A", ExpandDetails);
+    Tap("unlock_build");
+    PlaceRoom(1, 0);
+    Reach(OstrelState::HirePoster);
+    EXPECT_EQ(CurrentOstrel()->Gold(), 10);
+    Look("new_class");
+
+    TapInto("poster_close", OstrelState::HeroCustomise);
+    const HeroData& hero = *CurrentOstrel()->wendrakes.back()->heroData();
+    const int hair = hero.hair;
+    Tap("rowHair/next");
+    EXPECT_EQ(hero.hair, (hair + 1) % 44);
+
+    Tap("customise_rename");
+    Type("Zoë #1 O'Dear, the-Second!");
+    Look("customise");
+    TapInto("customise_done", Idle);
+    EXPECT_EQ(hero.heroName.substr(0, 12), "Zo 1 ODear, ");
+    EXPECT_LE(hero.heroName.size(), 17u);
+    EXPECT_TRUE(CanReach("ExpandBtn"));
+}
+
+TEST_P(Panels, BlessingsAndEquipmentAreShownAndAnnounced) {
+    ComeHome(5000);
+    TapInto("ExpandBtn", Expand);
+    TapInto("slot_3A", ExpandDetails);
+    TapInto("unlock_back", Expand);
+
+    // The card that showed a class a moment ago must not open that class's sheet.
+    TapInto("slot_2A", ExpandDetails);
+    Look("blessing");
+    TapInto("unlock_card", ExpandDetails);
+    Tap("unlock_build");
+    PlaceRoom(1, 0);
+    Reach(CheckOstrelUnlocks);
+    EXPECT_NE(TextOf("blessingText").find("Magpie's Glance"), std::string::npos);
+    EXPECT_FALSE(Find("OstrelUnlockSplash/wares").IsActive());
+    Look("blessing_splash");
+    TapInto("splash_close", Idle);
+
+    TapInto("ExpandBtn", Expand);
+    TapInto("slot_2A", ExpandDetails);
+    EXPECT_FALSE(CanReach("unlock_build"));
+    Look("owned");
+    TapInto("unlock_back", Expand);
+
+    TapInto("slot_9A", ExpandDetails);
+    TapInto("wares_right", ExpandDetails);
+    EXPECT_EQ(HomeScreen().unlockTree->carosel->Count(), 6);
+    Look("loot");
+    Tap("unlock_build");
+    PlaceRoom(-1, 0);
+    Reach(CheckOstrelUnlocks);
+    Look("loot_splash");
+    TapInto("splash_close", Idle);
+
+    TapInto("ExpandBtn", Expand);
+    Look("shop_rich");
+    TapInto("unlock_close", Idle);
+}
+
+TEST_P(Panels, TheRosterPagesAndOpensASheet) {
+    for (const char* name : {"Barbarian", "Mime", "Apprentice", "Alchemist"}) {
+        save.wendrakes.push_back(MakeHero(name));
+    }
+    const auto veteran = save.wendrakes.front();
+    veteran->runs = {"1A", "1B"};
+    for (int i = 0; i < 3; ++i) {
+        veteran->RollForScar();
+    }
+    ComeHome(0);
+
+    const WendrakeList& roster = *HomeScreen().wendrakeList;
+    TapInto("WendrakesBtn", Wendrakes);
+    EXPECT_EQ(roster.NavCards().size(), 4u);
+    EXPECT_FALSE(CanReach("roster_left"));
+    Look("roster");
+
+    TapInto("roster_right", Wendrakes);
+    EXPECT_EQ(roster.NavCards().size(), 1u);
+    EXPECT_FALSE(CanReach("roster_right"));
+    TapInto("roster_left", Wendrakes);
+
+    TapInto("roster_card0", WendrakesDetails);
+    EXPECT_EQ(TextOf("heroSheet.quests"), "Quests: 2");
+    EXPECT_EQ(ActiveChildren("heroSheet.hearts"), veteran->classData()->health);
+    EXPECT_FALSE(CanReach("roster_card1"));
+    Look("sheet");
+    Tap("heroSheet.details_traits");
+    RunFor(0.5f);
+    Look("sheet_traits");
+
+    TapInto("details_customise", OstrelState::HeroCustomise);
+    Tap("customise_random");
+    TapInto("customise_done", WendrakesDetails);
+    EXPECT_EQ(TextOf("heroSheet.name"), CurrentOstrel()->wendrakes.front()->heroData()->heroName);
+
+    TapInto("details_close", Wendrakes);
+    TapInto("roster_close", Idle);
+}
+
+TEST_P(Panels, AHomeWithoutHeroesSaysSo) {
+    save.graveyard = {MakeHero("Chump")};
+    save.hireCooldowns = {{"Chump", 1}};
+    Play(save);
+    Reach(NoHeroes);
+    Look("no_heroes");
+    TapInto("splash_close", Idle);
+
+    HomeScreen().newHireNeeded->Show("Chump");
+    RunFor(6.5f);
+    EXPECT_TRUE(Find("notice").IsActive());
+    Look("notice");
+    RunFor(1.5f);
+    EXPECT_FALSE(Find("notice").IsActive());
+
+    TapInto("WendrakesBtn", Wendrakes);
+    EXPECT_TRUE(HomeScreen().wendrakeList->NavCards().empty());
+    EXPECT_FALSE(CanReach("roster_left") || CanReach("roster_right"));
+    Look("roster_empty");
+    TapInto("roster_close", Idle);
+}
+
+TEST_P(Panels, AKnownClassGetsAPlainPosterAndAnUpgradeASplash) {
+    save.graveyard = {MakeHero("Chump")};
+    Play(save);
+    Reach(OstrelState::HirePoster);
+    EXPECT_FALSE(HomeScreen().hirePoster->IsShowingNewOrUpgradedclass());
+    Look("poster");
+    TapInto("poster_customise", OstrelState::HeroCustomise);
+    TapInto("customise_done", OstrelState::HirePoster);
+    TapInto("poster_close", Idle);
+
+    CurrentOstrel()->SetGroupTierLevel(TierGroup::Base, 4, true);
+    HomeScreen().SetState(MissingRooms);
+    PlaceRoom(1, 0);
+    Reach(OstrelState::HirePoster);
+    EXPECT_TRUE(TextOf("upgradedClass").starts_with("Your Chump"));
+    EXPECT_NE(TextOf("upgradedClass").find("Super Chump"), std::string::npos);
+    Look("upgrade");
+    TapInto("upgrade_close", Idle);
+}
+
+TEST_P(Panels, AMonstersSheetLeavesOutWhatASkilledOneHasOutgrown) {
+    ComeHome(0);
+    TapInto("EncyclopediaBtn", OstrelState::Encyclopedia);
+    Encyclopedia& book = *HomeScreen().encyclopedia;
+    book.ShowMonsterDetails(MonsterData::Resolve(Assets(), "Landlady"));
+    Reach(MonsterDetails);
+    Look("monster");
+    TapInto("details_close", OstrelState::Encyclopedia);
+
+    auto skilled = std::make_shared<MonsterData>();
+    skilled->monsterName.text = "Cellar Rat";
+    skilled->skills = {{Skill::Feral, 3}};
+    skilled->traits = {Trait::Skilled};
+    book.ShowMonsterDetails(skilled);
+    Reach(MonsterDetails);
+    EXPECT_EQ(book.monsterDetails->carosel->cardsHolder->Children().size(), 1u);
+    EXPECT_EQ(ActiveChildren("details.hearts"), 0);
+}
+
+TEST_P(PanelRules, TheShopSaysWhatIsLacking) {
+    ComeHome(0);
+    Ostrel& home = *CurrentOstrel();
+    const int cost = Ostrel::GetGroupTierData(TierGroup::Melee, 2)->cost;
+    const auto lacking = [&](int missingGold) {
+        home.SetGold(cost - missingGold);
+        const std::string text = UnlockNeeds::Of(home, TierGroup::Melee, 2).Text();
+        EXPECT_EQ(text.empty(), home.CanBuy(TierGroup::Melee, 2));
+        return text;
+    };
+
+    EXPECT_EQ(lacking(0), UIText("unlock_tier_prereq", {"2", "1", "Back Yard"}));
+    EXPECT_EQ(lacking(7), UIText("unlock_gold_tier_prereq", {"7", "2", "1", "Back Yard"}));
+
+    home.SetGroupTierLevel(TierGroup::Melee, 1, true);
+    EXPECT_EQ(lacking(0), UIText("unlock_tier", {"2", "1"}));
+    EXPECT_EQ(lacking(7), UIText("unlock_gold_tier", {"7", "2", "1"}));
+
+    home.SetGroupTierLevel(TierGroup::Rogue, 1, true);
+    EXPECT_EQ(lacking(0), "");
+    EXPECT_EQ(lacking(1), UIText("unlock_gold", {"1"}));
+
+    home.SetGroupTierLevel(TierGroup::Arts, 1, true);
+    home.SetGroupTierLevel(TierGroup::Melee, 1, false);
+    EXPECT_EQ(lacking(0), UIText("unlock_prereq", {"Back Yard"}));
+    EXPECT_EQ(lacking(7), UIText("unlock_gold_prereq", {"7", "Back Yard"}));
+}
+
+TEST_P(PanelRules, ASplashOfAnUnknownTierStillCloses) {
+    ComeHome(0);
+    OstrelUnlockSplash& splash = *HomeScreen().ostrelUnlockSplash;
+    int closed = 0;
+    splash.CloseCallback.Add([&] { ++closed; });
+
+    for (int time = 0; time < 2; ++time) {
+        splash.SetUnlock({TierGroup::Curio, 9});
+        splash.Show();
+        RunFor(1.0f);
+        TapInto("splash_close", Idle);
+    }
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_P(PanelRules, ATypedNameIsNeverMarkupAndCountsCharacters) {
+    Play(save);
+    Reach(OstrelState::HirePoster);
+
+    // The key for customising must take a new class's poster away, just as its button does.
+    HomeScreen().hirePoster->Customise();
+    Reach(OstrelState::HeroCustomise);
+    const HeroData& hero = *CurrentOstrel()->wendrakes.front()->heroData();
+    const std::string given = hero.heroName;
+
+    Tap("customise_rename");
+    PressKey(engine::Key::Backspace);
+    PressKey(engine::Key::Enter);
+    EXPECT_EQ(hero.heroName, given);
+
+    PlayerSettings()->SetLocale(LOCALE::JA);
+    RunFor(1.0f);
+    Tap("customise_rename");
+    Type("<b>あいうえおかきくけこさしすせそたちつ");
+    PressKey(engine::Key::Enter);
+    EXPECT_EQ(hero.heroName, "<b>あいうえおかきくけこさしすせ");
+    EXPECT_EQ(hero.nameLocale, LOCALE::JA);
+    EXPECT_EQ(TextOf("customise_rename/name"), engine::EscapeMarkup(hero.heroName));
+
+    TapInto("customise_done", Idle);
+    EXPECT_FALSE(Find("poster").IsActive());
+}
+
+} // namespace
+} // namespace ostrel
