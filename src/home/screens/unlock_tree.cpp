@@ -186,11 +186,11 @@ void UnlockTree::setText() {
     const Ostrel& home = *CurrentOstrel();
     const OstrelTierData& entry = *Ostrel::GetGroupTierData(currentGroup, currentTier);
     const bool owned = home.HasUnlock(currentGroup, currentTier);
+    const std::string verb = UIText(owned ? "unlock_unlocked" : "unlock_unlocks");
     const std::string lacking = owned ? "" : UnlockNeeds::Of(home, currentGroup, currentTier).Text();
 
     detailsTitle->SetText(entry.Name().value_or(""));
-    detailsContent->SetText(UIText(owned ? "unlock_unlocked" : "unlock_unlocks") + "<br>" +
-                            UnlockContent(entry));
+    detailsContent->SetText(entry.blessing ? WithHearts(entry.blessing->GetDescription()) : verb + "<br>" + UnlockContent(entry));
     requirements->SetText(lacking);
     cost->SetText(engine::GroupDigits(entry.cost));
 
