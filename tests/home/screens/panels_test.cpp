@@ -1,4 +1,5 @@
 #include "content/card.h"
+#include "content/card_view.h"
 #include "content/hero.h"
 #include "content/locale/locale_manager.h"
 #include "content/records/class_data.h"
@@ -88,8 +89,8 @@ protected:
 class PanelRules : public Panels {};
 
 constexpr Shape Shapes[] = {{"16x9", {1920, 1080}, PointerKind::Touch},
-                            {"20x9", {2000, 900}, PointerKind::Mouse},
-                            {"4x3", {1280, 960}, PointerKind::Touch}};
+                            {"20x9", {2000, 900}, PointerKind::Touch},
+                            {"4x3", {1280, 960}, PointerKind::Mouse}};
 
 const auto shapeName = [](const auto& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Home, Panels, testing::ValuesIn(Shapes), shapeName);
@@ -152,7 +153,7 @@ TEST_P(Panels, BlessingsAndEquipmentAreShownAndAnnounced) {
     PlaceRoom(1, 0);
     Reach(CheckOstrelUnlocks);
     EXPECT_NE(TextOf("blessingText").find("Magpie's Glance"), std::string::npos);
-    EXPECT_FALSE(Find("OstrelUnlockSplash/wares").IsActive());
+    EXPECT_TRUE(engine::FindActiveNodes("wares").empty());
     Look("blessing_splash");
     TapInto("splash_close", Idle);
 
@@ -200,18 +201,18 @@ TEST_P(Panels, TheRosterPagesAndOpensASheet) {
     TapInto("roster_left", Wendrakes);
 
     TapInto("roster_card0", WendrakesDetails);
-    EXPECT_EQ(TextOf("heroSheet.quests"), "Quests: 2");
-    EXPECT_EQ(ActiveChildren("heroSheet.hearts"), veteran->classData()->health);
+    EXPECT_EQ(TextOf("heroSheet/quests"), "Quests: 2");
+    EXPECT_EQ(ActiveChildren("heroSheet/hearts"), veteran->classData()->health);
     EXPECT_FALSE(CanReach("roster_card1"));
     Look("sheet");
-    Tap("heroSheet.details_traits");
+    Tap("heroSheet/details_traits");
     RunFor(0.5f);
     Look("sheet_traits");
 
     TapInto("details_customise", OstrelState::HeroCustomise);
     Tap("customise_random");
     TapInto("customise_done", WendrakesDetails);
-    EXPECT_EQ(TextOf("heroSheet.name"), CurrentOstrel()->wendrakes.front()->heroData()->heroName);
+    EXPECT_EQ(TextOf("heroSheet/name"), CurrentOstrel()->wendrakes.front()->heroData()->heroName);
 
     TapInto("details_close", Wendrakes);
     TapInto("roster_close", Idle);
@@ -262,7 +263,7 @@ TEST_P(Panels, AKnownClassGetsAPlainPosterAndAnUpgradeASplash) {
 TEST_P(Panels, AMonstersSheetLeavesOutWhatASkilledOneHasOutgrown) {
     ComeHome(0);
     TapInto("EncyclopediaBtn", OstrelState::Encyclopedia);
-    Encyclopedia& book = *HomeScreen().encyclopedia;
+    auto& book = *HomeScreen().encyclopedia;
     book.ShowMonsterDetails(MonsterData::Resolve(Assets(), "Landlady"));
     Reach(MonsterDetails);
     Look("monster");
@@ -275,7 +276,7 @@ TEST_P(Panels, AMonstersSheetLeavesOutWhatASkilledOneHasOutgrown) {
     book.ShowMonsterDetails(skilled);
     Reach(MonsterDetails);
     EXPECT_EQ(book.monsterDetails->carosel->cardsHolder->Children().size(), 1u);
-    EXPECT_EQ(ActiveChildren("details.hearts"), 0);
+    EXPECT_EQ(ActiveChildren("details/hearts"), 0);
 }
 
 TEST_P(PanelRules, TheShopSaysWhatIsLacking) {
