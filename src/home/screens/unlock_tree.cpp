@@ -190,7 +190,8 @@ void UnlockTree::setText() {
     const std::string lacking = owned ? "" : UnlockNeeds::Of(home, currentGroup, currentTier).Text();
 
     detailsTitle->SetText(entry.Name().value_or(""));
-    detailsContent->SetText(entry.blessing ? WithHearts(entry.blessing->GetDescription()) : verb + "<br>" + UnlockContent(entry));
+    detailsContent->SetText(entry.blessing ? entry.blessing->GetDescription()
+                                           : verb + "<br>" + UnlockContent(entry));
     requirements->SetText(lacking);
     cost->SetText(engine::GroupDigits(entry.cost));
 

@@ -2,8 +2,10 @@
 #include "content/card_view.h"
 #include "content/hero.h"
 #include "content/locale/locale_manager.h"
+#include "content/locale/texts.h"
 #include "content/records/class_data.h"
 #include "content/records/monster_data.h"
+#include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
 #include "engine/ui/button.h"
@@ -17,13 +19,11 @@
 #include "home/screens/unlock_offer.h"
 #include "home/screens/unlock_tree.h"
 #include "home/screens/wendrake_list.h"
-#include "presentation/cards/card_carosel.h"
-#include "support/game.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
-#include "engine/render/screen_space.h"
-#include "content/locale/texts.h"
 #include "persistence/game_settings.h"
+#include "presentation/cards/card_carosel.h"
+#include "support/game.h"
 
 namespace ostrel {
 namespace {
@@ -320,6 +320,24 @@ TEST_P(PanelRules, ASplashOfAnUnknownTierStillCloses) {
         TapInto("splash_close", Idle);
     }
     EXPECT_EQ(closed, 1);
+}
+
+TEST_P(PanelRules, KeysPressedWhileRenamingOnlyType) {
+    Play(save);
+    Reach(OstrelState::HirePoster);
+    TapInto("poster_close", OstrelState::HeroCustomise);
+    const HeroData& hero = *CurrentOstrel()->wendrakes.front()->heroData();
+    const auto look = [&] { return std::tuple(hero.heroName, hero.hair, hero.bodyColour, hero.misc); };
+    const auto before = look();
+
+    Tap("customise_rename");
+    for (const engine::Key key : engine::EnumValues<engine::Key>()) {
+        if (engine::EnumName(key).size() == 1 || key == engine::Key::Space) {
+            PressKey(key);
+            ASSERT_TRUE(CanReach("customise_name")) << engine::EnumName(key);
+            ASSERT_EQ(look(), before) << engine::EnumName(key);
+        }
+    }
 }
 
 TEST_P(PanelRules, ATypedNameIsNeverMarkupAndCountsCharacters) {
