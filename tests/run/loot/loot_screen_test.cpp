@@ -1,0 +1,156 @@
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/locale/texts.h"
+#include "content/records/treasure_data.h"
+#include "home/model/ostrel.h"
+#include "presentation/cards/card_carosel.h"
+#include "presentation/cards/mono_card.h"
+#include "run/loot/loot_selection.h"
+#include "run/loot/preview_row.h"
+#include "run/sheet/character_sheet.h"
+#include "run/sheet/dungeon_deck_display.h"
+#include "run/sheet/sheet_hearts.h"
+#include "support/quest_game.h"
+
+namespace ostrel {
+namespace {
+
+/// A quest at its first hand, with a few ways to the loot screen and the sheet.
+class LootGame : public QuestGame {
+public:
+    explicit LootGame(GameOptions options = {}) : QuestGame(std::move(options)) {
+        const auto quest = Quest("1-Cellar-B");
+        quest->dialogueLines = {};
+        Begin(quest);
+    }
+
+    LootSelection& Loot() const { return *Run().lootSelection; }
+    CharacterSheet& Sheet() const { return *Run().charsheet; }
+    std::shared_ptr<Hero> TheHero() const { return Run().GetHero(); }
+    MonoCard& Offered(int index) const { return dynamic_cast<MonoCard&>(*Loot().Cards().at(index)->ViewCard()); }
+
+    void Offer(int level) {
+        Run().Loot(level);
+        RunUntil([this] { return Loot().AwaitsChoice(); });
+    }
+
+    void AwaitClosing() {
+        RunUntil([this] { return !Loot().InLootSelection() && !Sheet().IsPresenting(); });
+    }
+
+    int DeckSize() {
+        Tap("sheet_deck");
+        RunFor(0.5f);
+        Snap("deck");
+        const int cards = Run().deckDisplay->carousel->Count();
+
+        Tap("deck_close");
+        RunFor(0.5f);
+        return cards;
+    }
+};
+
+TEST(LootScreen, ATapPreviewsAndTheButtonEquipsAndLevelsUp) {
+    for (const engine::Int2 pixels : {engine::Int2(1920, 1080), {2400, 1080}, {1024, 768}}) {
+        LootGame game({.pixels = pixels});
+        for (const auto& item : *CurrentOstrel()->GetLevelEquipment(1)) {
+            game.TheHero()->AddItem(item);
+        }
+        game.TheHero()->TrackLevelUp();
+        game.Offer(3);
+        game.Snap(fmt::format("loot-{}", pixels.x));
+        const auto item = game.Loot().Cards().at(1)->DataAs<TreasureData>();
+
+        game.Tap(game.Offered(0));
+        game.Tap(game.Offered(0));
+        game.RunFor(0.6f);
+        EXPECT_FALSE(game.Loot().CurrentHighlight() || game.CanReach("loot_equip"));
+
+        game.Tap(game.Offered(1));
+        game.RunFor(0.8f);
+        game.Snap(fmt::format("loot-preview-{}", pixels.x));
+        EXPECT_EQ(game.Loot().CurrentHighlight(), game.Loot().Cards()[1].get());
+
+        game.Tap("loot_equip");
+        game.AwaitClosing();
+        EXPECT_EQ(game.TheHero()->GetSlotItem(item->slot), item);
+        EXPECT_EQ(game.TheHero()->Level(), 2);
+        EXPECT_FALSE(game.Sheet().Showing());
+        game.Snap(fmt::format("loot-taken-{}", pixels.x));
+    }
+}
+
+TEST(LootScreen, OnlyTheFirstChoiceCountsAndTheSheetCannotBeClosedOnIt) {
+    LootGame game({.pointer = PointerKind::Mouse});
+    game.Offer(1);
+    const std::shared_ptr<Card> card = game.Loot().Cards().at(0);
+    const int gold = game.Run().GoldEarned().loot;
+    int choices = 0;
+    game.Loot().SelectionCallback.Add([&] { ++choices; });
+
+    game.Click(game.Offered(0));
+    game.Loot().SelectCard(*card);
+    game.Loot().OnSkip();
+    game.Step(2);
+    game.Click("sheet_toggle");
+    EXPECT_TRUE(game.Sheet().Showing());
+
+    game.AwaitClosing();
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(game.Run().GoldEarned().loot, gold);
+    EXPECT_FALSE(game.Run().selectedLoot);
+}
+
+TEST(LootScreen, SkippingBringsATreasureOrNothingWhenNoneIsUnlocked) {
+    LootGame game;
+    game.Offer(1);
+    game.Tap("loot_skip");
+    game.AwaitClosing();
+    EXPECT_TRUE(std::exchange(game.Run().selectedLoot, false));
+
+    CurrentOstrel()->SetGroupTierLevel(TierGroup::Base, 1, false);
+    game.Offer(1);
+    EXPECT_TRUE(game.Loot().Cards().empty());
+    game.Tap("loot_skip");
+    game.AwaitClosing();
+    EXPECT_FALSE(game.Run().selectedLoot);
+}
+
+TEST(HeroSheet, FollowsTheHeroAndOpensItsDeckSkillsAndTraits) {
+    LootGame game;
+    game.Tap("sheet_toggle");
+    game.RunFor(0.5f);
+    const int before = game.DeckSize();
+
+    game.TheHero()->AddBonusHealth(20);
+    game.TheHero()->AddTrait(Trait::Wise);
+    game.TheHero()->AddFountain(FountainData::Name::Stupidity);
+    game.RunFor(2.0f);
+    game.Snap("sheet");
+    EXPECT_GT(game.DeckSize(), before);
+
+    int hearts = 0;
+    game.Sheet().Self().GetInChildren<SheetHearts>()->Self().Visit(
+        [&](const engine::Node& node) { hearts += node.Name() == "heart" && node.LocalScale().x == 1.0f ? 1 : 0; });
+    EXPECT_EQ(hearts, game.TheHero()->Health());
+
+    for (const char* entry : {"SheetSkill", "sheet_traits", "sheet_traits"}) {
+        game.Tap(entry);
+        game.RunFor(0.8f);
+        game.Snap(entry);
+        EXPECT_TRUE(game.Run().deckDisplay->Showing()) << entry;
+        game.Tap("deck_close");
+        game.RunFor(0.5f);
+    }
+    EXPECT_EQ(game.Run().CurrentState(), DungeonState::PlayCards);
+}
+
+TEST(HeroSheet, ASkillOpensNothingOutsideTheCardPlay) {
+    LootGame game;
+    game.Run().SetState(DungeonState::Loot, {.force = true});
+    game.Sheet().ShowSkills({Skill::Fire, 2});
+    EXPECT_FALSE(game.Run().deckDisplay->Showing());
+}
+
+} // namespace
+} // namespace ostrel
