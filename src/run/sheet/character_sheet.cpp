@@ -20,6 +20,7 @@
 #include "presentation/figures/hero_layers.h"
 #include "presentation/figures/ui_hero.h"
 #include "run/dungeon_state_manager.h"
+#include "run/loot/loot_selection.h"
 #include "run/sheet/char_sheet_skill.h"
 #include "run/sheet/character_sheet_gear_slot.h"
 #include "run/sheet/sheet_hearts.h"
@@ -116,6 +117,12 @@ void CharacterSheet::UpdateSheet(std::shared_ptr<Hero> runHero) {
     notes->UpdateTraitTooltips(*hero, currentTraits);
     for (CharacterSheetGearSlot* slot : sheetSlots) {
         slot->Refresh(*hero);
+    }
+
+    // Loot is put on when it has flown to its frame; anything else, at once.
+    const DungeonStateManager* run = GameManager::instance->dungeon;
+    if (run == nullptr || !run->lootSelection || !run->lootSelection->InLootSelection()) {
+        RedrawFigure();
     }
     hero->ClearStatsDirty();
 }
@@ -257,6 +264,11 @@ engine::Sequence CharacterSheet::ScrollToTop() {
         scrollRect->SetVerticalPosition(position);
         co_await engine::NextFrame();
     }
+}
+
+void CharacterSheet::RedrawFigure() {
+    uiHero->refreshHero();
+    MoveGear(Showing(), 0.0f);
 }
 
 void CharacterSheet::MoveGear(bool expand, float seconds) {

@@ -86,6 +86,7 @@ private:
     engine::Sequence SettleLists();
     engine::Sequence ScrollToTop();
     void FinishedBumping() { Start(ScrollToTop()); }
+    void RedrawFigure();
     void MoveGear(bool expand, float seconds);
     void AniShowComplete();
     void AniHideComplete();

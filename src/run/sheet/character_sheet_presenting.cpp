@@ -8,7 +8,6 @@
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "interaction/audio/sound_manager.h"
-#include "presentation/figures/ui_hero.h"
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/character_sheet_gear_slot.h"
 
@@ -44,9 +43,7 @@ engine::Sequence CharacterSheet::equipSequence(std::shared_ptr<const TreasureDat
     const bool wasShowing = Showing();
     co_await ComeIntoView();
     co_await FlyToFrame(*item, from);
-
-    uiHero->refreshHero();
-    MoveGear(true, 0.0f);
+    RedrawFigure();
 
     if (hero->LeveledUp) {
         SoundManager::TriggerSFXEvent(item->sound);

@@ -1,6 +1,7 @@
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/locale/texts.h"
+#include "content/quests/quest_data.h"
 #include "content/records/treasure_data.h"
 #include "home/model/ostrel.h"
 #include "presentation/cards/card_carosel.h"
