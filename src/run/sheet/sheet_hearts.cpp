@@ -19,6 +19,7 @@ void SheetHearts::Describe(engine::Schema<SheetHearts>& schema) {
 
 void SheetHearts::ShowAtOnce(int health) {
     shown = HeartsPerRow(health, heroHealthBeforeTwoRows);
+    FitRow(shown[0]);
     for (const int row : {0, 1}) {
         rows[row]->Tween().MoveX(RowX(shown[row]), 0.0f);
         for (int index = 0; index < std::max(shown[row], rows[row]->ChildCount()); ++index) {
@@ -32,6 +33,8 @@ engine::Sequence SheetHearts::ChangeTo(int health) {
     if (wanted == shown) {
         co_return;
     }
+
+    FitRow(wanted[0]);
 
     const float speed = AnimationSpeed();
     const bool switchesRows = (wanted[1] > 0) != (shown[1] > 0);
@@ -54,6 +57,10 @@ engine::Sequence SheetHearts::ChangeTo(int health) {
         co_await engine::Seconds(heartResetScaleDelay / speed);
     }
     co_await engine::Seconds(heartScaleTime / speed);
+}
+
+void SheetHearts::FitRow(int hearts) {
+    Self().SetLocalScale(std::min(1.0f, Self().Size().x / (-2.0f * RowX(std::max(hearts, 1)))));
 }
 
 engine::Node& SheetHearts::Heart(int row, int index) {

@@ -14,6 +14,8 @@ public:
     bool UsesTwoRows(int health) const { return health >= heroHealthBeforeTwoRows; }
 
 private:
+    /// Shrinks the rows when that many hearts would be wider than the node.
+    void FitRow(int hearts);
     engine::Node& Heart(int row, int index);
     float RowX(int hearts) const { return -halfHeartWidth * static_cast<float>(hearts); }
 

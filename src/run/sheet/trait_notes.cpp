@@ -80,6 +80,7 @@ void TraitNotes::UpdateTraitTooltips(const Hero& hero, const std::vector<Trait>&
     for (int index = 0; index < std::ssize(tooltips); ++index) {
         Tooltip& tooltip = *tooltips[index];
         tooltip.SetTrait(explained[index]);
+        tooltip.SetScaleable(false);
         tooltip.canvas->SetOverrideSorting(false);
         tooltip.SetPositionOrder(index < ownCount ? index : FirstNamedTraitOrder + index);
 
@@ -126,8 +127,8 @@ engine::Sequence TraitNotes::showTooltipsSequence(float delay) {
         co_return;
     }
 
-    const float scale = FloatSetting(PlatformSetting::TooltipScale);
-    tooltipPositions->Get<engine::GridLayout>()->SetCellSize(scale * engine::Vec2(traitWidth, traitHeight));
+    tooltipPositions->SetLocalScale(FloatSetting(PlatformSetting::TooltipScale));
+    tooltipPositions->Get<engine::GridLayout>()->SetCellSize({traitWidth, traitHeight});
     for (std::size_t index = 0; index < tooltips.size(); ++index) {
         tooltips[index]->Show();
         co_await engine::Seconds(Stagger);
