@@ -28,7 +28,9 @@ public:
     LootSelection& Loot() const { return *Run().lootSelection; }
     CharacterSheet& Sheet() const { return *Run().charsheet; }
     std::shared_ptr<Hero> TheHero() const { return Run().GetHero(); }
-    MonoCard& Offered(int index) const { return dynamic_cast<MonoCard&>(*Loot().Cards().at(index)->ViewCard()); }
+    MonoCard& Offered(int index) const {
+        return dynamic_cast<MonoCard&>(*Loot().Cards().at(index)->ViewCard());
+    }
 
     void Offer(int level) {
         Run().Loot(level);
@@ -57,6 +59,7 @@ TEST(LootScreen, ATapPreviewsAndTheButtonEquipsAndLevelsUp) {
         for (const auto& item : *CurrentOstrel()->GetLevelEquipment(1)) {
             game.TheHero()->AddItem(item);
         }
+        game.Step(2);
         game.TheHero()->TrackLevelUp();
         game.Offer(3);
         game.Snap(fmt::format("loot-{}", pixels.x));
@@ -131,8 +134,9 @@ TEST(HeroSheet, FollowsTheHeroAndOpensItsDeckSkillsAndTraits) {
     EXPECT_GT(game.DeckSize(), before);
 
     int hearts = 0;
-    game.Sheet().Self().GetInChildren<SheetHearts>()->Self().Visit(
-        [&](const engine::Node& node) { hearts += node.Name() == "heart" && node.LocalScale().x == 1.0f ? 1 : 0; });
+    game.Sheet().Self().GetInChildren<SheetHearts>()->Self().Visit([&](const engine::Node& node) {
+        hearts += node.Name() == "heart" && node.LocalScale().x == 1.0f ? 1 : 0;
+    });
     EXPECT_EQ(hearts, game.TheHero()->Health());
 
     for (const char* entry : {"SheetSkill", "sheet_traits", "sheet_traits"}) {
