@@ -1,6 +1,7 @@
 #include "content/locale/gather_texts.h"
 #include "content/locale/translation_catalog.h"
-#include "engine/assets/loader.h"
+#include "engine/engine.h"
+#include "engine/platform/headless_host.h"
 
 namespace {
 
@@ -36,8 +37,12 @@ int main(int argc, char** argv) {
 
     try {
         const std::string folder = argv[2];
-        engine::Loader loader({argv[1]});
-        GatherTexts(loader).WriteFiles(folder + "/strings", true);
+
+        // Templates hold texts too, and only a running engine can read those.
+        engine::HeadlessHost host;
+        host.assetFolders = {argv[1]};
+        const engine::Engine engine(host);
+        GatherTexts(engine.Assets()).WriteFiles(folder + "/strings", true);
 
         for (const LOCALE locale : AllLocales) {
             if (locale != LOCALE::EN) {
