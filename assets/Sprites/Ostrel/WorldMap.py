@@ -8,6 +8,7 @@ from bake.art import *
 SCALE = 2.2
 WIDTH, HEIGHT = 3000, 1700
 SEA = "#b7d3da"
+INLAND = [(-500, -190), (-500, 125), (-300, 205), (0, 235), (480, 190), (545, -75), (265, -215), (-360, -235)]
 
 # Ground, and the scenery that is strewn over it.
 LANDS = {
@@ -16,8 +17,8 @@ LANDS = {
     "Glacier": ("#eef4f4", [("peaks", BLUE), ("pine-tree", "#4f7f78"), ("pine-tree", "#4f7f78")]),
     "Jungle": ("#a5c68c", [("palm-tree", "#3f6b2c"), ("fern", "#3f6b2c"), ("palm-tree", "#3f6b2c")]),
     "PirateCoast": ("#f3df9f", [("palm-tree", GREEN), ("anchor", BROWN), ("crab", RED)]),
-    "Mines": ("#cfbfa6", [("mountains", BROWN), ("peaks", BROWN), ("mine-wagon", INK)]),
-    "Finale": ("#cfa49a", [("dead-wood", INK), ("volcano", RED)]),
+    "Mines": ("#cfbfa6", [("peaks", BROWN), ("peaks", BROWN), ("mine-wagon", INK)]),
+    "Finale": ("#cfa49a", [("dead-wood", INK), ("smoking-volcano", RED)]),
 }
 
 
@@ -68,7 +69,10 @@ def world(regions):
     def layer(fill, swell):
         return [blobs(region, fill, swell) for region in regions]
 
-    lands = [blobs(region, LANDS[region["region"]][0]) for region in regions]
+    # The wide ground under the lands closes the gaps between them.
+    inland = polygon([at(spot) for spot in INLAND], WHITE)
+    ground = [blobs(region, LANDS[region["region"]][0], 90) for region in regions]
+    lands = [clip(ground, to=inland), [blobs(region, LANDS[region["region"]][0]) for region in regions]]
     return [
         list(waves(regions)),
         rough(

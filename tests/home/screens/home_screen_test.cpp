@@ -1,0 +1,356 @@
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/hero_data.h"
+#include "content/quests/quest_manager.h"
+#include "content/quests/region_data.h"
+#include "content/records/blessing_data.h"
+#include "content/records/class_data.h"
+#include "engine/render/screen_space.h"
+#include "home/model/ostrel.h"
+#include "home/records/journal.h"
+#include "home/screens/home_screen.h"
+#include "home/screens/map_adventure_btn.h"
+#include "home/screens/ostrel_map.h"
+#include "home/screens/unlock_slot.h"
+#include "home/screens/unlock_tree.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "persistence/game_settings.h"
+#include "persistence/online/achievement_manager.h"
+#include "presentation/cards/mono_card.h"
+#include "support/game.h"
+
+namespace ostrel {
+namespace {
+
+using enum OstrelState;
+
+class Home : public Game {
+public:
+    explicit Home(const GameOptions& options = {}) : Game(options) { save.journal = {0, 1, 2, 3, 4}; }
+
+    static std::shared_ptr<HeroData> MakeHero(std::string_view className) {
+        auto hero = std::make_shared<HeroData>();
+        hero->SetClass(ClassData::GetClassData(className, 0));
+        hero->Randomise();
+        return hero;
+    }
+
+    void Arrive(OstrelState state = Idle) {
+        Play(save);
+        Reach(state);
+    }
+
+    /// Waits for the state, and then for its clips.
+    void Reach(OstrelState state) {
+        RunUntil([&] { return HomeScreen().CurrentState() == state && HomeScreen().IsAtRest(); });
+        RunFor(1.0f + 2.0f / AnimationSpeed());
+        EXPECT_EQ(HomeScreen().CurrentState(), state);
+        EXPECT_FALSE(Manager().Input()->IsLocked()) << engine::EnumName(state);
+    }
+
+    void TapInto(const engine::Target& target, OstrelState state) {
+        Tap(target);
+        Reach(state);
+    }
+
+    /// The options come up before the screen has heard of the tap, and stay until its clips have ended.
+    void TapUnderOptions(const engine::Target& target, OstrelState state) {
+        Press(target);
+        Release();
+        Manager().OpenOptions();
+        RunFor(4.0f);
+        TapInto("Options/close", state);
+    }
+
+    engine::Vec2 CellAt(int x, int y) const {
+        return engine::ScreenPositionOf(HomeScreen().dungeonLayout->getTileAt(x, y, false)->Self());
+    }
+
+    void PlaceRoom(int x, int y) {
+        Drag(CommonDungeonManager::ViewOf(*HomeScreen().CardInHand(0))->front, CellAt(x, y));
+    }
+
+    void WinAdventure(int id) {
+        const auto quests = static_cast<std::size_t>(Manager().Quests()->NumQuestsInAdvenutre(id));
+        save.questLog[id] = FlagsText(std::vector(quests, 1));
+    }
+
+    /// Both record rooms stand beside the hall, and its Chump is at home.
+    void Furnish() {
+        save.ostrelRooms.push_back({"TrophyRoom", -1, 0});
+        save.ostrelRooms.push_back({"Graveyard", 1, 0});
+        save.wendrakes = {MakeHero("Chump"), MakeHero(Ostrel::GetRoomData("Graveyard")->roomClass->AssetName())};
+    }
+
+    OstrelSaveData save = FreshHome();
+};
+
+struct Way {
+    const char* name;
+    engine::Int2 pixels;
+    float speed;
+    bool full;
+    bool underOptions;
+};
+
+class EveryPanel : public testing::TestWithParam<Way> {};
+
+TEST_P(EveryPanel, OpensAndClosesAndLeavesTheHomeIdle) {
+    const Way way = GetParam();
+    Home home({.pixels = way.pixels,
+               .pointer = PointerKind::Mouse,
+               .settings = [&](GameSettings& settings) { settings.SetBattleSpeed(way.speed); }});
+    home.Furnish();
+    if (way.full) {
+        home.save.gold = 12345;
+        home.save.mapAdventuresToReveal.clear();
+        home.save.journal.push_back(5);
+        home.save.tierLevels.push_back({TierGroup::Warrior, {1}});
+        for (const auto& region : home.Manager().Quests()->Regions()) {
+            for (const auto& adventure : region->adventures) {
+                home.WinAdventure(adventure->Id());
+                home.save.graveyard.push_back(Home::MakeHero("Chump"));
+            }
+        }
+        home.save.questLog[1] = "1,0";
+        home.save.questLog[7] = "1,1,0";
+        home.save.questLog[13] = "1,0,0";
+    }
+    home.Arrive();
+
+    const auto go = [&](const engine::Target& target, OstrelState state) {
+        if (way.underOptions) {
+            home.TapUnderOptions(target, state);
+        } else {
+            home.TapInto(target, state);
+        }
+        home.Snap(fmt::format("home_{}_{}", way.name, engine::EnumName(state)));
+    };
+
+    go("ExploreBtn", Map);
+    home.RunFor(4.0f);
+    go("adventure1/btn", MapAdventure);
+    go("adventure_close", Map);
+    go("map_close", Idle);
+
+    go("ExpandBtn", Expand);
+    go(HomeScreen().unlockTree->unlocks.front(), ExpandDetails);
+    go("unlock_examine", ExpandDetailsExamine);
+    go("details_close", ExpandDetails);
+    go("unlock_back", Expand);
+    go("unlock_close", Idle);
+
+    go("WendrakesBtn", Wendrakes);
+    go(home.Find<MonoCard>("WendrakeList").front, WendrakesDetails);
+    go("details_customise", HeroCustomise);
+    go("customise_done", WendrakesDetails);
+    go("details_close", Wendrakes);
+    go("roster_close", Idle);
+
+    go("EncyclopediaBtn", Encyclopedia);
+    go("compendium_close", Idle);
+
+    // Clear of the hero who stands in the middle of a room.
+    const engine::Vec2 corner{-85.0f, -85.0f};
+    go(home.CellAt(1, 0) + corner, Graveyard);
+    go("room_close", Idle);
+    go(home.CellAt(-1, 0) + corner, TrophyRoom);
+    go("trophy_journal", Journal);
+    go("journal_close", TrophyRoom);
+    go("room_close", Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, EveryPanel,
+                         testing::Values(Way{"slow", {1440, 1080}, 0.5f, true, false},
+                                         Way{"plain", {1920, 1080}, 1.0f, true, false},
+                                         Way{"fast", {2400, 1080}, 5.0f, true, false},
+                                         Way{"slowUnderOptions", {2400, 1080}, 0.5f, false, true},
+                                         Way{"underOptions", {1920, 1080}, 1.0f, false, true},
+                                         Way{"fastUnderOptions", {1440, 1080}, 5.0f, false, true}),
+                         [](const auto& tested) { return tested.param.name; });
+
+TEST(HomeScreen, AFirstLossBringsTheGraveyardAndItsHero) {
+    Home home;
+    home.save.graveyard = {Home::MakeHero("Chump")};
+    home.save.hireCooldowns = {{"Chump", 1}};
+    home.save.tierLevels = {{TierGroup::Base, {1, 0, 1}}};
+    home.Arrive(PlayCards);
+    home.Snap("home_placing");
+
+    home.PlaceRoom(1, 0);
+    home.Reach(HirePoster);
+    home.TapInto("poster_close", HeroCustomise);
+    home.TapInto("customise_done", Idle);
+
+    ASSERT_EQ(HomeScreen().heroes.size(), 1u);
+    EXPECT_EQ(HomeScreen().heroes[0]->CurrentTile()->coords(), engine::Int2(1, 0));
+    EXPECT_EQ(HomeScreen().dungeonLayout->MiscTiles().size(), 4u);
+    EXPECT_NE(HomeScreen().dungeonLayout->getMiscTileAt(2, 1, "NE"), nullptr);
+}
+
+TEST(HomeScreen, AnIronmanHomeWithoutHeroesSaysSoAndCannotSetOut) {
+    Home home;
+    home.save.mode = OstrelMode::Ironman;
+    home.save.graveyard = {Home::MakeHero("Chump")};
+    home.save.hireCooldowns = {{"Chump", 1}};
+    home.save.mapAdventuresToReveal.clear();
+    home.Arrive(NoHeroes);
+
+    home.TapInto("splash_close", Idle);
+    home.TapInto("ExploreBtn", Map);
+    home.TapInto("adventure1/btn", MapAdventure);
+    home.TapInto("quest_enter", MapAdventure);
+    HomeScreen().InputSubmit();
+
+    EXPECT_FALSE(HomeScreen().map->EnteringDungeon());
+}
+
+TEST(HomeScreen, AnUpgradeRoomBringsBackALostChumpInIronman) {
+    Home home;
+    home.save.mode = OstrelMode::Ironman;
+    home.save.graveyard = {Home::MakeHero("Chump")};
+    home.save.hireCooldowns = {{"Chump", 1}};
+    home.save.tierLevels = {{TierGroup::Base, {1, 0, 0, 1}}};
+    home.Arrive(PlayCards);
+
+    home.PlaceRoom(0, 1);
+    home.Reach(HirePoster);
+    home.TapInto("upgrade_close", Idle);
+
+    ASSERT_EQ(HomeScreen().heroes.size(), 1u);
+    EXPECT_EQ(HomeScreen().heroes[0]->classData()->className.text, "Super Chump");
+}
+
+TEST(HomeScreen, TheLastJournalPageRollsTheCreditsAndOneOutOfRangeStillCloses) {
+    Home home;
+    home.Furnish();
+    home.Arrive();
+
+    HomeScreen().OpenJournal(99, false);
+    home.Reach(Journal);
+    home.TapInto("journal_close", Idle);
+
+    HomeScreen().OpenJournal(5, false);
+    home.Reach(Journal);
+    home.TapInto("journal_close", Credits);
+    EXPECT_TRUE(HomeScreen().InputCancel());
+    home.Reach(Idle);
+}
+
+TEST(HomeScreen, AWaitTakesThePlaceOfTheEntryActionUntilItIsRetried) {
+    Home home;
+    home.Furnish();
+    home.Arrive();
+    int fired = 0;
+    HomeScreen().SetTutorialWait(Map);
+    HomeScreen().TutorialWaitCallback.Add([&] { ++fired; });
+
+    HomeScreen().SetState(Wendrakes);
+    HomeScreen().SetState(Map);
+    home.Reach(Map);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(HomeScreen().map->IsShowing());
+
+    HomeScreen().SetState(Map, {.retry = true});
+    home.Reach(Map);
+    EXPECT_TRUE(HomeScreen().map->IsShowing());
+}
+
+TEST(WorldMap, AFinishedAdventureCannotBeEnteredAndLeavesNothingToFocus) {
+    Home home;
+    home.Furnish();
+    home.WinAdventure(1);
+    home.save.mapAdventuresToReveal.clear();
+    home.Arrive();
+
+    home.TapInto("ExploreBtn", Map);
+    HomeScreen().InputBump(1.0f);
+    EXPECT_TRUE(HomeScreen().Navs().empty());
+
+    home.TapInto("adventure1/btn", MapAdventure);
+    HomeScreen().InputSubmit();
+    EXPECT_FALSE(HomeScreen().map->EnteringDungeon());
+    home.TapInto("adventure_close", Map);
+}
+
+TEST(WorldMap, ARegionOpenedBeforeARestartIsStillAwardedAndItsPageShown) {
+    struct Awards : IAchivementManager {
+        void AwardAchievement(AchievementID id) override { awarded.push_back(id); }
+        std::vector<AchievementID> awarded;
+    };
+    Awards expected;
+    expected.AwardRegionReachedAchievement(Region::Jungle);
+    ASSERT_EQ(expected.awarded.size(), 1u);
+
+    Home home;
+    home.Furnish();
+    home.save.questLog[8] = "0";
+    home.save.mapAdventuresToReveal = {8};
+    home.save.journal = {0};
+    home.Arrive();
+    const auto awards = std::make_shared<Awards>();
+    home.Manager().achievementManager = awards;
+
+    home.TapInto("ExploreBtn", Journal);
+    EXPECT_EQ(awards->awarded, expected.awarded);
+    EXPECT_EQ(HomeScreen().journal->CurrentPage(), 2);
+    home.TapInto("journal_close", Map);
+    home.TapInto("map_close", Idle);
+}
+
+TEST(WorldMap, SendsTheHeroAndTheBlessingThatWerePagedTo) {
+    Home home;
+    home.Furnish();
+    home.save.lastWendrake = home.save.wendrakes[0]->IdName();
+    home.save.tierLevels.push_back({TierGroup::Trickster, {1}});
+    home.save.tierLevels.push_back({TierGroup::Crone, {1}});
+    home.save.lastBlessing = TierGroup::Crone;
+    home.save.mapAdventuresToReveal.clear();
+    home.Arrive();
+    home.TapInto("ExploreBtn", Map);
+    home.TapInto("adventure1/btn", MapAdventure);
+
+    const OstrelMap& map = *HomeScreen().map;
+    EXPECT_EQ(map.CurrentHero(), home.save.wendrakes[0]);
+    EXPECT_EQ(map.CurrentBlessing()->group, TierGroup::Crone);
+
+    // The second comes while the first page is still turning.
+    HomeScreen().InputTrigger(-1.0f);
+    HomeScreen().InputTrigger(-1.0f);
+    home.TapInto("heroes/right", MapAdventure);
+    EXPECT_EQ(map.CurrentBlessing(), nullptr);
+
+    home.TapInto("blessings/right", MapAdventure);
+    home.Tap("quest_enter");
+    home.WaitFor(GameManager::State::Dungeon);
+
+    EXPECT_EQ(CurrentOstrel()->lastWendrake, home.save.wendrakes[1]->IdName());
+    EXPECT_EQ(CurrentOstrel()->lastBlessing, TierGroup::Trickster);
+    EXPECT_EQ(home.save.wendrakes[1]->RunsString(), "1A");
+}
+
+TEST(HomeScreen, IsWorkedByKeysFromTheBarToAQuest) {
+    Home home;
+    home.Furnish();
+    home.save.mapAdventuresToReveal.clear();
+    home.Arrive();
+    home.Manager().Input()->SetStyle(InputManager::ControllerStyle::Keyboard);
+    OstrelStateManager& screen = HomeScreen();
+
+    screen.InputBump(-1.0f);
+    EXPECT_EQ(screen.Navs().size(), 3u);
+    EXPECT_TRUE(screen.InputCancel());
+    EXPECT_FALSE(screen.InputCancel());
+
+    EXPECT_TRUE(screen.InputSubmit());
+    home.Reach(Map);
+    home.Snap("home_keys");
+    EXPECT_TRUE(screen.InputSubmit());
+    home.Reach(MapAdventure);
+    EXPECT_TRUE(screen.InputSubmit());
+    home.WaitFor(GameManager::State::Dungeon);
+}
+
+} // namespace
+} // namespace ostrel
