@@ -7,6 +7,7 @@
 #include "content/records/class_data.h"
 #include "engine/render/screen_space.h"
 #include "home/model/ostrel.h"
+#include "home/model/ostrel_room_data.h"
 #include "home/records/journal.h"
 #include "home/screens/home_screen.h"
 #include "home/screens/map_adventure_btn.h"
