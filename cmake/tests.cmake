@@ -29,14 +29,19 @@ ostrel_glob(playtest_sources tests/playtest/*.cpp)
 list(FILTER playtest_sources EXCLUDE REGEX "_test\\.cpp$")
 ostrel_add_tool(ostrel-playtest ${playtest_sources})
 
+# A few whole games, one for each kind of player.
+add_test(NAME Playtest.Careful COMMAND ostrel-playtest --seed 1 --until quests=5 --input touch)
+add_test(NAME Playtest.Random COMMAND ostrel-playtest --seed 2 --until quests=5 --input mouse --player random)
+add_test(NAME Playtest.Monkey COMMAND ostrel-playtest --seed 3 --until steps=3000 --player monkey)
+
 # The window's tests start a program of their own, and plug devices into SDL.
 add_executable(window-fixture tests/window/main.cpp)
 target_link_libraries(window-fixture PRIVATE engine)
-add_dependencies(window_tests window-fixture)
+add_dependencies(window_tests window-fixture ostrel)
 target_link_libraries(window_tests PRIVATE PkgConfig::Platform)
 set_target_properties(window_tests PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 set_source_files_properties(tests/window/window_test.cpp PROPERTIES
-    COMPILE_DEFINITIONS OSTREL_CLICK_SCRIPT="${PROJECT_SOURCE_DIR}/tests/window/click_through.sh")
+    COMPILE_DEFINITIONS OSTREL_WINDOW_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/window")
 
 ostrel_glob(bench_sources bench/*.cpp)
 ostrel_add_tool(ostrel-bench ${bench_sources})
