@@ -5,7 +5,7 @@
 
 namespace ostrel::playtest {
 
-/// Taps and drags anywhere, at any moment, knowing nothing of the game.
+/// Taps and drags anywhere, at any moment, knowing nothing of the game but what a button looks like.
 class MonkeyPlayer final : public Player {
 public:
     explicit MonkeyPlayer(int seed) { random.Seed(seed); }
@@ -14,6 +14,7 @@ public:
 
 private:
     engine::Vec2 Anywhere();
+    bool TapAnyButton(engine::PointerDriver& pointer);
 
     engine::Random random;
 };

@@ -29,18 +29,18 @@ std::string Program() {
 }
 
 TEST(Window, ButtonsAnswerTheMouseBeforeAndAfterAResize) {
-    const Outcome outcome =
-        RunCommand(fmt::format("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}/click_through.sh' {}",
-                               OSTREL_WINDOW_SCRIPTS, Program()));
+    const Outcome outcome = RunCommand(
+        fmt::format("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}/click_through.sh' {}",
+                    OSTREL_WINDOW_SCRIPTS, Program()));
 
     EXPECT_EQ(outcome.output, "ready\nhello 1920x1080\nhello 1920x1440\ngoodbye\n") << outcome.errors;
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
 TEST(Window, ANewGameIsBegunLeftAndContinued) {
-    const Outcome outcome =
-        RunCommand(fmt::format("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}/first_visit.sh' '{}'",
-                               OSTREL_WINDOW_SCRIPTS, (ProgramFolder() / "ostrel").string()));
+    const Outcome outcome = RunCommand(
+        fmt::format("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}/first_visit.sh' '{}'",
+                    OSTREL_WINDOW_SCRIPTS, (ProgramFolder() / "ostrel").string()));
 
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string hero = outcome.output.substr(0, outcome.output.find('\n') + 1);

@@ -25,14 +25,14 @@ TEST(OstrelWalls, TurnToFaceTheRoomsAround) {
         WallPiece wall;
     };
     const std::vector<Case> cases{
-        {"N", true, {"wallentrance", 0}},         {"E", false, {"wallwindow", 270}},
-        {"S", false, {"wallwindow", 180}},        {"W", false, {"wallwindow", 90}},
-        {"NS", false, {"wallwindow_ns", 0}},      {"EW", false, {"wallwindow_ns", 90}},
-        {"NW", true, {"wallentrance_nw", 0}},     {"NE", true, {"wallentrance_ne", 0}},
-        {"NE", false, {"wallwindow_ne", 0}},      {"NW", false, {"wallwindow_ne", 90}},
-        {"SW", false, {"wallwindow_ne", 180}},    {"ES", false, {"wallwindow_ne", 270}},
-        {"NEW", true, {"wallentrance_new", 0}},   {"NES", false, {"wallwindow_new", 270}},
-        {"NSW", false, {"wallwindow_new", 90}},   {"ESW", false, {"wallwindow_new", 180}},
+        {"N", true, {"wallentrance", 0}},        {"E", false, {"wallwindow", 270}},
+        {"S", false, {"wallwindow", 180}},       {"W", false, {"wallwindow", 90}},
+        {"NS", false, {"wallwindow_ns", 0}},     {"EW", false, {"wallwindow_ns", 90}},
+        {"NW", true, {"wallentrance_nw", 0}},    {"NE", true, {"wallentrance_ne", 0}},
+        {"NE", false, {"wallwindow_ne", 0}},     {"NW", false, {"wallwindow_ne", 90}},
+        {"SW", false, {"wallwindow_ne", 180}},   {"ES", false, {"wallwindow_ne", 270}},
+        {"NEW", true, {"wallentrance_new", 0}},  {"NES", false, {"wallwindow_new", 270}},
+        {"NSW", false, {"wallwindow_new", 90}},  {"ESW", false, {"wallwindow_new", 180}},
         {"NESW", false, {"wallwindow_nesw", 0}},
     };
 

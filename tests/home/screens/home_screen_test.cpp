@@ -1,3 +1,4 @@
+#include "app/options/options.h"
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/hero_data.h"
@@ -61,7 +62,7 @@ public:
         Release();
         Manager().OpenOptions();
         RunFor(4.0f);
-        TapInto("Options/close", state);
+        TapInto(Manager().optionsPane->Self().Find("close"), state);
     }
 
     engine::Vec2 CellAt(int x, int y) const {
@@ -70,6 +71,14 @@ public:
 
     void PlaceRoom(int x, int y) {
         Drag(CommonDungeonManager::ViewOf(*HomeScreen().CardInHand(0))->front, CellAt(x, y));
+    }
+
+    /// The group's first tier, with its room built on the north side.
+    void Own(TierGroup group) {
+        save.tierLevels.push_back({group, {1}});
+        if (const auto room = Ostrel::GetGroupTierData(group, 1)->room) {
+            save.ostrelRooms.push_back({room->SystemName(), 0, ++northernmost});
+        }
     }
 
     void WinAdventure(int id) {
@@ -81,10 +90,12 @@ public:
     void Furnish() {
         save.ostrelRooms.push_back({"TrophyRoom", -1, 0});
         save.ostrelRooms.push_back({"Graveyard", 1, 0});
-        save.wendrakes = {MakeHero("Chump"), MakeHero(Ostrel::GetRoomData("Graveyard")->roomClass->AssetName())};
+        save.wendrakes = {MakeHero("Chump"),
+                          MakeHero(Ostrel::GetRoomData("Graveyard")->roomClass->AssetName())};
     }
 
     OstrelSaveData save = FreshHome();
+    int northernmost = 0;
 };
 
 struct Way {
@@ -99,18 +110,22 @@ class EveryPanel : public testing::TestWithParam<Way> {};
 
 TEST_P(EveryPanel, OpensAndClosesAndLeavesTheHomeIdle) {
     const Way way = GetParam();
-    Home home({.pixels = way.pixels,
-               .pointer = PointerKind::Mouse,
-               .settings = [&](GameSettings& settings) { settings.SetBattleSpeed(way.speed); }});
+    Home home({.pixels = way.pixels, .pointer = PointerKind::Mouse, .settings = [&](GameSettings& settings) {
+                   settings.SetBattleSpeed(way.speed);
+               }});
     home.Furnish();
     if (way.full) {
         home.save.gold = 12345;
         home.save.mapAdventuresToReveal.clear();
-        home.save.journal.push_back(5);
-        home.save.tierLevels.push_back({TierGroup::Warrior, {1}});
+        home.Own(TierGroup::Warrior);
         for (const auto& region : home.Manager().Quests()->Regions()) {
             for (const auto& adventure : region->adventures) {
                 home.WinAdventure(adventure->Id());
+                for (const int page : {adventure->journalPage, adventure->journalPageOnCompletion}) {
+                    if (page >= 0 && std::ranges::count(home.save.journal, page) == 0) {
+                        home.save.journal.push_back(page);
+                    }
+                }
                 home.save.graveyard.push_back(Home::MakeHero("Chump"));
             }
         }
@@ -304,8 +319,8 @@ TEST(WorldMap, SendsTheHeroAndTheBlessingThatWerePagedTo) {
     Home home;
     home.Furnish();
     home.save.lastWendrake = home.save.wendrakes[0]->IdName();
-    home.save.tierLevels.push_back({TierGroup::Trickster, {1}});
-    home.save.tierLevels.push_back({TierGroup::Crone, {1}});
+    home.Own(TierGroup::Trickster);
+    home.Own(TierGroup::Crone);
     home.save.lastBlessing = TierGroup::Crone;
     home.save.mapAdventuresToReveal.clear();
     home.Arrive();
