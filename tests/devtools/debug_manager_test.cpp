@@ -107,7 +107,7 @@ TEST_F(DeveloperPanel, StartsAChosenQuestAndComesBackWhenItIsWonOrLost) {
     Choose(game, "questDropdown", SecondQuest);
     Choose(game, "blessingDropdown", "Warrior 2");
     game.Tap("garden");
-    game.Tap("wood2");
+    game.Tap("smith2");
     game.Snap("debug_screen");
 
     for (const auto& [cheat, outcome] :
@@ -117,12 +117,12 @@ TEST_F(DeveloperPanel, StartsAChosenQuestAndComesBackWhenItIsWonOrLost) {
         game.WaitFor(State::Dungeon);
 
         const DungeonStateManager& run = *game.Manager().dungeon;
-        const OstrelTierData* blessing = Ostrel::GetGroupTierData(TierGroup::Warrior, 2);
         EXPECT_EQ(run.Quest()->AssetName(), SecondQuest);
         EXPECT_EQ(run.HeroClass()->AssetName(), "SuperChump");
-        EXPECT_EQ(run.GetHero()->Blessing(), blessing != nullptr ? blessing->blessing : nullptr);
-        EXPECT_EQ(CurrentOstrel()->layout.size(), Ostrel::GetRoomData("Garden") ? 1u : 0u);
-        EXPECT_FALSE(CurrentOstrel()->HasUnlock(TierGroup::Wood, 1));
+        EXPECT_EQ(run.GetHero()->Blessing(), Ostrel::GetGroupTierData(TierGroup::Warrior, 2)->blessing);
+        EXPECT_EQ(CurrentOstrel()->layout.size(), 1u);
+        EXPECT_FALSE(CurrentOstrel()->HasUnlock(TierGroup::Smith, 1));
+        EXPECT_TRUE(CurrentOstrel()->HasUnlock(TierGroup::Smith, 2));
 
         game.Tap("expandBtn");
         game.Tap(cheat);
@@ -210,6 +210,34 @@ TEST_F(DeveloperPanel, LoadsAHomeThatIsNeverSavedAndOverwritesAndPlaysASlot) {
 
     game.Tap("titleBtn");
     game.WaitFor(State::Menu);
+}
+
+TEST_F(DeveloperPanel, WhileShownLetsTheWorldMapCompleteAQuest) {
+    Game game;
+    const auto tapWhenSettled = [&](const char* button) {
+        game.RunFor(4.0f);
+        game.Tap(button);
+    };
+
+    OstrelSaveData home = game.FreshHome();
+    home.journal = {0, 1, 2, 3, 4};
+    home.wendrakes = {std::make_shared<HeroData>()};
+    home.wendrakes.front()->SetClass(ClassData::GetClassData("Chump", 0));
+    game.Play(home);
+
+    tapWhenSettled("ExploreBtn");
+    tapWhenSettled("adventure1/btn");
+    game.RunFor(4.0f);
+    EXPECT_TRUE(game.CanReach("quest_enter"));
+    EXPECT_FALSE(game.CanReach("debug"));
+
+    game.Tap("adventure_close");
+    PressShortcut(game);
+    tapWhenSettled("adventure1/btn");
+    tapWhenSettled("debug");
+    game.RunFor(4.0f);
+    EXPECT_EQ(CurrentOstrel()->AdventureProgress(1), 1);
+    EXPECT_TRUE(game.CanReach("ExploreBtn"));
 }
 
 TEST_F(DeveloperPanel, GivesFavourAndTraitsAndShowsPathScores) {

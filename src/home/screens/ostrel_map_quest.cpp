@@ -39,8 +39,7 @@ void OstrelMapQuest::SetQuest(const QuestData& quest, int i, bool complete, bool
     }
 
     const DebugManager* panel = GameManager::instance->Debug();
-    debugBtn->SetActive(current && QorvUtil::CheatsEnabled() &&
-                        (panel == nullptr || panel->Self().IsActive()));
+    debugBtn->SetActive(current && QorvUtil::CheatsEnabled() && (panel == nullptr || panel->IsVisible()));
 }
 
 void OstrelMapQuest::ScaleButton() {
