@@ -44,7 +44,7 @@ click_until() {
 
 new_game_and_first_slot=290,445
 journal_close=1175,120
-poster_welcome=755,600
+poster_welcome=905,605
 customise_done=1005,600
 continue_game=290,445
 

@@ -7,6 +7,7 @@
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/label.h"
 #include "home/model/ostrel.h"
 #include "home/model/ostrel_room_data.h"
 #include "home/records/journal.h"
@@ -129,6 +130,8 @@ TEST_P(EveryPanel, OpensAndClosesAndLeavesTheHomeIdle) {
                 home.save.graveyard.push_back(Home::MakeHero("Chump"));
             }
         }
+        // An adventure that the campaign no longer has.
+        home.save.questLog[999] = "1";
         home.save.questLog[1] = "1,0";
         home.save.questLog[7] = "1,1,0";
         home.save.questLog[13] = "1,0,0";
@@ -252,6 +255,26 @@ TEST(HomeScreen, TheLastJournalPageRollsTheCreditsAndOneOutOfRangeStillCloses) {
     home.TapInto("journal_close", Credits);
     EXPECT_TRUE(HomeScreen().InputCancel());
     home.Reach(Idle);
+}
+
+TEST(HomeScreen, TheCompendiumComesBackToItsFirstRegionAndOffersOnlyPagesThatExist) {
+    Home home;
+    home.Furnish();
+    home.Arrive();
+    home.TapInto("EncyclopediaBtn", Encyclopedia);
+    home.TapInto("compendium_monsters", Encyclopedia);
+    const auto progress = [&] { return home.Find<engine::Label>("Encyclopedia/progress").Text(); };
+    const std::string first = progress();
+
+    for (int turns = 0; home.CanReach("compendium_right"); ++turns) {
+        ASSERT_LT(turns, 30);
+        home.TapInto("compendium_right", Encyclopedia);
+    }
+    home.TapInto("compendium_skills", Encyclopedia);
+    home.TapInto("compendium_monsters", Encyclopedia);
+
+    EXPECT_EQ(progress(), first);
+    EXPECT_FALSE(home.CanReach("compendium_left"));
 }
 
 TEST(HomeScreen, AWaitTakesThePlaceOfTheEntryActionUntilItIsRetried) {
