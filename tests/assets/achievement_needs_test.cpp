@@ -1,9 +1,7 @@
 #include "assets/campaign.h"
 
 #include "battle/actions/basic_card_action.h"
-#include "battle/actions/card_changing_actions.h"
 #include "battle/battle_card.h"
-#include "battle/favour_data.h"
 #include "content/quests/region_data.h"
 #include "content/records/class_data.h"
 #include "content/records/skill_data.h"
@@ -16,6 +14,7 @@ namespace ostrel {
 namespace {
 
 using engine::utf8::ToLower;
+using Basic = BasicCardAction::BasicActionType;
 
 /// The rules find what an achievement is about by its English name, so renaming one would lose it quietly.
 class AchievementNeeds : public Campaign {
@@ -116,7 +115,7 @@ protected:
             for (const CardData* card : CardsOf(monster->skills, false)) {
                 for (const CardActionSet& set : card->actions) {
                     const auto* basic = dynamic_cast<const BasicCardAction*>(set.action.get());
-                    if (basic != nullptr && basic->type == BasicCardAction::Type::TakeDamage) {
+                    if (basic != nullptr && basic->type == Basic::TakeDamage) {
                         return true;
                     }
                 }
@@ -136,7 +135,7 @@ protected:
                                [](int sum, const QuestData* quest) { return sum + quest->reward; });
     }
 
-    bool IsWithinReach(AchievementID id) {
+    bool IsWithinReach(AchievementID id) const {
         using enum AchievementID;
         using enum EquipmentSlot;
 
@@ -176,7 +175,7 @@ protected:
         case ReachedMountains: return HasRegion(Region::Glacier);
         case ReachedPirateCoast: return HasRegion(Region::PirateCoast);
         case Unblockable: return AnyBasic([](const BasicCardAction& action) { return action.unblockable; });
-        case PerfectBattle: return AnyBasic([](const BasicCardAction& action) { return action.type == BasicCardAction::Type::Block; });
+        case PerfectBattle: return AnyBasic([](const BasicCardAction& action) { return action.type == Basic::Block; });
         case QuickAttack: return AnyBasic([](const BasicCardAction& action) { return action.quick; });
         case SelfDamageWin: return MonsterCanHurtItself();
         case StupidityV:
@@ -204,13 +203,13 @@ protected:
         case CompleteOstrelopediaCards: return CanFillTheCompendium();
         case TenInARow:
         case BigDungeon: return AnyQuest(IsOpenEnded);
-        case DrawEntireDeck: return AnyBasic([](const BasicCardAction& action) { return action.type == BasicCardAction::Type::Draw; });
+        case DrawEntireDeck: return AnyBasic([](const BasicCardAction& action) { return action.type == Basic::Draw; });
         case OriginalChump10: return HasClass("chump") && quests.size() >= 10;
         case StackedFountains: return AnyQuest(HasFiveUnguardedFountains);
         case Wendrake1000:
         case Wendrake5000: return Rewards() >= 5000;
         case AdvancedVictoryTrait: return std::ranges::count(quests, false, &QuestData::ignoreScars) >= 5;
-        case AllFavourOptions: return stage.Assets().List("Data/CardData/Favours").size() == 6;
+        case AllFavourOptions: return favours.size() == 6;
         }
         return false;
     }

@@ -202,7 +202,8 @@ void Campaign::MeetCardsAndTraits() {
         }
     }
     for (const std::string& path : stage.Assets().List("Data/CardData/Favours")) {
-        MeetAction(*stage.Assets().Get<FavourData>(path)->action);
+        favours.push_back(stage.Assets().Get<FavourData>(path));
+        MeetAction(*favours.back()->action);
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace ostrel {
 
+struct FavourData;
+
 /// The game's own catalogue and unlock tree, and everything that a player who finishes them can meet.
 class Campaign : public testing::Test, public GameContext {
 protected:
@@ -39,6 +41,7 @@ protected:
     std::vector<const AdvantureData*> adventures;
     std::vector<const QuestData*> quests;
     std::vector<const OstrelTierData*> tiers;
+    std::vector<std::shared_ptr<const FavourData>> favours;
     std::set<std::shared_ptr<const ClassData>> classes;
     std::set<std::shared_ptr<const TreasureData>> treasures;
     std::set<const MonsterData*> monsters;

@@ -107,7 +107,9 @@ void UnlockTree::Examine() {
 }
 
 bool UnlockTree::DoBuild() {
-    if (currentTier <= 0 || !HomeScreen().Unlock(currentGroup, currentTier)) {
+    // The purchase rules ask nothing for the far regions' rooms, and a gamepad does not go through the button.
+    if (currentTier <= 0 || !UnlockNeeds::Of(*CurrentOstrel(), currentGroup, currentTier).Text().empty() ||
+        !HomeScreen().Unlock(currentGroup, currentTier)) {
         return false;
     }
 

@@ -96,6 +96,15 @@ const auto shapeName = [](const auto& info) { return std::string(info.param.name
 INSTANTIATE_TEST_SUITE_P(Home, Panels, testing::ValuesIn(Shapes), shapeName);
 INSTANTIATE_TEST_SUITE_P(Home, PanelRules, testing::Values(Shapes[0]), shapeName);
 
+TEST_P(PanelRules, AFarRegionsRoomIsRefusedToAGamepadToo) {
+    ComeHome(60);
+    TapInto("ExpandBtn", Expand);
+    TapInto("slot_13C", ExpandDetails);
+
+    EXPECT_FALSE(HomeScreen().unlockTree->DoBuild());
+    EXPECT_EQ(CurrentOstrel()->Gold(), 60);
+}
+
 TEST_P(Panels, ARoomIsBoughtAndItsHeroCustomised) {
     ComeHome(60);
     TapInto("ExpandBtn", Expand);
