@@ -68,7 +68,8 @@ void Campaign::Win(const QuestData& quest) {
 std::vector<const CardData*> Campaign::CardsOf(const std::vector<SkillSet>& skills, bool hero) {
     std::vector<const CardData*> given;
     for (const SkillSet& set : skills) {
-        const auto skill = hero ? SkillsManager::getHeroSkill(set.skill) : SkillsManager::getMonsterSkill(set.skill);
+        const auto skill =
+            hero ? SkillsManager::getHeroSkill(set.skill) : SkillsManager::getMonsterSkill(set.skill);
         for (int level = 0; skill && level < std::min<int>(set.levels, skill->cards.size()); ++level) {
             given.push_back(skill->cards[level]->Data.get());
         }
@@ -173,7 +174,9 @@ void Campaign::MeetTraits(const TraitStateList& changes) {
 }
 
 void Campaign::MeetCardsAndTraits() {
-    const auto meet = [this](const std::vector<const CardData*>& met) { cards.insert(met.begin(), met.end()); };
+    const auto meet = [this](const std::vector<const CardData*>& met) {
+        cards.insert(met.begin(), met.end());
+    };
 
     for (const MonsterData* monster : monsters) {
         traits.insert(monster->traits.begin(), monster->traits.end());

@@ -55,8 +55,9 @@ std::set<const LayoutTile*> JoinableRooms(const QuestData& quest) {
                                        [step](auto side) { return RoomData::Step(side) == step; });
         }
         return std::max(std::abs(cell.x), std::abs(cell.y)) < Horizon &&
-               std::ranges::all_of(quest.dungeonLimits,
-                                   [cell](const DungeonLimits& limit) { return limit.Allows(cell.x, cell.y); });
+               std::ranges::all_of(quest.dungeonLimits, [cell](const DungeonLimits& limit) {
+                   return limit.Allows(cell.x, cell.y);
+               });
     };
 
     for (std::vector<Int2> waiting{{0, 0}}; !waiting.empty();) {
@@ -75,7 +76,8 @@ std::set<const LayoutTile*> JoinableRooms(const QuestData& quest) {
     return rooms;
 }
 
-/// How far an objective can be taken whatever is dealt. A hero who has outgrown a dread is no longer dealt it.
+/// How far an objective can be taken whatever is dealt. A hero who has outgrown a dread is no longer dealt
+/// it.
 int Supply(const QuestData& quest, const ObjectiveData& objective) {
     constexpr int Endless = 1000;
 
@@ -86,11 +88,12 @@ int Supply(const QuestData& quest, const ObjectiveData& objective) {
             return;
         }
 
-        const bool isWanted = objective.targetMonsters.empty()
-                                  ? (objective.targetClass == MonsterData::MonsterClass::None ||
-                                     objective.targetClass == monster->monsterClass) &&
-                                        (objective.targetLevel == 0 || objective.targetLevel == monster->dread)
-                                  : std::ranges::count(objective.targetMonsters, monster, &MonsterRate::monster) > 0;
+        const bool isWanted =
+            objective.targetMonsters.empty()
+                ? (objective.targetClass == MonsterData::MonsterClass::None ||
+                   objective.targetClass == monster->monsterClass) &&
+                      (objective.targetLevel == 0 || objective.targetLevel == monster->dread)
+                : std::ranges::count(objective.targetMonsters, monster, &MonsterRate::monster) > 0;
         if (isWanted) {
             supply += count;
             kinds.insert(monster.get());
@@ -115,9 +118,9 @@ int Supply(const QuestData& quest, const ObjectiveData& objective) {
 
 TEST_F(Campaign, EveryOrderOfQuestsOpensEveryAdventure) {
     // A loaded home knows a region is open by this adventure alone.
-    const std::map<Region, int> gates{{Region::Tutorial, 1}, {Region::Grasslands, 2}, {Region::Jungle, 8},
-                                      {Region::Mines, 14},   {Region::Glacier, 28},   {Region::PirateCoast, 21},
-                                      {Region::Finale, 20}};
+    const std::map<Region, int> gates{
+        {Region::Tutorial, 1}, {Region::Grasslands, 2},   {Region::Jungle, 8}, {Region::Mines, 14},
+        {Region::Glacier, 28}, {Region::PirateCoast, 21}, {Region::Finale, 20}};
 
     std::set<std::vector<int>> seen;
     for (std::vector waiting{home->GetSaveState()}; !waiting.empty() && !HasFailure();) {
@@ -228,17 +231,17 @@ TEST_F(Campaign, EveryRoomCanBeJoinedAndEveryObjectiveHasItsTargets) {
 
 TEST_F(Campaign, UsesEveryActionScriptAndTrait) {
     ExpectEachUsed<BasicCardAction, CloneAction, EvolveAction, StealAction, ReplaceAction, ReplayAction,
-                   GainSkillAction, EffectAction, ConfuseAction, GainTraitAction, NoAttackAction, NextAttackAction,
-                   HealFromAction, SetHealthAction, FavourAction, BurnAction, ClearPlayedAction, DiscardAction,
-                   DiscardDrawAction, EnemyDrawAction, KeepDiscardAction, ReorderDeckAction, FreezeAction,
-                   HandPassiveFreezeAction, BurnClassCardAction, DungeonDiscardHandAction, DungeonDrawAction,
-                   GoldAction>(actions);
+                   GainSkillAction, EffectAction, ConfuseAction, GainTraitAction, NoAttackAction,
+                   NextAttackAction, HealFromAction, SetHealthAction, FavourAction, BurnAction,
+                   ClearPlayedAction, DiscardAction, DiscardDrawAction, EnemyDrawAction, KeepDiscardAction,
+                   ReorderDeckAction, FreezeAction, HandPassiveFreezeAction, BurnClassCardAction,
+                   DungeonDiscardHandAction, DungeonDrawAction, GoldAction>(actions);
     ExpectEachUsed<GetToDaChoppa, XMarksTheSpot, TileMiscSprite, UnlockPirates>(scripts);
 
     // The first three come from fountains, and the others have no rule.
     using enum Trait;
-    ExpectAllBut(traits, {Fountains, FountainPower, FountainHeroism, None, MagicalResist, PhysicalResist, VitaSuit,
-                          Immune, Hungry, BattleScars, Phobia, Loathing, Cowardly});
+    ExpectAllBut(traits, {Fountains, FountainPower, FountainHeroism, None, MagicalResist, PhysicalResist,
+                          VitaSuit, Immune, Hungry, BattleScars, Phobia, Loathing, Cowardly});
 }
 
 TEST_F(Campaign, UsesEveryKindOfQuest) {

@@ -14,7 +14,8 @@ namespace {
 
 class CampaignOpenings : public testing::TestWithParam<Region> {};
 
-// The suite opens each region's first quest, and the long run every quest. OSTREL_SHOTS keeps a picture of each.
+// The suite opens each region's first quest, and the long run every quest. OSTREL_SHOTS keeps a picture of
+// each.
 TEST_P(CampaignOpenings, ReachTheFirstHandWithObjectivesThatFit) {
     std::vector<std::string> names;
     {
@@ -41,8 +42,8 @@ TEST_P(CampaignOpenings, ReachTheFirstHandWithObjectivesThatFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, CampaignOpenings,
-                         testing::Values(Region::Grasslands, Region::Jungle, Region::PirateCoast, Region::Glacier,
-                                         Region::Mines, Region::Finale),
+                         testing::Values(Region::Grasslands, Region::Jungle, Region::PirateCoast,
+                                         Region::Glacier, Region::Mines, Region::Finale),
                          [](const auto& region) { return std::string(engine::EnumName(region.param)); });
 
 } // namespace

@@ -107,7 +107,8 @@ void UnlockTree::Examine() {
 }
 
 bool UnlockTree::DoBuild() {
-    // The purchase rules ask nothing for the far regions' rooms, and a gamepad does not go through the button.
+    // The purchase rules ask nothing for the far regions' rooms, and a gamepad does not go through the
+    // button.
     if (currentTier <= 0 || !UnlockNeeds::Of(*CurrentOstrel(), currentGroup, currentTier).Text().empty() ||
         !HomeScreen().Unlock(currentGroup, currentTier)) {
         return false;
