@@ -14,9 +14,12 @@ namespace ostrel::playtest {
 namespace {
 
 /// After this many turns the hero is as good as it will get.
-constexpr int PatienceTurns = 16;
+constexpr int PatienceTurns = 14;
 constexpr int SpareTurns = 3;
 constexpr int HighestLevel = 4;
+
+/// The gear that it takes, for each level gained, to risk an even fight.
+constexpr int HopePerLevel = 2;
 
 // What a card can do, from the most pressing down. Rooms come first, since the others are put in them.
 constexpr float NearerWorth = 20.0f;
@@ -39,11 +42,6 @@ bool Wants(const ObjectiveData& objective, const TreasureData& treasure) {
 bool IsWanted(const QuestData& quest, const TreasureData& treasure) {
     return std::ranges::any_of(quest.objectives,
                                [&](const auto& objective) { return Wants(objective, treasure); });
-}
-
-int WornCount(const Hero& hero) {
-    return static_cast<int>(
-        std::ranges::count_if(hero.WornItems(), [](const auto& item) { return item != nullptr; }));
 }
 
 /// A skill's later cards are its better ones, so levels that stack are worth more than scattered ones.
@@ -158,7 +156,7 @@ bool QuestPlan::IsReady() const {
 }
 
 bool QuestPlan::CanBeat(const MonsterData& monster) const {
-    const bool equipped = hero.Level() == 1 || WornCount(hero) >= hero.Level();
+    const bool equipped = hero.EquipmentValue() >= HopePerLevel * (hero.Level() - 1);
     return monster.dread < hero.Level() || (monster.dread == hero.Level() && equipped);
 }
 

@@ -19,8 +19,8 @@ Report PlayQuest(const Options& options) {
 }
 
 TEST(QuestPlayer, PlaysQuestsOfEveryKindToASummaryWhoseGoldIsSaved) {
-    const std::array quests{"1A",           "1B",         "TrialBoss",      "TrialHostage",
-                            "TrialSpawner", "TrialTimer", "TrialAvalanche", "TrialTreasureMap",
+    const std::array quests{"1A",        "1B",         "TrialSpawner",   "TrialHostage",
+                            "TrialBoss", "TrialTimer", "TrialAvalanche", "TrialTreasureMap",
                             "TrialFight"};
     int carefulWins = 0;
 
