@@ -9,6 +9,7 @@
 #include "home/screens/map_adventure_btn.h"
 #include "home/screens/ostrel_map.h"
 #include "home/screens/ostrel_state_manager.h"
+#include "home/screens/unlock_offer.h"
 #include "home/screens/unlock_slot.h"
 #include "home/screens/unlock_tree.h"
 #include "map/dungeon_layout.h"
@@ -23,12 +24,17 @@ namespace {
 constexpr int SlideSteps = 30;
 constexpr float LongestDrag = 400.0f;
 
+// What the shop would build at once: what is free is a quest's reward, and what the shop names a need for
+// has its button greyed out.
+bool OnSale(const Ostrel& ostrel, TierGroup group, int tier) {
+    return Ostrel::GetGroupTierData(group, tier)->cost > 0 && !ostrel.HasUnlock(group, tier) &&
+           ostrel.CanBuy(group, tier) && UnlockNeeds::Of(ostrel, group, tier).Text().empty();
+}
+
 bool CanBuyAnything(const Ostrel& ostrel) {
     for (const OstrelTierGroup* group : Ostrel::Tree()->Groups()) {
         for (int tier = 1; tier <= std::ssize(group->tierData); ++tier) {
-            // What is free is a quest's reward, and not for sale.
-            if (group->tierData[tier - 1].cost > 0 && !ostrel.HasUnlock(group->group, tier) &&
-                ostrel.CanBuy(group->group, tier)) {
+            if (OnSale(ostrel, group->group, tier)) {
                 return true;
             }
         }
@@ -176,8 +182,7 @@ void HomePlayer::Shop(engine::PointerDriver& pointer, const OstrelStateManager& 
     if (!purchase) {
         std::vector<UnlockSlot*> offers;
         for (UnlockSlot* slot : home.unlockTree->unlocks) {
-            if (CostOf(slot) > 0 && !home.ostrel->HasUnlock(slot->unLockGroup, slot->unlockIndex) &&
-                home.ostrel->CanBuy(slot->unLockGroup, slot->unlockIndex)) {
+            if (OnSale(*home.ostrel, slot->unLockGroup, slot->unlockIndex)) {
                 offers.push_back(slot);
             }
         }

@@ -100,7 +100,14 @@ void DungeonDrawAction::Describe(engine::Schema<DungeonDrawAction>& schema) {
 }
 
 void DungeonDrawAction::Execute(BattleEntity*) {
-    if (cardtype != CardType::TREASURE || !IBattleRun::current->DealTreasure(Completion())) {
+    // Only treasure is ever dealt; another kind has nothing to wait for.
+    if (cardtype != CardType::TREASURE) {
+        ExecuteComplete();
+        return;
+    }
+
+    // An empty pool deals nothing, and the favour is not paid.
+    if (!IBattleRun::current->DealTreasure(Completion())) {
         ExecuteCancel();
     }
 }
