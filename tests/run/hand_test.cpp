@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "home/model/ostrel.h"
+#include "home/model/ostrel_tier_tree.h"
 #include "interaction/tutorial/tutorial_step.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
@@ -343,10 +344,17 @@ TEST(MapFavour, OneThatCanDoNothingCostsNothing) {
     FavourData option;
     option.cost = 1;
     option.canPerformInDungeon = true;
-    const auto drawRoom = std::make_shared<DungeonDrawAction>();
+    // With every room of the home given up, there is no treasure to deal.
+    for (const OstrelTierGroup* group : Ostrel::Tree()->Groups()) {
+        for (int tier = 1; tier <= std::ssize(group->tierData); ++tier) {
+            CurrentOstrel()->SetGroupTierLevel(group->group, tier, false);
+        }
+    }
+    const auto drawTreasure = std::make_shared<DungeonDrawAction>();
+    drawTreasure->cardtype = CardType::TREASURE;
 
     for (const std::shared_ptr<const CardAction>& action :
-         {std::shared_ptr<const CardAction>(), {drawRoom}}) {
+         {std::shared_ptr<const CardAction>(), {drawTreasure}}) {
         option.action = action;
         EXPECT_TRUE(board.run.AttemptFavour(option));
         board.AwaitHand();
