@@ -12,8 +12,8 @@ def plan(sources):
     if screens := sources.take(f"{LOCALE}/UI/*.yaml"):
         yield Job(sources.root / LOCALE / "UI", merge_ui_strings, *screens)
 
-    # The reference table is for people only.
-    sources.take(f"{LOCALE}/Translations/strings.tsv")
+    # The reference table and each language's glossary are for people only.
+    sources.take(f"{LOCALE}/Translations/strings.tsv", f"{LOCALE}/Translations/glossary_*.md")
     for language in LANGUAGES:
         for table in sources.take(f"{LOCALE}/Translations/strings_{language}.tsv"):
             yield Job(table, make_catalogue, table, language)
