@@ -328,6 +328,21 @@ TEST_F(DeveloperPanel, IgnoresACheatThatHasNoBattleOrDungeon) {
     EXPECT_EQ(game.Manager().CurrentState(), State::Menu);
 }
 
+TEST_F(DeveloperPanel, CtrlMFollowsThePointerWithItsPositionUntilPressedAgain) {
+    Game game;
+    const engine::Node& readout = game.Find("mouseDebugObject");
+
+    game.PressKey(Key::M, Key::LeftCtrl);
+    game.Hover(engine::Vec2(480.0f, 270.0f));
+    game.Step();
+    EXPECT_TRUE(readout.IsActive());
+    EXPECT_EQ(readout.GetInChildren<engine::Label>()->Text(), "(480.00, 270.00)");
+
+    game.PressKey(Key::M, Key::LeftCtrl);
+    game.Step();
+    EXPECT_FALSE(readout.IsActive());
+}
+
 TEST_F(DeveloperPanel, ShowsALoggedErrorEvenWhileHidden) {
     Game game;
     game.ExpectError("<out of cheese>");

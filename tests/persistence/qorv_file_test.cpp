@@ -110,7 +110,20 @@ TEST_F(QorvFileTest, AProcessKilledWhileSavingLeavesAWholeFile) {
     file.Write(versions[0]);
     file.Flush();
 
+    // A draft left behind shows that the kill came in the middle of a write.
+    const auto sweepDrafts = [folder = file.Path().parent_path()] {
+        int drafts = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() == ".tmp") {
+                std::filesystem::remove(entry.path());
+                ++drafts;
+            }
+        }
+        return drafts;
+    };
+
     engine::Random random;
+    int torn = 0;
     for (int round = RunSize(40, 1000); round > 0; --round) {
         const pid_t saver = fork();
         for (int turn = round; saver == 0; ++turn) {
@@ -122,7 +135,9 @@ TEST_F(QorvFileTest, AProcessKilledWhileSavingLeavesAWholeFile) {
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
         ASSERT_EQ(std::ranges::count(versions, file.Read()), 1) << round;
+        torn += sweepDrafts();
     }
+    EXPECT_GT(torn, 0);
 }
 
 } // namespace
