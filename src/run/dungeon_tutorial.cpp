@@ -94,11 +94,13 @@ void DungeonStateManager::BeginTutorial(std::shared_ptr<const TutorialStage> sta
         world_bubble = MakeTutorialBubble(canvas);
     }
 
+    // A stage that starts in place of the loot has no loot screen up yet, and keeps its bubbles on the
+    // canvas: a bubble under a hidden screen would never grow.
     BattleManager* battle = state == State::Battle ? GameManager::instance->ActiveBattle() : nullptr;
     engine::Node* holder = canvas;
     if (auto* screen = battle ? dynamic_cast<engine::Component*>(battle->View()) : nullptr) {
         holder = &screen->Self();
-    } else if (state == State::Loot && lootSelection) {
+    } else if (state == State::Loot && lootSelection && lootSelection->InLootSelection()) {
         holder = &lootSelection->Self();
     }
     for (TutorialPrompt* bubble : {canvas_bubble.Get(), world_bubble.Get()}) {

@@ -467,8 +467,8 @@ void RunAction(TutorialRun& run, const TutorialStep& step) {
     }
 }
 
-engine::Sequence DelayedAction(engine::Ref<TutorialRun> run, std::shared_ptr<const TutorialStage> stage,
-                               const TutorialStep* step, int generation, float seconds) {
+engine::Sequence DelayedAction(engine::Ref<TutorialRun> run, const TutorialStep* step, int generation,
+                               float seconds) {
     co_await engine::Seconds(seconds);
     if (run && run->Generation() == generation) {
         RunAction(*run, *step);
@@ -613,7 +613,7 @@ void ExecuteStep(TutorialRun& run, const TutorialStep& step, int number) {
     if (step.executionDelay <= 0.0f || runner == nullptr) {
         RunAction(run, step);
     } else {
-        runner->Start(DelayedAction(self, nullptr, &step, generation, step.executionDelay));
+        runner->Start(DelayedAction(self, &step, generation, step.executionDelay));
     }
 
     if (!self || run.Generation() != generation) {
