@@ -552,11 +552,25 @@ engine::Node* FindTarget(const TutorialRun& run, std::string_view name) {
             }
             return name == "SkipLootBtn" ? NodeOf(loot->skipButton.Get()) : NodeOf(loot->equipButton.Get());
         }
-        engine::Node* canvas = dungeon->UiCanvas();
-        for (int i = 0; canvas && i < canvas->ChildCount(); ++i) {
-            if (canvas->Child(i)->Name() == name) {
-                return canvas->Child(i);
+        // The canvas's own children first, then the panels that they hold, as the hand bar holds the hand.
+        std::vector<engine::Node*> level;
+        if (engine::Node* canvas = dungeon->UiCanvas()) {
+            level.push_back(canvas);
+        }
+        while (!level.empty()) {
+            std::vector<engine::Node*> below;
+            for (engine::Node* node : level) {
+                for (int i = 0; i < node->ChildCount(); ++i) {
+                    if (node->Child(i)->Name() == name) {
+                        return node->Child(i);
+                    }
+                    below.push_back(node->Child(i));
+                }
             }
+            level = std::move(below);
+        }
+        if (name == "Favour" && dungeon->favour) {
+            return &dungeon->favour->Self();
         }
     }
     return nullptr;
@@ -785,12 +799,15 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
     }
 
     engine::Node& node = bubble->Self();
-    if (centre) {
-        node.SetLocalPosition(engine::Vec3(0.0f));
-    } else if (target) {
-        engine::MoveToScreenPosition(node, engine::ScreenPositionOf(*target));
+    bubble->Follow(nullptr, {});
+    if (target) {
+        bubble->Follow(target, shift);
+    } else {
+        if (centre) {
+            node.SetLocalPosition(engine::Vec3(0.0f));
+        }
+        node.SetLocalPosition(node.LocalPosition() + engine::Vec3(shift, 0.0f));
     }
-    node.SetLocalPosition(node.LocalPosition() + engine::Vec3(shift, 0.0f));
 
     run.SetStepBubble(bubble);
     bubble->SetPrompt(anchor, step.text.Text(), size, step.executionDelay);

@@ -2,7 +2,9 @@
 
 #include "app/game_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/render/screen_space.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout.h"
 #include "interaction/input/input_manager.h"
 
 namespace ostrel {
@@ -73,6 +75,7 @@ void TutorialPrompt::SetPrompt(PromptAnchor anchor, const std::string& message, 
     }
 
     text->SetText(message);
+    engine::RebuildLayout(*panel);
     show_coro = Start(ShowAfter(delay));
 }
 
@@ -90,6 +93,19 @@ void TutorialPrompt::Hide() {
     stopShow();
     shown = false;
     Start(Shrink());
+}
+
+void TutorialPrompt::Follow(engine::Node* target, engine::Vec2 shift) {
+    followed = target;
+    followShift = shift;
+    OnLateUpdate();
+}
+
+void TutorialPrompt::OnLateUpdate() {
+    if (followed) {
+        engine::MoveToScreenPosition(Self(), engine::ScreenPositionOf(*followed));
+        Self().SetLocalPosition(Self().LocalPosition() + engine::Vec3(followShift, 0.0f));
+    }
 }
 
 std::string TutorialPrompt::Text() const {

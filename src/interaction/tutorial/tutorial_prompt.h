@@ -26,12 +26,17 @@ public:
     void RemoveHideCompleteDelegates() { HideComplete.Clear(); }
     void stopShow();
 
+    /// Keeps the origin on the target, moved by `shift`, while the target moves (a card that slides into
+    /// place, a room as the map scrolls). Null stops following.
+    void Follow(engine::Node* target, engine::Vec2 shift);
+
     /// From the moment it has fully grown until a hide begins.
     bool IsShown() const { return shown; }
     engine::Node& Panel() const { return *panel; }
     std::string Text() const;
 
 private:
+    void OnLateUpdate() override;
     engine::Sequence ShowAfter(float delay);
     engine::Sequence Shrink();
 
@@ -41,6 +46,8 @@ private:
     engine::Ref<engine::Node> panelPositions;
     engine::Ref<engine::Label> text;
     engine::SequenceHandle show_coro;
+    engine::Ref<engine::Node> followed;
+    engine::Vec2 followShift{};
     bool shown = false;
 };
 
