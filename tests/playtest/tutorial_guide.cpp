@@ -60,7 +60,7 @@ bool TutorialGuide::Act(engine::PointerDriver& pointer) {
     // A bubble is read once it has grown; a tap on it is what it asks for.
     const TutorialPrompt* bubble = run->CurrentBubble();
     if (bubble == nullptr || !bubble->IsShown() || game->Input()->IsLocked() || game->ActiveOptions() ||
-        --patience > 0) {
+        game->WhitingOut() || --patience > 0) {
         return true;
     }
 

@@ -74,6 +74,9 @@ void TutorialRun::Reset() {
 
     // What an earlier run left armed would otherwise advance this one too.
     stepComplete.Clear();
+    if (InputManager* input = InputManager::Find()) {
+        input->SubmitOverrideCallback.RemoveAll(this);
+    }
     ++generation;
     if (disarm) {
         std::exchange(disarm, nullptr)();
