@@ -125,8 +125,8 @@ void DungeonStateManager::CompleteTutorial() {
 void DungeonStateManager::TutorialCompleted() {
     current_tutorial = nullptr;
     finished_run = std::move(tutorial_run);
-    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr));
-    RetireTutorialBubble(std::exchange(world_bubble, nullptr));
+    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr), tutorial_closing);
+    RetireTutorialBubble(std::exchange(world_bubble, nullptr), tutorial_closing);
     ClearTutorialHints();
 }
 

@@ -1,6 +1,8 @@
 #include "app/game_manager.h"
 #include "battle/battle_manager.h"
 #include "engine/platform/files.h"
+#include "engine/render/canvas.h"
+#include "interaction/tutorial/tutorial_prompt.h"
 #include "interaction/tutorial/tutorial_run.h"
 #include "playtest/game_subject.h"
 #include "playtest/playtest.h"
@@ -156,6 +158,41 @@ TEST(TutorialGuide, AGameClosedInTheMiddleOfItContinues) {
         options.until = {Goal::Kind::Quests, 1};
         EXPECT_TRUE(Play(options, *MakePlayer(options), "continued").reached);
     }
+}
+
+/// The careful player, counting the bubbles that finished stages have left on the canvas that outlives the
+/// screens.
+class BubbleCounter final : public Player {
+public:
+    explicit BubbleCounter(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        if (const GameManager* game = GameManager::instance; game && game->canvas) {
+            const engine::Node& canvas = game->canvas->Self();
+            int bubbles = 0;
+            for (int i = 0; i < canvas.ChildCount(); ++i) {
+                bubbles += canvas.Child(i)->Get<TutorialPrompt>() != nullptr ? 1 : 0;
+            }
+            most = std::max(most, bubbles);
+            last = bubbles;
+        }
+        player->Act(pointer);
+    }
+
+    std::unique_ptr<Player> player;
+    int most = 0;
+    int last = 0;
+};
+
+TEST(TutorialGuide, EachFinishedStageTakesItsBubblesAway) {
+    const Options options{.seed = 4, .until = {Goal::Kind::Quests, 1}};
+    BubbleCounter counter(options);
+    Play(options, counter, "counting bubbles");
+
+    // A stage's two bubbles shrink there once it ends; left behind, five stages would leave ten.
+    EXPECT_GT(counter.most, 0);
+    EXPECT_LE(counter.most, 2);
+    EXPECT_EQ(counter.last, 0);
 }
 
 TEST(TutorialGuide, TheMonkeyCannotLockItUp) {

@@ -287,6 +287,9 @@ private:
     std::shared_ptr<TutorialRun> finished_run;
     engine::Ref<TutorialPrompt> canvas_bubble;
     engine::Ref<TutorialPrompt> world_bubble;
+
+    /// The screen is going, and its bubbles with it.
+    bool tutorial_closing = false;
 };
 
 } // namespace ostrel

@@ -51,8 +51,8 @@ void OstrelStateManager::TutorialComplete() {
         ostrel->CompleteOstrelTutorial(std::exchange(current_tutorial, nullptr)->AssetName());
     }
     finished_run = std::move(tutorial_run);
-    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr));
-    RetireTutorialBubble(std::exchange(world_bubble, nullptr));
+    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr), tutorial_closing);
+    RetireTutorialBubble(std::exchange(world_bubble, nullptr), tutorial_closing);
     ClearTutorialHints();
 }
 

@@ -134,7 +134,9 @@ engine::Sequence TutorialPrompt::Shrink() {
     panel->Tween().Scale(0.0f, 0.2f / AnimationSpeed());
     arrow->Tween().Scale(0.0f, 0.15f / AnimationSpeed());
     co_await engine::Seconds(0.2f / AnimationSpeed());
-    HideComplete.FireAndClear();
+
+    // Emptied first: the next step may hide this bubble again from inside the call.
+    HideComplete.TakeAndFire();
 }
 
 } // namespace ostrel

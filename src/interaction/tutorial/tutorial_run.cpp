@@ -569,8 +569,12 @@ TutorialPrompt* MakeTutorialBubble(engine::Node* parent) {
     return bubble;
 }
 
-void RetireTutorialBubble(TutorialPrompt* bubble) {
+void RetireTutorialBubble(TutorialPrompt* bubble, bool atOnce) {
     if (bubble == nullptr) {
+        return;
+    }
+    if (atOnce) {
+        bubble->Self().Destroy();
         return;
     }
 

@@ -139,8 +139,9 @@ namespace ostrel {
 /// A bubble from the template "TutorialPrompt", hidden until a step shows it.
 TutorialPrompt* MakeTutorialBubble(engine::Node* parent);
 
-/// Moves the bubble under the application's canvas, shrinks it away and then destroys it.
-void RetireTutorialBubble(TutorialPrompt* bubble);
+/// Moves the bubble under the application's canvas, shrinks it away and then destroys it; while its screen
+/// is being torn down, at once.
+void RetireTutorialBubble(TutorialPrompt* bubble, bool atOnce);
 
 /// What every controller does once its stage has ended: the hint bar goes, and so does a pending click.
 void ClearTutorialHints();
