@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "interaction/audio/sound_manager.h"
+#include "interaction/tutorial/tutorial_run.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "presentation/battle/favour.h"
@@ -384,7 +385,9 @@ void DungeonStateManager::InputTrigger(float dir) {
 
 void DungeonStateManager::onStyleChange(ControllerStyle style, ControllerStyle oldStyle) {
     if (InTutorial()) {
-        // STAND-IN: the running stage moves its hint for the new style.
+        if (tutorial_run) {
+            tutorial_run->SetLabelPrompt(style, {}, false, false);
+        }
         return;
     }
 

@@ -156,6 +156,7 @@ void DungeonStateManager::OnDisabled() {
 }
 
 void DungeonStateManager::ReleaseBoardState() {
+    tutorial_closing = true;
     CompleteTutorial();
     SoundManager::SurpressSFX(false);
     CommonDungeonManager::ReleaseBoardState();

@@ -26,6 +26,8 @@ class LootSelection;
 class MonsterData;
 class ObjectiveColumn;
 class TreasureData;
+class TutorialPrompt;
+class TutorialRun;
 class TutorialStage;
 struct FavourData;
 struct LayoutTile;
@@ -106,6 +108,12 @@ public:
 
     bool InTutorial() const { return current_tutorial != nullptr; }
     const TutorialStage* CurrentTutorial() const { return current_tutorial.get(); }
+
+    /// The running stage's steps and bubbles; null without one.
+    TutorialRun* RunningTutorial() const { return tutorial_run.get(); }
+
+    /// The screen's canvas, whose children a tutorial names.
+    engine::Node* UiCanvas() const { return canvas; }
     bool CanTutorial() const;
 
     /// Starts the stage that is due at the battle's present state, if there is one.
@@ -309,6 +317,7 @@ private:
     bool CheckForTutorial(const std::function<bool(const TutorialStage&)>& isDue);
     void BeginTutorial(std::shared_ptr<const TutorialStage> stage);
     void CompleteTutorial();
+    void TutorialCompleted();
     void RunNoTutorialStage();
     void AskAboutTutorial();
     void EnableTutorials(bool wanted);
@@ -403,6 +412,15 @@ private:
     bool tutorials_enabled = true;
     std::shared_ptr<const TutorialStage> current_tutorial;
     State tut_wait_state = State::None;
+    std::shared_ptr<TutorialRun> tutorial_run;
+
+    /// A finished run stays until the next one, since it may still be on the stack when it ends.
+    std::shared_ptr<TutorialRun> finished_run;
+    engine::Ref<TutorialPrompt> canvas_bubble;
+    engine::Ref<TutorialPrompt> world_bubble;
+
+    /// The screen is going, and its bubbles with it.
+    bool tutorial_closing = false;
 };
 
 } // namespace ostrel

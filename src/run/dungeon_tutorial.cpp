@@ -1,9 +1,13 @@
 #include "app/widgets/confirm_prompt.h"
 #include "battle/battle_manager.h"
+#include "battle/views/battle_view.h"
 #include "content/quests/quest_data.h"
 #include "home/model/ostrel.h"
+#include "interaction/tutorial/tutorial_prompt.h"
+#include "interaction/tutorial/tutorial_run.h"
 #include "interaction/tutorial/tutorial_stage.h"
 #include "run/dungeon_state_manager.h"
+#include "run/loot/loot_selection.h"
 
 namespace ostrel {
 
@@ -79,15 +83,60 @@ bool DungeonStateManager::CheckForTutorial(const std::function<bool(const Tutori
     return false;
 }
 
-// STAND-IN: these three make the prompts and run the stage's steps once there is something to run them.
 void DungeonStateManager::BeginTutorial(std::shared_ptr<const TutorialStage> stage) {
-    current_tutorial = std::move(stage);
+    current_tutorial = stage;
+    finished_run = std::exchange(tutorial_run, std::make_shared<TutorialRun>(std::move(stage)));
+    TutorialRun& run = *tutorial_run;
+    run.Reset();
+
+    if (!canvas_bubble) {
+        canvas_bubble = MakeTutorialBubble(canvas);
+        world_bubble = MakeTutorialBubble(canvas);
+    }
+
+    // A stage that starts in place of the loot has no loot screen up yet, and keeps its bubbles on the
+    // canvas: a bubble under a hidden screen would never grow.
+    BattleManager* battle = state == State::Battle ? GameManager::instance->ActiveBattle() : nullptr;
+    engine::Node* holder = canvas;
+    if (auto* screen = battle ? dynamic_cast<engine::Component*>(battle->View()) : nullptr) {
+        holder = &screen->Self();
+    } else if (state == State::Loot && lootSelection && lootSelection->InLootSelection()) {
+        holder = &lootSelection->Self();
+    }
+    for (TutorialPrompt* bubble : {canvas_bubble.Get(), world_bubble.Get()}) {
+        if (bubble && holder) {
+            bubble->Self().SetParent(holder, engine::Keep::LocalPose);
+            bubble->Self().SetAsLastSibling();
+        }
+    }
+
+    run.Bind(this, battle, nullptr, canvas_bubble, world_bubble);
+    run.CompleteCallback.Add(this, &DungeonStateManager::TutorialCompleted);
+    run.GetNextStep();
 }
 
 void DungeonStateManager::CompleteTutorial() {
+    if (tutorial_run && !tutorial_run->IsComplete()) {
+        tutorial_run->Complete();
+    }
     current_tutorial = nullptr;
 }
 
-void DungeonStateManager::RunNoTutorialStage() {}
+void DungeonStateManager::TutorialCompleted() {
+    current_tutorial = nullptr;
+    finished_run = std::move(tutorial_run);
+    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr), tutorial_closing);
+    RetireTutorialBubble(std::exchange(world_bubble, nullptr), tutorial_closing);
+    ClearTutorialHints();
+}
+
+void DungeonStateManager::RunNoTutorialStage() {
+    finished_run = std::make_shared<TutorialRun>(quest->noTutorialStage);
+    TutorialRun& run = *finished_run;
+    run.Reset();
+    run.Bind(this, nullptr, nullptr, nullptr, nullptr);
+    run.GetNextStep();
+    run.Unbind();
+}
 
 } // namespace ostrel

@@ -1,5 +1,9 @@
 #include "playtest/game_subject.h"
 
+#include "interaction/tutorial/tutorial_prompt.h"
+#include "interaction/tutorial/tutorial_run.h"
+#include "playtest/tutorial_guide.h"
+
 #include "app/boot.h"
 #include "app/game_manager.h"
 #include "app/title/menu_state_manager.h"
@@ -60,6 +64,19 @@ void GameSubject::Observe(Tally& tally) {
 }
 
 std::string GameSubject::ScreenState() const {
+    std::string screen = ScreenWithoutBubble();
+    const TutorialRun* tutorial = TutorialGuide::Running();
+    const TutorialPrompt* bubble = tutorial ? tutorial->CurrentBubble() : nullptr;
+    if (screen.empty() || bubble == nullptr || !bubble->IsShown()) {
+        return screen;
+    }
+
+    // Each bubble gets a picture of its own.
+    const std::string& stage = tutorial->Name();
+    return fmt::format("{}-{}{}", screen, stage.substr(stage.rfind('/') + 1), tutorial->StepNumber());
+}
+
+std::string GameSubject::ScreenWithoutBubble() const {
     const GameManager* game = GameManager::instance;
     if (!game || game->WhitingOut()) {
         return {};

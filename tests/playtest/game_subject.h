@@ -18,6 +18,7 @@ public:
 
 private:
     void ApplySettings();
+    std::string ScreenWithoutBubble() const;
 
     Options options;
     std::optional<QuestLauncher> launcher;

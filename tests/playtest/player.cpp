@@ -4,6 +4,7 @@
 #include "playtest/home_player.h"
 #include "playtest/monkey_player.h"
 #include "playtest/quest_player.h"
+#include "playtest/tutorial_guide.h"
 
 namespace ostrel::playtest {
 
@@ -13,7 +14,9 @@ namespace {
 class WholeGamePlayer final : public Player {
 public:
     explicit WholeGamePlayer(const Options& options)
-        : battle(options.player, options.seed), quest(options.player, options.seed) {
+        : battle(options.player, options.seed),
+          quest(options.player, options.seed),
+          guide(options.player, options.seed) {
         // A run that is set up in one quest never stays at home.
         if (!options.quest && !options.heroClass) {
             home.emplace(options.player, options.seed);
@@ -21,6 +24,9 @@ public:
     }
 
     void Act(engine::PointerDriver& pointer) override {
+        if (guide.Act(pointer)) {
+            return;
+        }
         battle.Act(pointer);
         quest.Act(pointer);
         if (home) {
@@ -31,6 +37,7 @@ public:
 private:
     BattlePlayer battle;
     QuestPlayer quest;
+    TutorialGuide guide;
     std::optional<HomePlayer> home;
 };
 

@@ -7,8 +7,11 @@
 #include "engine/render/screen_space.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picking.h"
+#include "interaction/tutorial/tutorial_actions.h"
+#include "interaction/tutorial/tutorial_run.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
+#include "playtest/tutorial_guide.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_battle_card.h"
@@ -126,7 +129,9 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
     }
 
     std::optional<Placement> placement;
-    if (careful) {
+    if (const std::optional<Placement> asked = TutorialPlacement(run)) {
+        placement = asked;
+    } else if (careful) {
         const QuestPlan plan(run);
         placement = plan.BestPlacement();
         if (!placement && ((plan.WantsLure() && TryFavour(pointer, run, TreasureFavour)) ||
@@ -144,6 +149,23 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
     } else {
         pointer.Tap(run.handBar->endturn_btn);
     }
+}
+
+std::optional<Placement> QuestPlayer::TutorialPlacement(const DungeonStateManager& run) {
+    const TutorialRun* tutorial = TutorialGuide::Running();
+    const TutorialStep* step = tutorial ? tutorial->CurrentStep() : nullptr;
+    if (step == nullptr || step->advanceTrigger != TutorialStep::AdvanceTrigger::PlayCard) {
+        return std::nullopt;
+    }
+
+    // The bubble names the card; any cell that takes it will do.
+    const Card* wanted = run.CardInHand(ParseWhole(step->advanceTriggerId));
+    for (const Placement& placement : LegalPlacements(run)) {
+        if (placement.card.get() == wanted) {
+            return placement;
+        }
+    }
+    return std::nullopt;
 }
 
 bool QuestPlayer::TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost) {

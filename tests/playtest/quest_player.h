@@ -20,6 +20,9 @@ public:
 private:
     void TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& run);
     void GiveUp(engine::PointerDriver& pointer);
+
+    /// The card that a tutorial bubble asks for, on a cell that takes it.
+    static std::optional<Placement> TutorialPlacement(const DungeonStateManager& run);
     bool TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost);
     void Place(engine::PointerDriver& pointer, DungeonStateManager& run, const Placement& placement);
     void AnswerPresenter(engine::PointerDriver& pointer, const DungeonStateManager& run);

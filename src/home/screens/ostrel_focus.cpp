@@ -14,6 +14,7 @@
 #include "home/screens/unlock_slot.h"
 #include "home/screens/unlock_tree.h"
 #include "home/screens/wendrake_list.h"
+#include "interaction/tutorial/tutorial_run.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "presentation/cards/card_carosel.h"
@@ -222,7 +223,9 @@ INavigable* OstrelStateManager::FocusAfterMouse() const {
 
 void OstrelStateManager::onStyleChange(ControllerStyle style, ControllerStyle oldStyle) {
     if (InTutorial()) {
-        // STAND-IN: the stage's hint follows the style here.
+        if (tutorial_run) {
+            tutorial_run->SetLabelPrompt(style, {}, false, false);
+        }
         return;
     }
 

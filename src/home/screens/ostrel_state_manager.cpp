@@ -101,6 +101,7 @@ void OstrelStateManager::ReleaseBoardState() {
         // The clip that would have unlocked it goes with the scene.
         input->Unlock();
     }
+    tutorial_closing = true;
     if (InTutorial()) {
         TutorialComplete();
     }

@@ -24,6 +24,8 @@ class OstrelMap;
 class OstrelRoomZoomer;
 class OstrelUnlockSplash;
 class TrophyRoom;
+class TutorialPrompt;
+class TutorialRun;
 class TutorialStage;
 class UnlockTree;
 class WendrakeList;
@@ -136,6 +138,12 @@ public:
     // Tutorials: ostrel_tutorial.cpp
 
     bool InTutorial() const { return current_tutorial != nullptr; }
+
+    /// The running stage's steps and bubbles; null without one.
+    TutorialRun* RunningTutorial() const { return tutorial_run.get(); }
+
+    /// The plate behind the gold counter, which a tutorial points at.
+    engine::Node* GoldHolder() const;
 
     /// On reaching that state, `TutorialWaitCallback` takes the place of its entry action.
     void SetTutorialWait(State awaited) { tut_wait_state = awaited; }
@@ -273,6 +281,15 @@ private:
     bool tutorials_enabled = false;
     std::shared_ptr<const TutorialStage> current_tutorial;
     State tut_wait_state = State::None;
+    std::shared_ptr<TutorialRun> tutorial_run;
+
+    /// A finished run stays until the next one, since it may still be on the stack when it ends.
+    std::shared_ptr<TutorialRun> finished_run;
+    engine::Ref<TutorialPrompt> canvas_bubble;
+    engine::Ref<TutorialPrompt> world_bubble;
+
+    /// The screen is going, and its bubbles with it.
+    bool tutorial_closing = false;
 };
 
 } // namespace ostrel

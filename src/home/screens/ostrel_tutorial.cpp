@@ -1,6 +1,9 @@
+#include "engine/text/label.h"
 #include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/prompt.h"
+#include "interaction/tutorial/tutorial_prompt.h"
+#include "interaction/tutorial/tutorial_run.h"
 #include "interaction/tutorial/tutorial_stage.h"
 
 namespace ostrel {
@@ -23,20 +26,38 @@ bool OstrelStateManager::CheckForTutorial() {
     return true;
 }
 
-// STAND-IN: makes the two bubbles (under `canvas` and `tutorialPromptHolder`) and runs the stage's first
-// step.
 void OstrelStateManager::StartTutorial() {
-    TutorialComplete();
-    SetState(state, {.retry = true});
+    finished_run = std::exchange(tutorial_run, std::make_shared<TutorialRun>(current_tutorial));
+    TutorialRun& run = *tutorial_run;
+    run.Reset();
+
+    if (!canvas_bubble) {
+        canvas_bubble = MakeTutorialBubble(canvas);
+        world_bubble = MakeTutorialBubble(canvas);
+    }
+    run.Bind(nullptr, nullptr, this, canvas_bubble, world_bubble);
+    run.CompleteCallback.Add(this, &OstrelStateManager::TutorialComplete);
+    run.GetNextStep();
 }
 
 void OstrelStateManager::TutorialComplete() {
-    ostrel->CompleteOstrelTutorial(std::exchange(current_tutorial, nullptr)->AssetName());
-
-    // STAND-IN: both bubbles and the hint bar lose their hooks and are hidden here.
-    if (InputManager* input = InputManager::Find()) {
-        input->RemoveInvokeSubmitOverrideDelegates();
+    if (tutorial_run && !tutorial_run->IsComplete()) {
+        // Ended from outside: completing calls this once more, and that does the rest.
+        tutorial_run->Complete();
+        return;
     }
+
+    if (current_tutorial) {
+        ostrel->CompleteOstrelTutorial(std::exchange(current_tutorial, nullptr)->AssetName());
+    }
+    finished_run = std::move(tutorial_run);
+    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr), tutorial_closing);
+    RetireTutorialBubble(std::exchange(world_bubble, nullptr), tutorial_closing);
+    ClearTutorialHints();
+}
+
+engine::Node* OstrelStateManager::GoldHolder() const {
+    return displayGold ? displayGold->Self().Parent() : nullptr;
 }
 
 } // namespace ostrel

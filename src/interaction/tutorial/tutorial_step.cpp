@@ -39,10 +39,25 @@ void TutorialStep::Describe(engine::Schema<TutorialStep>& schema) {
     schema.Field("cards", &TutorialStep::cards);
     schema.Shorthand("action");
 
+    // A stage waits for ever on a step that nothing can advance.
     schema.AfterRead([](const TutorialStep& step) {
         Require(step.advanceTrigger != AdvanceTrigger::Time &&
                     step.advanceTrigger != AdvanceTrigger::PlayBattleCard,
                 "nothing ever fires this trigger");
+        if (step.action == Action::Prompt) {
+            Require(step.advanceTrigger != AdvanceTrigger::None,
+                    "a bubble needs a trigger that dismisses it");
+            Require(step.advanceDismiss, "a bubble that its trigger does not dismiss is never dismissed");
+            return;
+        }
+
+        const bool waits = step.action == Action::WaitForBattleState ||
+                           step.action == Action::WaitForDungeonState ||
+                           step.action == Action::WaitForOstrelState;
+        const bool barkClick =
+            step.action == Action::HeroBark && step.advanceTrigger == AdvanceTrigger::Click;
+        Require(waits || barkClick || step.advanceTrigger == AdvanceTrigger::None,
+                "only a bubble waits for the player; this step would never complete");
     });
 }
 

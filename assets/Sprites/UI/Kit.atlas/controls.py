@@ -51,6 +51,8 @@ def draw_frames(atlas):
 def draw_discs(atlas):
     atlas.add("roundButton", 160, raised(circle(80, 80, 68, CARD, width=OUTLINE), seed=1), trim=False)
     atlas.add("knob", 96, raised(circle(48, 48, 36, CARD, width=OUTLINE), seed=9), trim=False)
+    # Points up; a tutorial bubble turns it towards what it speaks of.
+    atlas.add("pointer", 128, raised(polygon([(64, 14), (114, 110), (14, 110)], CARD, width=OUTLINE), seed=12), pivot=(0.5, 0.9))
     atlas.add("checkbox", 96, raised(box((96, 96), CARD, 12, width=OUTLINE), seed=11), trim=False)
     atlas.add("disc", 160, inked(circle(80, 80, 76, WHITE), seed=1))
     atlas.add("glow", 256, blur(circle(128, 128, 70, WHITE), softness=24), scale=0.5)

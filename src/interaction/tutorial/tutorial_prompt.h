@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "interaction/tutorial/tutorial_step.h"
+
+namespace engine {
+class Label;
+}
+
+namespace ostrel {
+
+/// The tutorial's speech bubble: a panel of text and an arrow that points at the bubble's origin. It grows
+/// in after a delay and shrinks away when its step is done.
+class TutorialPrompt : public engine::Component {
+public:
+    static void Describe(engine::Schema<TutorialPrompt>& schema);
+
+    /// Shows `text` with the panel and the arrow on the `anchor` side of the origin.
+    void SetPrompt(PromptAnchor anchor, const std::string& text, engine::Vec2 size, float delay);
+
+    /// Locks input and shrinks the bubble; `HideComplete` fires once it is gone.
+    void Hide();
+
+    /// Fired and cleared when a hide has finished.
+    engine::Event<> HideComplete;
+    void RemoveHideCompleteDelegates() { HideComplete.Clear(); }
+    void stopShow();
+
+    /// Keeps the origin on the target, moved by `shift`, while the target moves (a card that slides into
+    /// place, a room as the map scrolls). Null stops following.
+    void Follow(engine::Node* target, engine::Vec2 shift);
+
+    /// From the moment it has fully grown until a hide begins.
+    bool IsShown() const { return shown; }
+    engine::Node& Panel() const { return *panel; }
+    std::string Text() const;
+
+private:
+    void OnLateUpdate() override;
+    engine::Sequence ShowAfter(float delay);
+    engine::Sequence Shrink();
+
+    engine::Ref<engine::Node> arrow;
+    engine::Ref<engine::Node> panel;
+    engine::Ref<engine::Node> arrowPositions;
+    engine::Ref<engine::Node> panelPositions;
+    engine::Ref<engine::Label> text;
+    engine::SequenceHandle show_coro;
+    engine::Ref<engine::Node> followed;
+    engine::Vec2 followShift{};
+    bool shown = false;
+};
+
+} // namespace ostrel

@@ -1,0 +1,610 @@
+#include "interaction/tutorial/tutorial_run.h"
+
+#include "app/game_manager.h"
+#include "app/prefab_cache.h"
+#include "battle/battle_card.h"
+#include "battle/battle_entity.h"
+#include "battle/battle_manager.h"
+#include "battle/card_data.h"
+#include "battle/hero_battle_entity.h"
+#include "battle/monster_battle_entity.h"
+#include "battle/views/battle_view.h"
+#include "battle/views/battle_view_parts.h"
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/hero_views.h"
+#include "content/locale/locale_manager.h"
+#include "engine/core/strings.h"
+#include "engine/render/canvas.h"
+#include "home/screens/ostrel_state_manager.h"
+#include "interaction/input/prompt.h"
+#include "interaction/tutorial/tutorial_actions.h"
+#include "interaction/tutorial/tutorial_prompt.h"
+#include "presentation/battle/favour.h"
+#include "presentation/cards/mono_card.h"
+#include "run/dungeon_state_manager.h"
+#include "run/loot/loot_selection.h"
+
+namespace ostrel {
+
+namespace {
+
+using Trigger = TutorialStep::AdvanceTrigger;
+
+const QorvString* UIString(std::string_view id) {
+    const LocaleManager* locale = LocaleManager::Instance();
+    return locale && !id.empty() ? locale->GetUIStringObj(id) : nullptr;
+}
+
+Prompt* ApplicationBar() {
+    return GameManager::instance ? GameManager::instance->labelPrompt.Get() : nullptr;
+}
+
+Prompt* BattleBar(BattleManager* battle) {
+    return battle && battle->View() ? battle->View()->ScrollPrompt() : nullptr;
+}
+
+InputManager::ControllerStyle CurrentStyle() {
+    const InputManager* input = InputManager::Find();
+    return input ? input->CurrentStyle() : InputManager::ControllerStyle::Mouse;
+}
+
+} // namespace
+
+TutorialRun::TutorialRun(std::shared_ptr<const TutorialStage> stage) : stage(std::move(stage)) {}
+
+TutorialRun::~TutorialRun() {
+    if (disarm) {
+        std::exchange(disarm, nullptr)();
+    }
+}
+
+const std::string& TutorialRun::Name() const {
+    return stage->AssetName();
+}
+
+void TutorialRun::Reset() {
+    step = 0;
+    Unbind();
+    override_mouse_prompt = nullptr;
+    override_other_prompt = nullptr;
+    mouse_prompt = touch_prompt = other_prompt = nullptr;
+    cur_step = nullptr;
+    completed = false;
+
+    // What an earlier run left armed would otherwise advance this one too.
+    stepComplete.Clear();
+    if (InputManager* input = InputManager::Find()) {
+        input->SubmitOverrideCallback.RemoveAll(this);
+    }
+    ++generation;
+    if (disarm) {
+        std::exchange(disarm, nullptr)();
+    }
+}
+
+void TutorialRun::Bind(DungeonStateManager* dungeon, BattleManager* battle, OstrelStateManager* home,
+                       TutorialPrompt* canvasBubble, TutorialPrompt* worldBubble) {
+    dm = dungeon;
+    bm = battle;
+    gm = home;
+    canvasPrompt = canvasBubble;
+    worldPrompt = worldBubble;
+}
+
+void TutorialRun::Unbind() {
+    dm = nullptr;
+    bm = nullptr;
+    gm = nullptr;
+}
+
+DungeonStateManager* TutorialRun::Dungeon() const {
+    return dynamic_cast<DungeonStateManager*>(dm.Get());
+}
+
+BattleManager* TutorialRun::Battle() const {
+    return bm.Get();
+}
+
+OstrelStateManager* TutorialRun::Home() const {
+    return dynamic_cast<OstrelStateManager*>(gm.Get());
+}
+
+TutorialPrompt* TutorialRun::CanvasBubble() const {
+    return dynamic_cast<TutorialPrompt*>(canvasPrompt.Get());
+}
+
+TutorialPrompt* TutorialRun::WorldBubble() const {
+    return dynamic_cast<TutorialPrompt*>(worldPrompt.Get());
+}
+
+TutorialPrompt* TutorialRun::CurrentBubble() const {
+    return dynamic_cast<TutorialPrompt*>(stepPrompt.Get());
+}
+
+engine::Component* TutorialRun::Runner() const {
+    if (OstrelStateManager* home = Home()) {
+        return home;
+    }
+    return Dungeon();
+}
+
+void TutorialRun::SetStepBubble(TutorialPrompt* bubble) {
+    stepPrompt = bubble;
+}
+
+void TutorialRun::GetNextStep() {
+    const TutorialStep* next = nullptr;
+    if (step < std::ssize(stage->steps)) {
+        next = &stage->steps[step];
+        ++step;
+    }
+
+    prev_exec_delay =
+        cur_step && cur_step->action != TutorialStep::Action::Prompt ? cur_step->executionDelay : 0.0f;
+    mouse_prompt = touch_prompt = other_prompt = nullptr;
+    target_name.clear();
+    has_target = false;
+    cur_step = next;
+    stepPrompt = nullptr;
+    stepComplete.Clear();
+    if (disarm) {
+        std::exchange(disarm, nullptr)();
+    }
+
+    if (next == nullptr) {
+        Complete();
+        return;
+    }
+
+    engine::Vec2 offset{};
+    const int number = step;
+    using Action = TutorialStep::Action;
+    if (next->action == Action::WaitForBattleState && Battle()) {
+        Battle()->tutWaitCallback.Add(this, [this, number] { CompleteStep(number); });
+        Battle()->SetTutorialWait(next->battleState);
+        stepComplete.Add(this, &TutorialRun::GetNextStep);
+    } else if (next->action == Action::WaitForOstrelState && Home()) {
+        Home()->TutorialWaitCallback.Add(this, [this, number] { CompleteStep(number); });
+        Home()->SetTutorialWait(next->ostrelState);
+        stepComplete.Add(this, &TutorialRun::GetNextStep);
+    } else if (next->action == Action::WaitForDungeonState && Dungeon()) {
+        Dungeon()->tutWaitCallback.Add(this, [this, number] { CompleteStep(number); });
+        Dungeon()->SetTutorialWait(next->dungeonState);
+        stepComplete.Add(this, &TutorialRun::GetNextStep);
+    } else {
+        ArmTrigger(*next, offset);
+    }
+
+    if (prev_exec_delay > 0.0f && Runner()) {
+        prompt_coro = Runner()->Start(DelayedHint(prev_exec_delay + 0.001f, offset));
+    } else {
+        SetLabelPrompt(CurrentStyle(), offset, true, true);
+    }
+
+    ExecuteStep(*this, *next, number);
+}
+
+engine::Sequence TutorialRun::DelayedHint(float seconds, engine::Vec2 offset) {
+    co_await engine::Seconds(seconds);
+    prompt_coro = {};
+    SetLabelPrompt(CurrentStyle(), offset, true, true);
+}
+
+void TutorialRun::CompleteStep(int stepNumber) {
+    if (stepNumber == step && !completed) {
+        stepComplete.TakeAndFire();
+    }
+}
+
+void TutorialRun::Advance() {
+    stepComplete.Clear();
+    stepComplete.Add(this, &TutorialRun::HideCurrentStep);
+    if (cur_step && cur_step->advanceDismiss) {
+        HideStep();
+    }
+}
+
+void TutorialRun::HideStep() {
+    TutorialPrompt* bubble = CurrentBubble();
+    if (bubble == nullptr) {
+        return;
+    }
+
+    const int number = step;
+    bubble->HideComplete.Add(this, [this, number] { CompleteStep(number); });
+    bubble->Hide();
+}
+
+void TutorialRun::SetHints(const char* mouse, const char* touch, const char* other) {
+    mouse_prompt = mouse ? UIString(mouse) : nullptr;
+    touch_prompt = touch ? UIString(touch) : nullptr;
+    other_prompt = other ? UIString(other) : nullptr;
+}
+
+void TutorialRun::ArmTrigger(const TutorialStep& next, engine::Vec2& offset) {
+    switch (next.advanceTrigger) {
+    case Trigger::None:
+        stepComplete.Add(this, &TutorialRun::HideCurrentStep);
+        break;
+    case Trigger::Click:
+        if (InputManager* input = InputManager::Find()) {
+            input->SubmitOverrideCallback.Add(this, &TutorialRun::OnSubmit);
+        }
+        SetHints("prompt_click_continue", "prompt_touch_continue", "prompt_submit_continue");
+        break;
+    case Trigger::PlayCard:
+        ArmPlayCard(next, offset);
+        break;
+    case Trigger::EndTurn:
+        if (DungeonStateManager* dungeon = Dungeon()) {
+            dungeon->endTurnCallback.Add(this, &TutorialRun::Advance);
+        }
+        SetHints("prompt_click_endturn", nullptr, "prompt_hold_entturn");
+        break;
+    case Trigger::Examine:
+        ArmExamine(next);
+        break;
+    case Trigger::Ostrel:
+        if (OstrelStateManager* home = Home()) {
+            if (next.advanceTriggerId == "Map") {
+                home->MapOpenCallback.Add(this, &TutorialRun::Advance);
+            } else if (next.advanceTriggerId == "Adventure") {
+                home->AdventureOpenCallback.Add(this, &TutorialRun::Advance);
+            } else if (next.advanceTriggerId == "EnterDungeon") {
+                home->EnterDungeonCallback.Add(this, &TutorialRun::Advance);
+            }
+        }
+        break;
+    case Trigger::PlayBattleCard:
+    case Trigger::Time:
+        break;
+    }
+}
+
+void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
+    const int index = ParseWhole(next.advanceTriggerId);
+    auto named = [this](const ICard& data) {
+        target_name = data.GetName();
+        has_target = true;
+    };
+
+    if (OstrelStateManager* home = Home()) {
+        Card* card = home->CardInHand(index);
+        home->CopyNavsForTutorial();
+        home->useTutorialNavsForHandNavRebuild = true;
+        engine::Ref<engine::Object> held = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
+        home->CardPlayedOverrideCallback.Add(this, [this, held] {
+            if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
+                view->SetForceHighlight(false);
+            }
+            if (OstrelStateManager* screen = Home()) {
+                screen->ClearNavList();
+                screen->useTutorialNavsForHandNavRebuild = false;
+            }
+            Advance();
+        });
+        if (next.highlight) {
+            offset = {0.0f, 150.0f};
+            if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
+                view->SetForceHighlight(true);
+            }
+        }
+        if (card) {
+            named(*card->Data());
+            SetHints("prompt_drag_room", nullptr, "prompt_play_room");
+        }
+        return;
+    }
+
+    if (BattleManager* battle = Battle()) {
+        engine::Ref<engine::Object> held;
+        if (battle->hero && index >= 0 && index < std::ssize(battle->hero->cards.hand)) {
+            const BattleCardPtr& card = battle->hero->cards.hand[index];
+            held = dynamic_cast<engine::Object*>(card->ViewCard.Get());
+            target_name = card->Data ? card->Data->cardTitle.Text() : "";
+            has_target = card->Data != nullptr;
+        }
+        battle->cardPlayedCallback.Add(this, [this, held] {
+            if (auto* view = dynamic_cast<IBattleViewCard*>(held.Get())) {
+                view->SetForceHighlight(false);
+            }
+            if (DungeonStateManager* dungeon = Dungeon()) {
+                dungeon->ClearNavList();
+            }
+            Advance();
+        });
+        if (next.highlight) {
+            if (auto* view = dynamic_cast<IBattleViewCard*>(held.Get())) {
+                view->SetForceHighlight(true);
+            }
+        }
+        SetHints("prompt_click_play", nullptr, "prompt_submit_play");
+        return;
+    }
+
+    DungeonStateManager* dungeon = Dungeon();
+    if (dungeon == nullptr) {
+        return;
+    }
+
+    if (dungeon->CurrentState() == DungeonState::Loot && dungeon->lootSelection) {
+        LootSelection& loot = *dungeon->lootSelection;
+        const auto& cards = loot.Cards();
+        // A loot card that is not there is left unlit; the step still waits for the choice.
+        Card* card = index >= 0 && index < std::ssize(cards) ? cards[index].get() : nullptr;
+        loot.SelectionCallback.Add(this, [this] {
+            if (DungeonStateManager* run = Dungeon(); run && run->lootSelection) {
+                for (const auto& each : run->lootSelection->Cards()) {
+                    if (MonoCard* view = CommonDungeonManager::ViewOf(*each)) {
+                        view->SetForceHighlight(false);
+                    }
+                }
+                run->ClearNavList();
+            }
+            Advance();
+        });
+        if (next.highlight && card) {
+            if (MonoCard* view = CommonDungeonManager::ViewOf(*card)) {
+                view->SetForceHighlight(true);
+            }
+        }
+        return;
+    }
+
+    Card* card = dungeon->CardInHand(index);
+    dungeon->CopyNavsForTutorial();
+    dungeon->useTutorialNavsForHandNavRebuild = true;
+    engine::Ref<engine::Object> held = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
+    dungeon->cardPlayedOverrideCallback.Add(this, [this, held] {
+        if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
+            view->SetForceHighlight(false);
+        }
+        if (DungeonStateManager* run = Dungeon()) {
+            run->ClearNavList();
+            run->useTutorialNavsForHandNavRebuild = false;
+        }
+        Advance();
+    });
+    if (next.highlight) {
+        offset = {0.0f, 150.0f};
+        if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
+            view->SetForceHighlight(true);
+        }
+    }
+    if (card) {
+        named(*card->Data());
+        if (card->type == CardType::TILE) {
+            SetHints("prompt_drag_room", nullptr, "prompt_play_room");
+        } else {
+            SetHints("prompt_place_target", nullptr, "prompt_play_target");
+        }
+    }
+}
+
+void TutorialRun::ArmExamine(const TutorialStep& next) {
+    const std::vector<std::string> parts = engine::Split(engine::Trim(next.advanceTriggerId), ':');
+    if (parts.size() == 1) {
+        if (parts[0] == "Favour") {
+            if (DungeonStateManager* dungeon = Dungeon(); dungeon && dungeon->favour) {
+                dungeon->favour->FavourOpenedCallback.Add(this, &TutorialRun::Advance);
+            }
+            SetHints("prompt_hover_favour", "prompt_tap_favour", "prompt_toggle_favour");
+        }
+        return;
+    }
+
+    if (parts.size() < 2) {
+        return;
+    }
+
+    if (parts[0] == "CARD") {
+        SetHints("prompt_examine_hover_loot", "prompt_examine_tap_loot", "prompt_examine_nav_loot");
+        DungeonStateManager* dungeon =
+            GameManager::instance ? GameManager::instance->ActiveDungeon() : nullptr;
+        if (dungeon == nullptr) {
+            return;
+        }
+
+        const int index = ParseWhole(parts[1]);
+        Card* card = nullptr;
+        if (dungeon->CurrentState() == DungeonState::Loot && dungeon->lootSelection) {
+            const auto& cards = dungeon->lootSelection->Cards();
+            card = index >= 0 && index < std::ssize(cards) ? cards[index].get() : nullptr;
+        } else {
+            card = dungeon->CardInHand(index);
+        }
+        MonoCard* view = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
+        if (view == nullptr) {
+            return;
+        }
+
+        const engine::Listener listener =
+            view->ExamineCallback.Add(this, [this](CardEvent&) { ExamineDone(); });
+        engine::Ref<engine::Object> held = view;
+        disarm = [held, listener] {
+            if (auto* card = dynamic_cast<MonoCard*>(held.Get())) {
+                card->ExamineCallback.Remove(listener);
+            }
+        };
+        target_name = card->Data()->GetName();
+        has_target = true;
+        return;
+    }
+
+    if (parts[0] == "TRAIT") {
+        SetHints("prompt_hover_trait", "prompt_tap_trait", "prompt_examine_traits");
+        ArmTraitExamine(*this, parts[1]);
+    }
+}
+
+void TutorialRun::ExamineDone() {
+    prompt_coro.Stop();
+    prompt_coro = {};
+    if (disarm) {
+        std::exchange(disarm, nullptr)();
+    }
+    Advance();
+}
+
+void TutorialRun::SetTraitTarget(std::string name, std::function<void()> release) {
+    target_name = std::move(name);
+    has_target = true;
+    disarm = std::move(release);
+}
+
+void TutorialRun::OnSubmit() {
+    if (GameManager::instance && GameManager::instance->ActiveOptions()) {
+        // A press into the open options is not the player's answer.
+        if (InputManager* input = InputManager::Find()) {
+            input->SubmitOverrideCallback.Add(this, &TutorialRun::OnSubmit);
+        }
+        return;
+    }
+
+    if (cur_step && cur_step->action == TutorialStep::Action::HeroBark) {
+        if (DungeonStateManager* dungeon = Dungeon(); dungeon && dungeon->GetHero()) {
+            if (IDungeonHero* figure = dungeon->GetHero()->DungeonView()) {
+                figure->ForceHideBubble();
+            }
+        }
+        HideCurrentStep();
+        return;
+    }
+    Advance();
+}
+
+void TutorialRun::HideCurrentStep() {
+    Prompt* bar = Battle() ? BattleBar(Battle()) : (Runner() ? ApplicationBar() : nullptr);
+    if (bar == nullptr || !bar->IsShowing()) {
+        GetNextStep();
+        return;
+    }
+
+    bar->HideCompleteCallback.Add(this, &TutorialRun::GetNextStep);
+    bar->Hide();
+}
+
+void TutorialRun::SetLabelPrompt(ControllerStyle style, engine::Vec2 offset, bool animate,
+                                 bool offsetOverride) {
+    const std::optional<std::string> target = has_target ? std::optional(target_name) : std::nullopt;
+    const QorvString* mouse = override_mouse_prompt ? override_mouse_prompt : mouse_prompt;
+    const QorvString* touch = override_touch_prompt ? override_touch_prompt : touch_prompt;
+    const QorvString* other = override_other_prompt ? override_other_prompt : other_prompt;
+
+    if (BattleManager* battle = Battle()) {
+        Prompt* bar = BattleBar(battle);
+        if (bar == nullptr) {
+            return;
+        }
+        if (offsetOverride) {
+            bar->SetOffset(offset);
+        }
+        const QorvString* text = style == ControllerStyle::Touch   ? touch
+                                 : style == ControllerStyle::Mouse ? mouse
+                                                                   : other;
+        bar->SetText(text, target, animate);
+        return;
+    }
+
+    Prompt* bar = ApplicationBar();
+    if (bar == nullptr) {
+        return;
+    }
+    if (offsetOverride) {
+        bar->SetOffset(offset);
+    }
+    const QorvString* text = style == ControllerStyle::Touch   ? (touch ? touch : mouse)
+                             : style == ControllerStyle::Mouse ? mouse
+                                                               : other;
+    bar->SetText(text, target, animate);
+}
+
+void TutorialRun::SetMousePrompt(const std::string& id) {
+    override_mouse_prompt = UIString(id);
+}
+
+void TutorialRun::SetOtherPrompt(const std::string& id) {
+    override_other_prompt = UIString(id);
+}
+
+void TutorialRun::ClearOverridePrompts() {
+    override_mouse_prompt = nullptr;
+    override_other_prompt = nullptr;
+}
+
+void TutorialRun::Complete() {
+    if (completed) {
+        return;
+    }
+    completed = true;
+    prompt_coro.Stop();
+    if (disarm) {
+        std::exchange(disarm, nullptr)();
+    }
+
+    if (Prompt* bar = ApplicationBar()) {
+        bar->SetText(nullptr, std::nullopt, true);
+    }
+    if (Prompt* bar = BattleBar(Battle())) {
+        bar->SetText(nullptr, std::nullopt, true);
+    }
+
+    CompleteCallback.TakeAndFire();
+    if (InputManager* input = InputManager::Find()) {
+        input->Unlock();
+    }
+}
+
+} // namespace ostrel
+
+namespace ostrel {
+
+TutorialPrompt* MakeTutorialBubble(engine::Node* parent) {
+    if (parent == nullptr || !PrefabCache::getPrefab("TutorialPrompt")) {
+        return nullptr;
+    }
+    TutorialPrompt* bubble = PrefabCache::Instantiate<TutorialPrompt>("TutorialPrompt", parent);
+    bubble->Self().SetLocalScale(0.0f);
+    return bubble;
+}
+
+void RetireTutorialBubble(TutorialPrompt* bubble, bool atOnce) {
+    if (bubble == nullptr) {
+        return;
+    }
+    if (atOnce) {
+        bubble->Self().Destroy();
+        return;
+    }
+
+    if (GameManager::instance && GameManager::instance->canvas) {
+        bubble->Self().SetParent(&GameManager::instance->canvas->Self());
+    }
+    bubble->RemoveHideCompleteDelegates();
+    if (!bubble->Self().IsActive()) {
+        bubble->Self().Destroy();
+        return;
+    }
+
+    // Left behind, each finished stage's bubble would pile up under the canvas that outlives the screens.
+    engine::Ref<TutorialPrompt> held = bubble;
+    bubble->HideComplete.Add([held] {
+        if (held) {
+            held->Self().Destroy();
+        }
+    });
+    bubble->Hide();
+}
+
+void ClearTutorialHints() {
+    if (Prompt* bar = ApplicationBar()) {
+        bar->RemoveHideCompleteDelegates();
+        bar->Hide();
+    }
+    if (InputManager* input = InputManager::Find()) {
+        input->RemoveInvokeSubmitOverrideDelegates();
+    }
+}
+
+} // namespace ostrel

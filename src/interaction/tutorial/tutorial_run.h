@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/scene/sequence.h"
+#include "interaction/input/input_manager.h"
+#include "interaction/tutorial/tutorial_stage.h"
+
+namespace engine {
+class Component;
+class Node;
+} // namespace engine
+
+namespace ostrel {
+
+class BattleManager;
+class DungeonStateManager;
+class ICard;
+class OstrelStateManager;
+class TutorialPrompt;
+enum class Trait;
+
+/// One running stage: which step it is on, what the player must do next, and the hint for it. The stage
+/// itself is an authored record that many runs share.
+class TutorialRun : public engine::Object {
+public:
+    using ControllerStyle = InputManager::ControllerStyle;
+
+    explicit TutorialRun(std::shared_ptr<const TutorialStage> stage);
+    ~TutorialRun() override;
+
+    const TutorialStage& Stage() const { return *stage; }
+    const std::string& Name() const;
+
+    /// Back to the first step, unbound, without hints or armed hooks.
+    void Reset();
+
+    /// Any of them may be null.
+    void Bind(DungeonStateManager* dungeon, BattleManager* battle, OstrelStateManager* home,
+              TutorialPrompt* canvasBubble, TutorialPrompt* worldBubble);
+    void Unbind();
+
+    /// Takes and runs the next step, or completes the stage.
+    void GetNextStep();
+
+    /// Ends the stage: empties the hint bars, fires and clears `CompleteCallback`, unlocks input.
+    void Complete();
+    bool IsComplete() const { return completed; }
+
+    /// Hides the hint bar, then takes the next step.
+    void HideCurrentStep();
+    void OnSubmit();
+
+    void SetLabelPrompt(ControllerStyle style, engine::Vec2 offset, bool animate, bool offsetOverride);
+    void SetMousePrompt(const std::string& id);
+    void SetOtherPrompt(const std::string& id);
+    void ClearOverridePrompts();
+
+    /// Fired once when the stage completes, then cleared.
+    engine::Event<> CompleteCallback;
+
+    /// Null before the first step and after the last.
+    const TutorialStep* CurrentStep() const { return cur_step; }
+    int StepNumber() const { return step; }
+    int Generation() const { return generation; }
+
+    /// The bubble of the present step, if it shows one.
+    TutorialPrompt* CurrentBubble() const;
+
+    // What the steps act on
+    DungeonStateManager* Dungeon() const;
+    BattleManager* Battle() const;
+    OstrelStateManager* Home() const;
+    TutorialPrompt* CanvasBubble() const;
+    TutorialPrompt* WorldBubble() const;
+
+    /// The component on which the stage's delays run: the home when bound, else the dungeon.
+    engine::Component* Runner() const;
+
+    /// The present step's completion hook, fired and cleared once.
+    engine::Event<> stepComplete;
+    void CompleteStep(int stepNumber);
+
+    /// The present step hides its bubble, and completes once it has gone. Without a bubble, nothing.
+    void HideStep();
+    void SetStepBubble(TutorialPrompt* bubble);
+
+    // Examine hooks
+    void ExamineDone();
+
+    /// The trait that the hint names, and how to let go of its examine hook.
+    void SetTraitTarget(std::string name, std::function<void()> release);
+
+private:
+    void Advance();
+    void ArmTrigger(const TutorialStep& next, engine::Vec2& offset);
+    void ArmPlayCard(const TutorialStep& next, engine::Vec2& offset);
+    void ArmExamine(const TutorialStep& next);
+    void SetHints(const char* mouse, const char* touch, const char* other);
+    engine::Sequence DelayedHint(float seconds, engine::Vec2 offset);
+
+    std::shared_ptr<const TutorialStage> stage;
+
+    engine::Ref<engine::Object> dm;
+    engine::Ref<engine::Object> gm;
+    engine::Ref<BattleManager> bm;
+    engine::Ref<engine::Object> canvasPrompt;
+    engine::Ref<engine::Object> worldPrompt;
+    engine::Ref<engine::Object> stepPrompt;
+
+    int step = 0;
+
+    /// Counts resets, so that a delay started by an earlier run does nothing.
+    int generation = 0;
+    const TutorialStep* cur_step = nullptr;
+    bool completed = false;
+
+    const QorvString* override_mouse_prompt = nullptr;
+    const QorvString* override_touch_prompt = nullptr;
+    const QorvString* override_other_prompt = nullptr;
+    const QorvString* mouse_prompt = nullptr;
+    const QorvString* touch_prompt = nullptr;
+    const QorvString* other_prompt = nullptr;
+
+    std::string target_name;
+    bool has_target = false;
+    engine::SequenceHandle prompt_coro;
+    float prev_exec_delay = 0.0f;
+
+    // What an armed Examine or PlayCard listens to, so that it can be let go.
+    engine::Ref<engine::Object> examined;
+    std::function<void()> disarm;
+};
+
+} // namespace ostrel
+
+namespace ostrel {
+
+/// A bubble from the template "TutorialPrompt", hidden until a step shows it.
+TutorialPrompt* MakeTutorialBubble(engine::Node* parent);
+
+/// Moves the bubble under the application's canvas, shrinks it away and then destroys it; while its screen
+/// is being torn down, at once.
+void RetireTutorialBubble(TutorialPrompt* bubble, bool atOnce);
+
+/// What every controller does once its stage has ended: the hint bar goes, and so does a pending click.
+void ClearTutorialHints();
+
+} // namespace ostrel
