@@ -46,3 +46,7 @@ set_source_files_properties(tests/window/window_test.cpp PROPERTIES
 ostrel_glob(bench_sources bench/*.cpp)
 ostrel_add_tool(ostrel-bench ${bench_sources})
 target_link_libraries(ostrel-bench PRIVATE benchmark::benchmark)
+
+# The content test reads the translators' tables where they are kept.
+set_source_files_properties(tests/assets/translations_test.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS OSTREL_TRANSLATIONS="${PROJECT_SOURCE_DIR}/assets/Data/Locale/Translations")
