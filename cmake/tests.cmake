@@ -33,6 +33,9 @@ ostrel_add_tool(ostrel-playtest ${playtest_sources})
 add_test(NAME Playtest.Careful COMMAND ostrel-playtest --seed 1 --until quests=5 --input touch)
 add_test(NAME Playtest.Random COMMAND ostrel-playtest --seed 2 --until quests=5 --input mouse --player random)
 add_test(NAME Playtest.Monkey COMMAND ostrel-playtest --seed 3 --until steps=3000 --player monkey)
+foreach(language zhhans zhhant ja ko)
+    add_test(NAME Playtest.${language} COMMAND ostrel-playtest --seed 4 --until quests=3 --locale ${language})
+endforeach()
 
 # The window's tests start a program of their own, and plug devices into SDL.
 add_executable(window-fixture tests/window/main.cpp)
@@ -46,3 +49,7 @@ set_source_files_properties(tests/window/window_test.cpp PROPERTIES
 ostrel_glob(bench_sources bench/*.cpp)
 ostrel_add_tool(ostrel-bench ${bench_sources})
 target_link_libraries(ostrel-bench PRIVATE benchmark::benchmark)
+
+# The content test reads the translators' tables where they are kept.
+set_source_files_properties(tests/assets/translations_test.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS OSTREL_TRANSLATIONS="${PROJECT_SOURCE_DIR}/assets/Data/Locale/Translations")

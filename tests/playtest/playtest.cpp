@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/platform/headless_host.h"
 #include "playtest/photographer.h"
+#include "playtest/proofreader.h"
 
 #include <sys/resource.h>
 
@@ -58,11 +59,14 @@ private:
         if (options.shots) {
             photographer.emplace(*options.shots);
         }
+        Proofreader proofreader(out);
 
         const auto step = [&] {
             game.Step();
             ++report.steps;
             subject.Observe(report.tally);
+            proofreader.Watch(subject.ScreenState());
+            report.textFaults = proofreader.Faults();
             if (photographer) {
                 photographer->Watch(subject.ScreenState());
                 report.shots = photographer->Count();
@@ -75,7 +79,7 @@ private:
         subject.Start(game, options);
         while (true) {
             step();
-            if (!photographer || !photographer->IsWaiting()) {
+            if ((!photographer || !photographer->IsWaiting()) && !proofreader.IsWaiting()) {
                 player.Act(pointer);
             }
         }

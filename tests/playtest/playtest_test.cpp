@@ -22,11 +22,17 @@ public:
     void Start(engine::Engine& engine, const Options&) override {
         constexpr std::string_view Screen = R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"},
             "children": [{"name": "win", "size": [600, 400], "Image": {}, "Button": {}},
-                         {"name": "veil", "stretch": true, "active": false, "Image": {}}]})";
+                         {"name": "veil", "stretch": true, "active": false, "Image": {}},
+                         {"name": "spilling", "size": [200, 50], "position": [0, 400], "active": false,
+                          "Label": {"text": "Far too many words for this box"}},
+                         {"name": "tiny", "size": [400, 50], "position": [0, -400], "active": false,
+                          "Label": {"text": "Fine print", "fontSize": 20}}]})";
         engine::Node* screen =
             engine::FromJson<engine::Template>(Screen, {.loader = &engine.Assets()}).Instantiate(nullptr);
 
         screen->Find("veil")->SetActive(veiled);
+        screen->Find("spilling")->SetActive(crowded);
+        screen->Find("tiny")->SetActive(crowded);
         screen->Find("win")->Get<engine::Button>()->onClick.Add([this] {
             ++clicks;
             onClick.Fire();
@@ -38,12 +44,23 @@ public:
     std::string Diagnosis() const override { return "the clicker's state"; }
 
     bool veiled = false;
+    bool crowded = false;
     int clicks = 0;
     engine::Event<> onClick;
 };
 
 struct Tapper : Player {
     void Act(engine::PointerDriver& pointer) override { pointer.Tap("win"); }
+};
+
+/// Leaves each screen time to be read.
+struct SlowTapper : Player {
+    void Act(engine::PointerDriver& pointer) override {
+        if (++steps % (3 * engine::StepsPerSecond) == 0) {
+            pointer.Tap("win");
+        }
+    }
+    int steps = 0;
 };
 
 struct Idler : Player {
@@ -107,6 +124,18 @@ TEST_F(PlaytestRun, ACoveredButtonStopsThePlayer) {
     EXPECT_FALSE(report.reached);
     EXPECT_EQ(report.errors, 1);
     EXPECT_TRUE(Said("veil"));
+}
+
+TEST_F(PlaytestRun, ATextThatSpillsOrIsTooSmallToReadFailsTheRunOnce) {
+    EXPECT_TRUE(Play(SlowTapper(), {"--until", "quests=2"}).Passed());
+
+    game.crowded = true;
+    const Report report = Play(SlowTapper(), {"--until", "quests=2"});
+    EXPECT_TRUE(report.reached);
+    EXPECT_FALSE(report.Passed());
+    EXPECT_EQ(report.textFaults, 2) << out.str();
+    EXPECT_TRUE(Said("Text on Even: Screen/spilling spills out of its box: Far too many words")) << out.str();
+    EXPECT_TRUE(Said("Screen/tiny is shrunk to 20.0: Fine print")) << out.str();
 }
 
 TEST_F(PlaytestRun, EachStateIsPicturedOnce) {

@@ -7,7 +7,7 @@
 namespace ostrel::playtest {
 
 struct Report {
-    bool Passed() const { return reached && stalls == 0 && errors == 0; }
+    bool Passed() const { return reached && stalls == 0 && errors == 0 && textFaults == 0; }
 
     /// One line.
     std::string ToJson() const;
@@ -20,6 +20,9 @@ struct Report {
     double seconds = 0.0;
     int stalls = 0;
     int errors = 0;
+
+    /// Texts that spill out of their boxes or are too small to read, each counted once.
+    int textFaults = 0;
     int shots = 0;
     double peakMib = 0.0;
 };

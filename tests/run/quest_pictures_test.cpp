@@ -5,6 +5,7 @@
 #include "home/model/ostrel.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
+#include "persistence/game_settings.h"
 #include "presentation/cards/mono_card.h"
 #include "presentation/figures/boss_barker.h"
 #include "run/dungeon/boss_director.h"
@@ -14,6 +15,7 @@
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/dungeon_deck_display.h"
 #include "run/summary/game_over_summary.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +23,29 @@
 namespace ostrel {
 namespace {
 
-/// Goes through a quest's screens at each shape. With OSTREL_SHOTS set it leaves a picture of each.
-class QuestScreens : public testing::TestWithParam<engine::Int2> {
+struct Shape {
+    engine::Int2 pixels;
+    LOCALE language = LOCALE::EN;
+};
+
+/// Goes through a quest's screens at each shape and in each language. With OSTREL_SHOTS set it leaves a
+/// picture of each.
+class QuestScreens : public testing::TestWithParam<Shape> {
 protected:
     void Look(std::string_view name, const engine::Component& screen) {
-        game.Snap(fmt::format("quest_{}_{}", name, GetParam().x));
+        game.Snap(fmt::format("quest_{}_{}_{}", name, GetParam().pixels.x, LocaleCode(GetParam().language)));
 
-        for (engine::Label* label : screen.Self().GetAllInChildren<engine::Label>()) {
-            EXPECT_FALSE(label->Self().IsActive() && label->Overflows()) << name << ": " << label->Text();
+        for (const std::string& fault : ProofreadLabels(screen.Self())) {
+            ADD_FAILURE() << name << ": " << fault;
         }
     }
 
-    QuestGame game{{.pixels = GetParam(), .pointer = PointerKind::Mouse}};
+    QuestGame game{{.pixels = GetParam().pixels,
+                    .pointer = PointerKind::Mouse,
+                    .settings = [language = GetParam().language](GameSettings& settings) {
+                        settings.SetBattleSpeed(5.0f);
+                        settings.SetLocale(language);
+                    }}};
 };
 
 TEST_P(QuestScreens, FitTheirTextsFromTheBossToTheVictory) {
@@ -133,9 +146,19 @@ TEST_P(QuestScreens, FitTheirTextsFromACardToTheLoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuestScreens,
-                         testing::Values(engine::Int2(1280, 720), engine::Int2(1600, 720),
-                                         engine::Int2(1024, 768)),
-                         [](const auto& shape) { return std::to_string(shape.param.x); });
+                         testing::Values(Shape{{1280, 720}}, Shape{{1600, 720}}, Shape{{1024, 768}}),
+                         [](const auto& shape) { return std::to_string(shape.param.pixels.x); });
+
+// The other languages at 16:9 and 4:3.
+INSTANTIATE_TEST_SUITE_P(
+    Languages, QuestScreens,
+    testing::Values(Shape{{1280, 720}, LOCALE::ZHHANS}, Shape{{1024, 768}, LOCALE::ZHHANS},
+                    Shape{{1280, 720}, LOCALE::ZHHANT}, Shape{{1024, 768}, LOCALE::ZHHANT},
+                    Shape{{1280, 720}, LOCALE::JA}, Shape{{1024, 768}, LOCALE::JA},
+                    Shape{{1280, 720}, LOCALE::KO}, Shape{{1024, 768}, LOCALE::KO}),
+    [](const auto& shape) {
+        return fmt::format("{}_{}", LocaleCode(shape.param.language), shape.param.pixels.x);
+    });
 
 } // namespace
 } // namespace ostrel

@@ -7,6 +7,7 @@
 #include "content/card.h"
 #include "content/skills_manager.h"
 #include "engine/text/label.h"
+#include "persistence/game_settings.h"
 #include "presentation/cards/mono_battle_card.h"
 #include "presentation/cards/mono_card.h"
 #include "support/game.h"
@@ -16,7 +17,9 @@ namespace ostrel {
 /// The real game with its title put aside, and an empty sheet of paper on which to lay cards.
 class CardTable : public Game {
 public:
-    explicit CardTable(PointerKind pointer = PointerKind::Touch) : Game({.pointer = pointer}) {
+    explicit CardTable(PointerKind pointer = PointerKind::Touch, LOCALE language = LOCALE::EN)
+        : Game({.pointer = pointer,
+                .settings = [language](GameSettings& settings) { settings.SetLocale(language); }}) {
         Manager().optionsBtn->SetActive(false);
         Manager().menuManager = nullptr;
         Manager().ActiveScene()->SetActive(false);

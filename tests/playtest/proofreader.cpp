@@ -1,0 +1,48 @@
+#include "playtest/proofreader.h"
+
+#include "engine/engine.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "support/proofreading.h"
+
+#include <fmt/core.h>
+
+namespace ostrel::playtest {
+namespace {
+
+constexpr int StillStepsAtRest = 12;
+
+/// A screen with something that always moves is read as it is after this long.
+constexpr int LongestWaitSteps = 3 * engine::StepsPerSecond;
+
+} // namespace
+
+void Proofreader::Watch(const std::string& screenState) {
+    if (screenState != state) {
+        state = screenState;
+        read = false;
+        stepsInState = 0;
+        stillSteps = 0;
+    }
+    if (state.empty() || read) {
+        return;
+    }
+
+    const engine::DrawList& frame = painter.Paint(engine::Engine::Current().GetWorld());
+    stillSteps = frame == lastFrame ? stillSteps + 1 : 0;
+    lastFrame = frame;
+    if (stillSteps >= StillStepsAtRest || ++stepsInState >= LongestWaitSteps) {
+        Read();
+    }
+}
+
+void Proofreader::Read() {
+    read = true;
+    for (const std::string& fault : ProofreadLabels(engine::Engine::Current().GetWorld().Root())) {
+        if (seen.insert(fault).second) {
+            out << fmt::format("Text on {}: {}\n", state, fault);
+        }
+    }
+}
+
+} // namespace ostrel::playtest

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
+
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace ostrel::playtest {
+
+/// Reads every label each time a screen comes to rest, and writes down each text that spills out of its box
+/// or is shrunk below a readable size.
+class Proofreader {
+public:
+    explicit Proofreader(std::ostream& out) : out(out) {}
+
+    /// To be called after every step.
+    void Watch(const std::string& screenState);
+
+    /// Whether the screen on view has yet to be read.
+    bool IsWaiting() const { return !state.empty() && !read; }
+
+    /// Different faults seen, each counted once.
+    int Faults() const { return static_cast<int>(seen.size()); }
+
+private:
+    void Read();
+
+    std::ostream& out;
+    std::set<std::string> seen;
+    engine::Painter painter;
+
+    std::string state;
+    bool read = false;
+    engine::DrawList lastFrame;
+    int stepsInState = 0;
+    int stillSteps = 0;
+};
+
+} // namespace ostrel::playtest

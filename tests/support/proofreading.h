@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Label;
+class Node;
+} // namespace engine
+
+namespace ostrel {
+
+/// The smallest text that a player can read, in units of a canvas that fills the screen.
+constexpr float SmallestText = 28.0f;
+
+/// On cards, badges and tooltips, which are looked at closely.
+constexpr float SmallestCloseText = 18.0f;
+
+/// The size at which the label's text is seen, in canvas units.
+float SeenTextSize(engine::Label& label);
+
+/// SmallestCloseText for a label on a card, a badge or a tooltip, else SmallestText.
+float SmallestTextFor(const engine::Label& label);
+
+/// Every label below the node that is shown and spills out of its box or is shrunk below a readable size;
+/// one line for each, which names the label and its text.
+std::vector<std::string> ProofreadLabels(const engine::Node& root);
+
+} // namespace ostrel
