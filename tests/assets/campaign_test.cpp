@@ -331,8 +331,8 @@ TEST_F(Campaign, IsAWholeGameWithPicturesVoicesAndWordsOfItsOwn) {
     }
 
     // A layout is its rooms, where they lie and which way they open.
-    const auto music = stage.Assets().Get<MusicRegistry>("Audio/MusicRegistry");
     std::set<std::set<std::string>> layouts;
+    const auto music = stage.Assets().Get<MusicRegistry>("Audio/MusicRegistry");
     for (const QuestData* quest : quests) {
         EXPECT_TRUE(quest->musicTrackOverride.empty() ||
                     std::ranges::count(music->dungeonMusicEvents, music->GetMusic(quest->musicTrackOverride)))
