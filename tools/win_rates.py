@@ -32,11 +32,18 @@ def region_of_adventures():
 
 def attempts_of(home):
     """(quest, class, won) for every quest entered, and the quests that were won."""
-    save = json.loads((pathlib.Path(home) / "GameSaves/Game_0").read_text())["ostrelData"]
+    whole = json.loads((pathlib.Path(home) / "GameSaves/Game_0").read_text())
+    save = whole["ostrelData"]
+    # A campaign stopped part way may have a hero in a dungeon, whose last run is neither won nor lost.
+    session = whole.get("dunegeonSession") or {}
+    away = session.get("heroId") if session.get("initiated") else None
+
     entered = []
     for heroes, buried in ((save["wendrakes"], False), (save["graveyard"], True)):
         for hero in heroes:
             runs = hero["runs"]
+            if f"{hero['className']}:{hero['heroName']}" == away:
+                runs = runs[:-1]
             for index, run in enumerate(runs):
                 lost = buried and index == len(runs) - 1
                 entered.append((run, hero["className"], not lost))
