@@ -5,12 +5,16 @@
 #include "battle/actions/fighter_actions.h"
 #include "battle/actions/pile_actions.h"
 #include "battle/actions/run_actions.h"
+#include "battle/battle_card.h"
+#include "content/locale/text_tables.h"
 #include "content/quests/region_data.h"
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
+#include "content/records/skill_data.h"
 #include "engine/render/atlas.h"
 #include "home/model/ostrel_room_data.h"
 #include "home/records/journal_list.h"
+#include "interaction/audio/music_registry.h"
 #include "map/func_args.h"
 #include "run/scripts/quest_scripts.h"
 
@@ -238,6 +242,14 @@ TEST_F(Campaign, UsesEveryActionScriptAndTrait) {
                    DungeonDiscardHandAction, DungeonDrawAction, GoldAction>(actions);
     ExpectEachUsed<GetToDaChoppa, XMarksTheSpot, TileMiscSprite, UnlockPirates>(scripts);
 
+    std::set<BasicCardAction::BasicActionType> kinds;
+    for (const CardAction* action : actions) {
+        if (const auto* basic = dynamic_cast<const BasicCardAction*>(action)) {
+            kinds.insert(basic->type);
+        }
+    }
+    ExpectAllBut(kinds, {BasicCardAction::BasicActionType::None});
+
     // The first three come from fountains, and the others have no rule.
     using enum Trait;
     ExpectAllBut(traits, {Fountains, FountainPower, FountainHeroism, None, MagicalResist, PhysicalResist,
@@ -304,6 +316,84 @@ TEST_F(Campaign, EveryAdventureHasItsBossPicturesAndPages) {
         EXPECT_TRUE(!tier->room || hasSprite("UnlockIcons", tier->room->SystemName())) << tier->id;
         EXPECT_TRUE(!tier->blessing || hasSprite("UnlockIcons", tier->blessing->spriteName)) << tier->id;
     }
+}
+
+// The size of the game, counted from what a new game can meet. The figures are printed for the record.
+TEST_F(Campaign, IsAWholeGameWithPicturesVoicesAndWordsOfItsOwn) {
+    std::set<Region> regions;
+    std::set<std::string> trophies;
+    std::set<const MonsterData*> bosses;
+    for (const AdvantureData* adventure : adventures) {
+        regions.insert(adventure->region->region);
+        EXPECT_TRUE(trophies.insert(adventure->trophySprite).second) << adventure->AssetName();
+        EXPECT_TRUE(bosses.insert(adventure->LastQuest()->boss.get()).second) << adventure->AssetName();
+        EXPECT_FALSE(adventure->trophyName.text.empty()) << adventure->AssetName();
+    }
+
+    // A layout is its rooms, where they lie and which way they open.
+    std::set<std::set<std::string>> layouts;
+    const auto music = stage.Assets().Get<MusicRegistry>("Audio/MusicRegistry");
+    for (const QuestData* quest : quests) {
+        EXPECT_TRUE(quest->musicTrackOverride.empty() ||
+                    std::ranges::count(music->dungeonMusicEvents, music->GetMusic(quest->musicTrackOverride)))
+            << quest->AssetName() << " plays a tune that is no dungeon pair";
+        std::set<std::string> layout;
+        for (const LayoutTile& room : quest->dungeonLayout) {
+            layout.insert(
+                fmt::format("{} {} {} {}", room.x, room.y, room.tile.roomName, EnumName(room.tile.exits)));
+        }
+        EXPECT_TRUE(layouts.insert(layout).second) << quest->AssetName() << " repeats another quest's layout";
+    }
+
+    const auto blessings =
+        std::ranges::count_if(tiers, [](const auto* tier) { return tier->blessing != nullptr; });
+    std::map<std::set<std::string>, std::string> decks;
+    for (const auto& heroClass : classes) {
+        SCOPED_TRACE(heroClass->AssetName());
+        EXPECT_TRUE(heroClass->FindBarks(BarkType::Idle) && heroClass->FindBarks(BarkType::Poked));
+        std::set<std::string> deck;
+        for (const auto& card : heroClass->battleCards->cards) {
+            deck.insert(card->Data->cardTitle.text);
+        }
+        // An upgrade may keep its cards and change how they play.
+        for (const Trait trait : heroClass->traits) {
+            deck.insert(std::string(EnumName(trait)));
+        }
+        const auto [other, isNew] = decks.emplace(deck, heroClass->AssetName());
+        EXPECT_TRUE(isNew) << "the same cards as " << other->second;
+    }
+
+    std::set<std::string> monsterPictures;
+    for (const MonsterData* monster : monsters) {
+        EXPECT_TRUE(monsterPictures.insert(monster->GetSpriteNameColour().value_or("")).second)
+            << monster->AssetName();
+    }
+    std::set<std::string> itemPictures;
+    for (const auto& item : treasures) {
+        EXPECT_TRUE(itemPictures.insert(item->GetSpriteNameColour().value_or("")).second)
+            << item->AssetName();
+    }
+
+    const auto traitTexts = stage.Assets().Get<TraitStrings>("Data/Locale/TraitStrings");
+    for (const Trait trait : traits) {
+        const TraitLocale* words = traitTexts->GetTraitLocale(trait);
+        EXPECT_TRUE(trait == Trait::None ||
+                    (words && !words->name.text.empty() && !words->description.text.empty() &&
+                     words->description.text != words->name.text))
+            << EnumName(trait) << " is not named and described";
+    }
+
+    EXPECT_EQ(regions.size(), 7u);
+    EXPECT_GE(adventures.size(), 14u);
+    EXPECT_GE(quests.size(), 30u);
+    EXPECT_EQ(classes.size(), 23u);
+    EXPECT_EQ(blessings, 12);
+    EXPECT_GE(monsters.size(), 50u);
+    EXPECT_GE(treasures.size(), 70u);
+    fmt::print(
+        "{} regions, {} adventures, {} quests, {} classes, {} blessings, {} monsters, {} items, {} traits\n",
+        regions.size(), adventures.size(), quests.size(), classes.size(), blessings, monsters.size(),
+        treasures.size(), traits.size());
 }
 
 TEST_F(Campaign, ANewGameHasEnoughLootForTheWidestOffer) {

@@ -55,6 +55,11 @@ TEST(SoundAssets, TracksBearTheirNamesAndPairsHaveOneLength) {
     Stage stage;
     const auto registry = stage.Assets().Get<MusicRegistry>("Audio/MusicRegistry");
 
+    // The title, the home and the credits play these by name.
+    for (const char* name : {"title_prelude", "in_the_ostrel", "credits_theme"}) {
+        EXPECT_TRUE(std::ranges::count(registry->musicEvents, registry->GetMusic(name))) << name;
+    }
+
     for (const auto& track : registry->musicEvents) {
         EXPECT_EQ(track->mainTrack.clip->AssetName(), track->AssetName());
         ExpectNeitherSilentNorClipping(*track->mainTrack.clip);

@@ -61,5 +61,9 @@ def picture(look):
 
 
 def every_monster(atlas):
+    shapes = {}
     for name, look in atlas.table("Sprites/Monsters/_looks.yaml").items():
+        # No two monsters share a shape; the drawn ones differ by what they wear and hold.
+        if "icon" in look and shapes.setdefault(look["icon"], name) != name:
+            raise ValueError(f"{name} has the shape of {shapes[look['icon']]}: {look['icon']}")
         yield name.capitalize(), place(picture(look), x=SIZE / 2, y=SIZE / 2)
