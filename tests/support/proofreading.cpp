@@ -72,12 +72,14 @@ bool IsSeen(const engine::Label& label) {
     return true;
 }
 
-/// A card, a badge or a tooltip.
+/// A card, a badge or a tooltip: a pop-up drawn over everything counts as one.
 bool IsCloseUp(const engine::Node& node) {
     std::string name = node.Name();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto* canvas = node.Get<engine::Canvas>();
+    const bool popUp = canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayer() == "Tooltips";
     return node.Get<MonoCardCommon>() != nullptr || node.Get<Tooltip>() != nullptr ||
-           node.Get<MonoBattleTrait>() != nullptr || name.find("badge") != std::string::npos;
+           node.Get<MonoBattleTrait>() != nullptr || name.find("badge") != std::string::npos || popUp;
 }
 
 } // namespace
