@@ -37,6 +37,13 @@ foreach(language zhhans zhhant ja ko)
     add_test(NAME Playtest.${language} COMMAND ostrel-playtest --seed 4 --until quests=3 --locale ${language})
 endforeach()
 
+# A game that is left and continued from its own data folder.
+add_test(NAME Playtest.Continued COMMAND sh -c [[
+    home=$(mktemp -d) && trap 'rm -rf "$home"' EXIT &&
+    "$0" --seed 4 --until quests=2 --input mouse --home "$home" &&
+    "$0" --seed 4 --until quests=2 --input mouse --home "$home" &&
+    grep -q '"serialisedKeys":\[1,2,3\]' "$home"/GameSaves/Game_0]] $<TARGET_FILE:ostrel-playtest>)
+
 # The window's tests start a program of their own, and plug devices into SDL.
 add_executable(window-fixture tests/window/main.cpp)
 target_link_libraries(window-fixture PRIVATE engine)

@@ -225,6 +225,8 @@ public:
 
     /// Marks where a treasure map leads. What it promises appears with the room.
     void SetX(std::shared_ptr<const TreasureMapArgs> args);
+    /// What the X on this empty cell promises, or null.
+    const TreasureMapArgs* PromisedTreasure() const { return treasureArgs.get(); }
     void SetMiscSprite(std::string_view spriteName,
                        const FrameCycleAnimation::AnimationData* animationData = nullptr);
     void SetLayer(std::shared_ptr<const engine::Sprite> sprite);

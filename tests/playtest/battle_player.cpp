@@ -24,6 +24,9 @@ constexpr int MagicFavour = 2;
 constexpr int ReplaceFavour = 3;
 constexpr int FavourMagic = 2;
 
+/// A battle that has lasted this long is one that neither side can win.
+constexpr int HopelessRound = 60;
+
 constexpr int HeavyBlow = 3;
 constexpr int FavourToSpare = 4;
 
@@ -34,6 +37,11 @@ bool IsOffered(const BattleCardPtr& card) {
 } // namespace
 
 void BattlePlayer::Act(engine::PointerDriver& pointer) {
+    if (givingUp) {
+        GiveUp(pointer);
+        return;
+    }
+
     const BattleManager* battle = GameManager::instance ? GameManager::instance->ActiveBattle() : nullptr;
     if (battle == nullptr || !battle->hero || --patience > 0) {
         return;
@@ -44,11 +52,25 @@ void BattlePlayer::Act(engine::PointerDriver& pointer) {
         AnswerChoice(pointer, screen);
     } else if (battle->GetState() != BattleState::HeroPlay || !battle->ReadyToAdvance()) {
         wantedFavour = NoFavour;
+    } else if (battle->Turn >= HopelessRound) {
+        pointer.Tap(GameManager::instance->optionsBtn);
+        givingUp = true;
+        patience = SlideSteps;
     } else if (wantedFavour != NoFavour) {
         BuyFavour(pointer, screen);
     } else {
         TakeTurn(pointer, screen);
     }
+}
+
+void BattlePlayer::GiveUp(engine::PointerDriver& pointer) {
+    if (--patience > 0) {
+        return;
+    }
+
+    givingUp = !GameManager::instance->confirmPrompt;
+    pointer.Tap(givingUp ? "abandon" : "btn_yes");
+    patience = SlideSteps;
 }
 
 void BattlePlayer::AnswerChoice(engine::PointerDriver& pointer, const BattleCanvas& screen) {

@@ -21,6 +21,7 @@ public:
 private:
     static constexpr int NoFavour = 0;
 
+    void GiveUp(engine::PointerDriver& pointer);
     void AnswerChoice(engine::PointerDriver& pointer, const BattleCanvas& screen);
     void TakeTurn(engine::PointerDriver& pointer, const BattleCanvas& screen);
     void PlayCard(engine::PointerDriver& pointer, const BattleCanvas& screen, const BattleCardPtr& card);
@@ -40,6 +41,9 @@ private:
 
     /// The magic that favour has added to the next card.
     int boughtMagic = 0;
+
+    /// On the way through the options to abandon the quest.
+    bool givingUp = false;
 };
 
 } // namespace ostrel::playtest

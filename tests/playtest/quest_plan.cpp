@@ -6,6 +6,7 @@
 #include "content/quests/quest_data.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
+#include "map/func_args.h"
 #include "map/views/dungeon_treasure.h"
 #include "run/dungeon_state_manager.h"
 
@@ -93,6 +94,18 @@ QuestPlan::QuestPlan(const DungeonStateManager& run)
 }
 
 bool QuestPlan::IsGoal(const DungeonTile& cell) const {
+    // A treasure map leads to what the quest asks for: first to its chart, then to its X.
+    const auto promises = [&](const FuncArgs* args) {
+        const auto* chart = dynamic_cast<const TreasureMapArgs*>(args);
+        return chart != nullptr && chart->treasure && IsWanted(*run.Quest(), *chart->treasure);
+    };
+    if (cell.IsHighlight()) {
+        return promises(cell.PromisedTreasure());
+    }
+    if (cell.Treasure() != nullptr && promises(cell.Data()->funcArgs.get())) {
+        return true;
+    }
+
     const auto& objectives = run.Quest()->objectives;
     const bool huntsBoss =
         std::ranges::count(objectives, ObjectiveType::DefeatBoss, &ObjectiveData::type) > 0;
@@ -121,7 +134,7 @@ void QuestPlan::PickGoal() {
     float nearest = std::numeric_limits<float>::max();
 
     for (const DungeonTile* cell : run.dungeonLayout->AllTiles()) {
-        if (cell == &here || cell->IsHighlight() || cell->IsCovered() || !IsGoal(*cell)) {
+        if (cell == &here || cell->IsCovered() || !IsGoal(*cell)) {
             continue;
         }
 

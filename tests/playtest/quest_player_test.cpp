@@ -37,6 +37,15 @@ TEST(QuestPlayer, PlaysQuestsOfEveryKindToASummaryWhoseGoldIsSaved) {
     EXPECT_GT(carefulWins, 0);
 }
 
+// The pensions lie where the charts say, and the charts lie in guarded rooms that lead nowhere else.
+TEST(QuestPlayer, FollowsTreasureMapsToWhatTheQuestAsksFor) {
+    int wins = 0;
+    for (int seed = 0; seed < 4; ++seed) {
+        wins += PlayQuest({.seed = seed, .quest = "21A", .speed = 5.0f}).tally.questsWon;
+    }
+    EXPECT_GE(wins, 2);
+}
+
 TEST(QuestPlayer, AMonkeyBreaksNothing) {
     for (int seed = 0; seed < RunSize(2, 20); ++seed) {
         PlayQuest({.seed = seed,

@@ -125,9 +125,12 @@ TEST_F(Turns, AStateIsOnlyEnteredAgainOnRetryAndAForcedOneDoesNoWork) {
 TEST_F(Turns, AWalkPicksThingsUpWinsOnArrivalAndLeadsHome) {
     const int purse = CurrentOstrel()->Gold();
     DungeonStateManager& run = game.Begin("TrialWalk");
+    // A fountain that came to a room after its view was built is drunk all the same.
+    run.Map().getTileAt(1, 0, false)->Data()->fountain = FountainData::Name::Stupidity;
     game.PassTurn();
     game.PassTurn();
     EXPECT_TRUE(run.GetHero()->HasFountain(FountainData::Name::Heroism));
+    EXPECT_TRUE(run.GetHero()->HasFountain(FountainData::Name::Stupidity));
 
     game.PassTurn();
     EXPECT_EQ(run.Outcome(), VictoryState::Win);
