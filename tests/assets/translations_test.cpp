@@ -13,18 +13,7 @@ namespace {
 
 /// The languages whose tables are whole: every text of theirs must be translated and up to date. A language
 /// that is still being filled in is held only to what it has translated.
-constexpr std::array CompleteLanguages{LOCALE::ZHHANT, LOCALE::KO};
-
-/// Texts whose English changed after the complete languages were translated, which their translators have in
-/// hand. Take each off the list once its rows are up to date; the test says when.
-const std::set<std::string> AwaitingTranslators{
-    "Data/Ostrel/Journal/JournalList.journalPages.5.text",
-    "Data/Quests/14-Pit-A.questDescription",
-    "Data/Quests/15-Bore-A.questDescription",
-    "Data/Quests/2-Turnpike-A.objectives.Arrive.descriptions",
-    "Data/Quests/28-Slopes-A.objectives.Arrive.descriptions",
-    "Data/Quests/30-Summit.adventureName",
-};
+constexpr std::array CompleteLanguages{LOCALE::JA, LOCALE::ZHHANS, LOCALE::ZHHANT, LOCALE::KO};
 
 struct Fault {
     std::string id;
@@ -161,7 +150,6 @@ TEST_F(Translations, AreWholeInEveryCompleteLanguageAndSoundInTheOthers) {
     const LocaleStringsFile texts = GatherTexts(fresh);
     ASSERT_GT(texts.Entries().size(), 1000U);
 
-    std::set<std::string> awaited;
     for (const LOCALE language : AllLocales) {
         if (language == LOCALE::EN) {
             continue;
@@ -170,25 +158,11 @@ TEST_F(Translations, AreWholeInEveryCompleteLanguageAndSoundInTheOthers) {
         LocaleStringsFile table("Asset", "Field");
         ASSERT_TRUE(table.Load(OSTREL_TRANSLATIONS "/{0}", "strings", language)) << LocaleCode(language);
         const bool complete = std::ranges::find(CompleteLanguages, language) != CompleteLanguages.end();
-        std::vector<Fault> faults = Check(texts, table, FontsOf(language), complete);
-        std::erase_if(faults, [&](const Fault& fault) {
-            const bool known =
-                AwaitingTranslators.contains(fault.id) &&
-                (fault.what == "the table has older English" || fault.what == "marked for review");
-            if (known) {
-                awaited.insert(fault.id);
-            }
-            return known;
-        });
-
+        const std::vector<Fault> faults = Check(texts, table, FontsOf(language), complete);
         EXPECT_TRUE(faults.empty()) << LocaleCode(language) << " has " << faults.size() << " faults, first "
                                     << testing::PrintToString(std::vector(
                                            faults.begin(),
                                            faults.begin() + std::min<std::size_t>(faults.size(), 20)));
-    }
-    for (const std::string& id : AwaitingTranslators) {
-        EXPECT_TRUE(awaited.contains(id))
-            << id << " is up to date in every complete language: take it off the list";
     }
 }
 
