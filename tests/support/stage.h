@@ -41,7 +41,8 @@ protected:
 class Stage : public StageRig, public PointerDriver {
 public:
     explicit Stage(const StageOptions& options = {});
-    ~Stage();
+    // Tests hold a game of any kind by its base.
+    virtual ~Stage();
 
     /// `name` is a template below "Prefabs/", or any template's whole path.
     Node* Instantiate(std::string_view name, Node* parent = nullptr);
