@@ -41,7 +41,7 @@ add_dependencies(window_tests window-fixture ostrel)
 target_link_libraries(window_tests PRIVATE PkgConfig::Platform)
 set_target_properties(window_tests PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 set_source_files_properties(tests/window/window_test.cpp PROPERTIES
-    COMPILE_DEFINITIONS OSTREL_WINDOW_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/window")
+    COMPILE_DEFINITIONS "OSTREL_WINDOW_SCRIPTS=\"${PROJECT_SOURCE_DIR}/tests/window\";OSTREL_CMAKE=\"${CMAKE_COMMAND}\"")
 
 ostrel_glob(bench_sources bench/*.cpp)
 ostrel_add_tool(ostrel-bench ${bench_sources})
