@@ -34,6 +34,10 @@ add_test(NAME Playtest.Careful COMMAND ostrel-playtest --seed 1 --until quests=5
 add_test(NAME Playtest.Random COMMAND ostrel-playtest --seed 2 --until quests=5 --input mouse --player random)
 add_test(NAME Playtest.Monkey COMMAND ostrel-playtest --seed 3 --until steps=3000 --player monkey)
 
+# Killed at a few random moments of play, the game continues from whole saves; --kills 200 for the long form.
+add_test(NAME Playtest.Killed
+    COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)
+
 # The window's tests start a program of their own, and plug devices into SDL.
 add_executable(window-fixture tests/window/main.cpp)
 target_link_libraries(window-fixture PRIVATE engine)
