@@ -1,0 +1,68 @@
+#include "playtest/measures.h"
+
+#include "engine/core/error.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace ostrel::playtest {
+namespace {
+
+constexpr int FirstQuestOfGrowth = 5;
+
+double ResidentMib() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+void Measures::Step(engine::Engine& game) {
+    const Clock::time_point before = Clock::now();
+    game.Step();
+    batcher.Arrange(painter.Paint(game.GetWorld()));
+    stepMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - before).count());
+    mostDrawCalls = std::max(mostDrawCalls, batcher.Batches().size());
+}
+
+void Measures::Observe(const Subject& subject, const Tally& tally) {
+    if (titleSeconds == 0.0 && subject.ScreenState() == "Menu-Title") {
+        titleSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    const int quests = tally.questsWon + tally.questsLost;
+    if (quests != questsSeen) {
+        questsSeen = quests;
+        mibNow = ResidentMib();
+        if (quests == FirstQuestOfGrowth) {
+            mibAfterFifthQuest = mibNow;
+        }
+    }
+}
+
+void Measures::Write(const std::filesystem::path& file) const {
+    std::vector<float> sorted = stepMs;
+    std::ranges::sort(sorted);
+    const auto at = [&](double share) {
+        return sorted.empty() ? 0.0f
+                              : sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1))];
+    };
+
+    engine::WriteFile(file,
+                      fmt::format(R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
+                                  R"("step_ms_max":{:.1f},"draw_calls_max":{},"mib_after_quest_5":{:.1f},)"
+                                  R"("mib_at_end":{:.1f},"quests":{}}})"
+                                  "\n",
+                                  titleSeconds, at(0.5), at(0.99), at(1.0), mostDrawCalls, mibAfterFifthQuest,
+                                  mibNow, questsSeen));
+}
+
+} // namespace ostrel::playtest
