@@ -30,12 +30,17 @@ void Measures::Step(engine::Engine& game) {
     game.Step();
     batcher.Arrange(painter.Paint(game.GetWorld()));
     stepMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - before).count());
-    mostDrawCalls = std::max(mostDrawCalls, batcher.Batches().size());
+    drawCalls = batcher.Batches().size();
 }
 
 void Measures::Observe(const Subject& subject, const Tally& tally) {
     if (titleSeconds == 0.0 && subject.ScreenState() == "Menu-Title") {
         titleSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    if (drawCalls > mostDrawCalls) {
+        mostDrawCalls = drawCalls;
+        busiestScreen = subject.ScreenState();
     }
 
     const int quests = tally.questsWon + tally.questsLost;
@@ -56,13 +61,15 @@ void Measures::Write(const std::filesystem::path& file) const {
                               : sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1))];
     };
 
-    engine::WriteFile(file,
-                      fmt::format(R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
-                                  R"("step_ms_max":{:.1f},"draw_calls_max":{},"mib_after_quest_5":{:.1f},)"
-                                  R"("mib_at_end":{:.1f},"quests":{}}})"
-                                  "\n",
-                                  titleSeconds, at(0.5), at(0.99), at(1.0), mostDrawCalls, mibAfterFifthQuest,
-                                  mibNow, questsSeen));
+    engine::WriteFile(
+        file,
+        fmt::format(
+            R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
+            R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}","mib_after_quest_5":{:.1f},)"
+            R"("mib_at_end":{:.1f},"quests":{}}})"
+            "\n",
+            titleSeconds, at(0.5), at(0.99), at(1.0), mostDrawCalls, busiestScreen, mibAfterFifthQuest,
+            mibNow, questsSeen));
 }
 
 } // namespace ostrel::playtest

@@ -33,7 +33,9 @@ private:
     engine::Batcher batcher;
 
     std::vector<float> stepMs;
+    size_t drawCalls = 0;
     size_t mostDrawCalls = 0;
+    std::string busiestScreen;
     double titleSeconds = 0.0;
     int questsSeen = -1;
     double mibAfterFifthQuest = 0.0;

@@ -190,7 +190,8 @@ private:
     };
 
     void BindActions();
-    void AddShortcut(std::string key, std::span<const char* const> modifiers, engine::Event<> handler);
+    void AddShortcut(const std::string& key, std::span<const char* const> modifiers,
+                     const engine::Event<>& handler);
     void StepActions();
     void ShowCursor(bool forMouse);
     void DropSelectionUnlessTextField();
