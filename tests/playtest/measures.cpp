@@ -14,6 +14,8 @@ namespace ostrel::playtest {
 namespace {
 
 constexpr int FirstQuestOfGrowth = 5;
+constexpr float BinsPerMs = 100.0f;
+constexpr size_t Bins = 10000;
 
 double ResidentMib() {
     std::ifstream statm("/proc/self/statm");
@@ -29,7 +31,12 @@ void Measures::Step(engine::Engine& game) {
     const Clock::time_point before = Clock::now();
     game.Step();
     batcher.Arrange(painter.Paint(game.GetWorld()));
-    stepMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - before).count());
+    const float ms = std::chrono::duration<float, std::milli>(Clock::now() - before).count();
+    if (stepsByTime.empty()) {
+        stepsByTime.resize(Bins);
+    }
+    ++stepsByTime[std::min(static_cast<size_t>(ms * BinsPerMs), Bins - 1)];
+    longestMs = std::max(longestMs, ms);
     drawCalls = batcher.Batches().size();
 }
 
@@ -54,11 +61,20 @@ void Measures::Observe(const Subject& subject, const Tally& tally) {
 }
 
 void Measures::Write(const std::filesystem::path& file) const {
-    std::vector<float> sorted = stepMs;
-    std::ranges::sort(sorted);
+    std::int64_t steps = 0;
+    for (const std::int64_t count : stepsByTime) {
+        steps += count;
+    }
     const auto at = [&](double share) {
-        return sorted.empty() ? 0.0f
-                              : sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1))];
+        const auto wanted = static_cast<std::int64_t>(share * static_cast<double>(steps));
+        std::int64_t seen = 0;
+        for (size_t bin = 0; bin < stepsByTime.size(); ++bin) {
+            seen += stepsByTime[bin];
+            if (seen > wanted) {
+                return static_cast<float>(bin + 1) / BinsPerMs;
+            }
+        }
+        return longestMs;
     };
 
     engine::WriteFile(
@@ -68,7 +84,7 @@ void Measures::Write(const std::filesystem::path& file) const {
             R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}","mib_after_quest_5":{:.1f},)"
             R"("mib_at_end":{:.1f},"quests":{}}})"
             "\n",
-            titleSeconds, at(0.5), at(0.99), at(1.0), mostDrawCalls, busiestScreen, mibAfterFifthQuest,
+            titleSeconds, at(0.5), at(0.99), longestMs, mostDrawCalls, busiestScreen, mibAfterFifthQuest,
             mibNow, questsSeen));
 }
 

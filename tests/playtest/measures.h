@@ -32,7 +32,9 @@ private:
     engine::Painter painter;
     engine::Batcher batcher;
 
-    std::vector<float> stepMs;
+    /// Steps by their time in hundredths of a millisecond, so that the memory it measures is not its own.
+    std::vector<std::int64_t> stepsByTime;
+    float longestMs = 0.0f;
     size_t drawCalls = 0;
     size_t mostDrawCalls = 0;
     std::string busiestScreen;
