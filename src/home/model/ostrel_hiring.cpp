@@ -41,8 +41,8 @@ void Ostrel::RemoveWendrake(const Hero& hero) {
     dirt();
 
     // Copied, since `hero` may be the very one that is about to go.
-    const std::shared_ptr<HeroData> data =
-        hero.heroData(); // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<HeroData> data = hero.heroData();
     const auto living = std::ranges::find(wendrakes.rbegin(), wendrakes.rend(), data, &Hero::heroData);
     if (living == wendrakes.rend()) {
         return;

@@ -197,8 +197,8 @@ void InputManager::InputPoint(const engine::ActionContext& context) {
     CheckLastDevice(context.device);
 }
 
-void InputManager::AddMouseDebug(engine::Event<> toggle) {
-    AddShortcut("M", CtrlKeys, std::move(toggle));
+void InputManager::AddMouseDebug(const engine::Event<>& toggle) {
+    AddShortcut("M", CtrlKeys, toggle);
 }
 
 std::string InputManager::ShowTouchDebug() const {

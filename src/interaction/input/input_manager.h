@@ -175,7 +175,7 @@ public:
     engine::Event<Button, float> onButton;
 
     /// Binds Ctrl with M.
-    void AddMouseDebug(engine::Event<> toggle);
+    void AddMouseDebug(const engine::Event<>& toggle);
 
     /// The pointer's last thirty steps, newest first.
     std::string ShowTouchDebug() const;
