@@ -17,7 +17,7 @@ constexpr int RareOdds = 400;
 constexpr int LongestAwaySteps = 180;
 constexpr long long SecondFinger = 1;
 
-/// A phone held either way and a screen of the older shape.
+/// The three shapes of screen that the game is made for: 16:9, 20:9 and 4:3.
 constexpr engine::Int2 Shapes[] = {{1920, 1080}, {2400, 1080}, {1440, 1080}};
 
 enum class Rare { Resize, LoseFocus, SecondFinger, Options };
