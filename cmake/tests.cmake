@@ -44,6 +44,10 @@ add_test(NAME Playtest.Continued COMMAND sh -c [[
     "$0" --seed 4 --until quests=2 --input mouse --home "$home" &&
     grep -q '"serialisedKeys":\[1,2,3\]' "$home"/GameSaves/Game_0]] $<TARGET_FILE:ostrel-playtest>)
 
+# Killed at a few random moments of play, the game continues from whole saves; --kills 200 for the long form.
+add_test(NAME Playtest.Killed
+    COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)
+
 # The window's tests start a program of their own, and plug devices into SDL.
 add_executable(window-fixture tests/window/main.cpp)
 target_link_libraries(window-fixture PRIVATE engine)
@@ -51,7 +55,7 @@ add_dependencies(window_tests window-fixture ostrel)
 target_link_libraries(window_tests PRIVATE PkgConfig::Platform)
 set_target_properties(window_tests PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 set_source_files_properties(tests/window/window_test.cpp PROPERTIES
-    COMPILE_DEFINITIONS OSTREL_WINDOW_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/window")
+    COMPILE_DEFINITIONS "OSTREL_WINDOW_SCRIPTS=\"${PROJECT_SOURCE_DIR}/tests/window\";OSTREL_CMAKE=\"${CMAKE_COMMAND}\"")
 
 ostrel_glob(bench_sources bench/*.cpp)
 ostrel_add_tool(ostrel-bench ${bench_sources})

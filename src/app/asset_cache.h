@@ -15,7 +15,7 @@ public:
     /// Calls back inside the request when the name is stored already. A failed load ends the game, unless
     /// there is a `failed` handler to take a fallback.
     void Request(std::string_view key, const std::string& name, engine::Event<Pointer> loaded,
-                 Retention retention, engine::Event<> failed = {}) {
+                 Retention retention, const engine::Event<>& failed = {}) {
         if (const Pointer stored = Find(name, Retention::Permanent)) {
             loaded.Fire(stored);
             return;

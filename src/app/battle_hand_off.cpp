@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-void GameManager::LoadBattle(engine::Event<> callback, const BattleParticles& particles) {
+void GameManager::LoadBattle(const engine::Event<>& callback, const BattleParticles& particles) {
     if (battle) {
         callback.Fire();
         return;

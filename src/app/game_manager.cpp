@@ -132,7 +132,9 @@ bool GameManager::IsOpen(State state) const {
 }
 
 void GameManager::OpenOptions() {
-    optionsPane->Open();
+    if (!WhitingOut()) {
+        optionsPane->Open();
+    }
 }
 
 void GameManager::OnCreated() {

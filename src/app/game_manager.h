@@ -140,7 +140,7 @@ public:
     void WhiteOut(float time);
 
     /// Makes the run's battle screen if it has none yet, and then calls back.
-    void LoadBattle(engine::Event<> callback, const BattleParticles& particles);
+    void LoadBattle(const engine::Event<>& callback, const BattleParticles& particles);
     void StartBattle(std::shared_ptr<Hero> hero, std::shared_ptr<Monster> monster);
     void EndBattle(VictoryState vic);
 

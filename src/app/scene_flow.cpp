@@ -1,5 +1,6 @@
 #include "app/atlas_cache.h"
 #include "app/game_manager.h"
+#include "app/options/options.h"
 #include "app/prefab_cache.h"
 #include "app/widgets/fader.h"
 #include "app/widgets/frame.h"
@@ -71,7 +72,11 @@ bool GameManager::WhitingOut() const {
 }
 
 void GameManager::WhiteIn(float time) {
+    // The white covers the options, and the next screen waits for them: a player could never close them.
     optionsBtn->SetActive(false);
+    if (ActiveOptions() != nullptr) {
+        optionsPane->Close();
+    }
     whiteOut->fadeCallback.Add(this, &GameManager::WhiteInComplete);
     whiteOut->FadeTo(std::max(whiteOut->Alpha(), BarelyWhite), 1.0f, time);
     AnnounceInputStyle();

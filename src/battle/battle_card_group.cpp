@@ -44,7 +44,7 @@ BattleCardList BattleCardGroup::TopCards(int count) const {
 
 void BattleCardGroup::Remove(const BattleCardPtr& card) {
     // The argument may itself be an element of a pile.
-    const BattleCardPtr leaving = card;
+    const BattleCardPtr leaving = card; // NOLINT(performance-unnecessary-copy-initialization)
 
     for (BattleCardList* pile : {&deck, &hand, &discard}) {
         std::erase(*pile, leaving);

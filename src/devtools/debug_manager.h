@@ -51,7 +51,7 @@ private:
     void ShowPointer() const;
 
     // Its own screen (debug_screen.cpp)
-    void LeaveScreen(engine::Event<> whenCovered);
+    void LeaveScreen(const engine::Event<>& whenCovered);
     void MainMenu();
     void Shutdown();
     void LoadOstrel();

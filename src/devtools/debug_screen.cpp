@@ -48,7 +48,7 @@ void DebugManager::LeaveTitle() {
     game->WhiteIn(FadeSeconds);
 }
 
-void DebugManager::LeaveScreen(engine::Event<> whenCovered) {
+void DebugManager::LeaveScreen(const engine::Event<>& whenCovered) {
     if (std::exchange(click_lock, true)) {
         return;
     }

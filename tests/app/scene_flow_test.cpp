@@ -92,6 +92,25 @@ TEST(SceneFlow, GoesBackToATitleWithoutIntroAndOnToTheSameHome) {
     EXPECT_EQ(game.GetWorld().Root().GetAllInChildren<OstrelStateManager>().size(), 1u);
 }
 
+TEST(SceneFlow, AChangeOfSceneClosesTheOptionsAndKeepsThemShutUntilItEnds) {
+    Shell game;
+    game.NewGame(2);
+    game.OpenOptions();
+    GameManager& manager = game.Manager();
+
+    manager.MainMenu();
+    game.RunFor(0.2f);
+    EXPECT_EQ(manager.ActiveOptions(), nullptr);
+    manager.OpenOptions();
+    game.RunFor(0.2f);
+    EXPECT_EQ(manager.ActiveOptions(), nullptr);
+    EXPECT_FALSE(game.CanReach("optionsBtn"));
+
+    game.WaitFor(AppState::Menu);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(game.CanReach("optionsBtn"));
+}
+
 TEST(SceneFlow, FiresItsHookOnceWhenOneFadeTakesOverFromAnother) {
     Shell game;
     GameManager& manager = game.Manager();

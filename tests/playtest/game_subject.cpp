@@ -6,6 +6,7 @@
 
 #include "app/boot.h"
 #include "app/game_manager.h"
+#include "app/options/options.h"
 #include "app/title/menu_state_manager.h"
 #include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
@@ -93,8 +94,11 @@ std::string GameSubject::ScreenWithoutBubble() const {
         return fmt::format("Menu-{}", engine::EnumName(title->CurrentState()));
     }
 
+    // Each of the options' panes and their credits counts as a screen of its own.
+    const ostrel::Options* pane = game->ActiveOptions();
     return fmt::format("{}{}{}", engine::EnumName(game->CurrentState()),
-                       game->ActiveOptions() ? "-Options" : "", game->confirmPrompt ? "-Confirm" : "");
+                       pane ? fmt::format("-Options-{}", engine::EnumName(pane->CurrentState())) : "",
+                       game->confirmPrompt ? "-Confirm" : "");
 }
 
 std::string GameSubject::Progress() const {

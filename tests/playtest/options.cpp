@@ -83,6 +83,8 @@ void Apply(const Argument& argument, Options& options) {
         options.home = value;
     } else if (option == "--shots") {
         options.shots = value;
+    } else if (option == "--measure") {
+        options.measure = value;
     } else {
         throw engine::Error("There is no option {}", option);
     }
@@ -102,6 +104,7 @@ const std::string_view Options::Usage = R"(Plays the game without a window, thro
   --speed X                                      the animation speed
   --home DIR                                     the data folder, continued if it holds a game (a temporary one)
   --shots DIR                                    save a picture of each screen state
+  --measure FILE                                 draw every frame, and write its times and the memory there
 )";
 
 Options Options::Parse(std::span<const std::string_view> arguments) {

@@ -38,6 +38,7 @@ struct Options {
 
     std::optional<std::filesystem::path> home;
     std::optional<std::filesystem::path> shots;
+    std::optional<std::filesystem::path> measure;
 };
 
 } // namespace ostrel::playtest

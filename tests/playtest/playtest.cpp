@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless_host.h"
+#include "playtest/measures.h"
 #include "playtest/photographer.h"
 #include "playtest/proofreader.h"
 
@@ -33,8 +34,9 @@ engine::DateTime ClockFor(int seed) {
 
 class Playtest : public engine::Object {
 public:
-    Playtest(const Options& options, Subject& subject, std::ostream& out, Report& report)
-        : options(options), subject(subject), out(out), report(report) {
+    Playtest(const Options& options, Subject& subject, std::ostream& out, Report& report,
+             std::optional<Measures>& measures)
+        : options(options), subject(subject), out(out), report(report), measures(measures) {
         host.now = ClockFor(options.seed);
         host.display.pixels = options.size;
         host.dataFolder = options.home.value_or(host.dataFolder);
@@ -62,11 +64,18 @@ private:
         Proofreader proofreader(out);
 
         const auto step = [&] {
-            game.Step();
+            if (measures) {
+                measures->Step(game);
+            } else {
+                game.Step();
+            }
             ++report.steps;
             subject.Observe(report.tally);
             proofreader.Watch(subject.ScreenState());
             report.textFaults = proofreader.Faults();
+            if (measures) {
+                measures->Observe(subject, report.tally);
+            }
             if (photographer) {
                 photographer->Watch(subject.ScreenState());
                 report.shots = photographer->Count();
@@ -130,6 +139,7 @@ private:
     Subject& subject;
     std::ostream& out;
     Report& report;
+    std::optional<Measures>& measures;
 
     engine::HeadlessHost host;
     std::string progress;
@@ -142,7 +152,14 @@ Report Run(const Options& options, Subject& subject, Player& player, std::ostrea
     const auto start = std::chrono::steady_clock::now();
 
     Report report;
-    Playtest(options, subject, out, report).Play(player);
+    std::optional<Measures> measures;
+    if (options.measure) {
+        measures.emplace(start);
+    }
+    Playtest(options, subject, out, report, measures).Play(player);
+    if (measures) {
+        measures->Write(*options.measure);
+    }
 
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     report.peakMib = PeakMib();

@@ -7,6 +7,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "playtest/game_subject.h"
 #include "playtest/monkey_player.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,39 @@ TEST_F(PlaytestRun, EachStateIsPicturedOnce) {
 
     EXPECT_EQ(report.shots, 2);
     EXPECT_EQ(engine::Picture::Load(folder.Path() / "002-Odd.png").size, engine::Int2(320, 240));
+}
+
+/// Opens the options on the title and rolls their credits.
+struct CreditsReader : Player {
+    void Act(engine::PointerDriver& pointer) override {
+        const char* next = pointer.CanReach("credits") ? "credits" : "optionsBtn";
+        if (!done && pointer.CanReach(next)) {
+            pointer.Tap(next);
+            done = next == std::string_view("credits");
+        }
+    }
+    bool done = false;
+};
+
+// A monkey that keeps rolling the credits makes progress, and is no stall.
+TEST(GameSubject, CountsTheCreditsOfTheOptionsAsAScreenOfTheirOwn) {
+    const engine::TemporaryFolder folder;
+    GameSubject game;
+    CreditsReader player;
+    std::ostringstream out;
+    const Report report =
+        playtest::Run(Options::Parse(std::vector<std::string_view>{
+                          "--until", "steps=1500", "--size", "480x270", "--shots", folder.Path().native()}),
+                      game, player, out);
+
+    ASSERT_TRUE(player.done) << out.str();
+    std::set<std::string> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        shots.insert(entry.path().stem().string().substr(4));
+    }
+    EXPECT_TRUE(shots.contains("Menu-Options-Gameplay")) << out.str();
+    EXPECT_TRUE(shots.contains("Menu-Options-Credits")) << out.str();
+    EXPECT_EQ(report.errors, 0);
 }
 
 TEST(PlaytestOptions, RefuseWhatTheyCannotRead) {

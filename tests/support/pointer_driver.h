@@ -63,6 +63,10 @@ public:
     void Type(std::string_view text);
     void PressKey(Key key, std::optional<Key> modifier = std::nullopt);
 
+    /// The host whose devices this works, for what a pointer cannot do: a second finger, a lost focus, a
+    /// resized window.
+    HeadlessHost& Devices() const { return devices; }
+
 private:
     static constexpr float DragSeconds = 0.3f;
 

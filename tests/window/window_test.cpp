@@ -47,6 +47,17 @@ TEST(Window, ANewGameIsBegunLeftAndContinued) {
     EXPECT_EQ(outcome.output, hero + hero);
 }
 
+TEST(Window, TheInstalledGameStartsFromItsPrefixAndCloses) {
+    const Outcome outcome = RunCommand(fmt::format(
+        "CMAKE='{}' SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}/installed.sh' '{}'",
+        OSTREL_CMAKE, OSTREL_WINDOW_SCRIPTS, ProgramFolder().string()));
+
+    EXPECT_EQ(outcome.output, "Exec=ostrel\nIcon=ostrel\n128x128/apps/ostrel.png\n256x256/apps/ostrel.png\n"
+                              "48x48/apps/ostrel.png\nstarted\nclosed\n")
+        << outcome.errors;
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+}
+
 TEST(Window, WhatKeepsTheGameFromStartingIsNamedOnce) {
     const std::pair<std::string, std::string> cases[] = {
         {"SDL_VIDEODRIVER=dummy " + Program(), "OpenGL ES 3"},

@@ -4,10 +4,11 @@ A step is a function that takes the files it understands from a `Sources` and yi
 Earlier steps choose first, so a new one goes before `records`, which takes whatever YAML is left.
 """
 
-from bake import atlases, fonts, records, sound, templates, texts
+from bake import atlases, desktop, fonts, records, sound, templates, texts
 
 STEPS = [
     atlases.plan,
+    desktop.plan,
     fonts.plan,
     sound.plan,
     templates.plan,

@@ -131,7 +131,7 @@ void Options::Show() {
 void Options::Hide() {
     focusedAction = nullptr;
     Self().SetActive(false);
-    GameManager::instance->optionsBtn->SetActive(true);
+    GameManager::instance->optionsBtn->SetActive(!GameManager::instance->WhitingOut());
 }
 
 void Options::OnEnabled() {

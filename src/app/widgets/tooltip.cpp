@@ -122,7 +122,7 @@ bool Tooltip::RepeatsItsChain() const {
     return false;
 }
 
-std::string Tooltip::TakeBadge(std::string text) {
+std::string Tooltip::TakeBadge(const std::string& text) {
     const TraitToken token = FindTraitToken(text);
     badge = token.trait;
     bodytrait->SetActive(badge != Trait::None);

@@ -54,7 +54,7 @@ public:
 private:
     void Fill(std::string_view text, const std::optional<std::string>& title, const TooltipOptions& options);
     bool RepeatsItsChain() const;
-    std::string TakeBadge(std::string text);
+    std::string TakeBadge(const std::string& text);
     float Scale() const;
     void ApplySize();
 

@@ -77,8 +77,7 @@ void GainTraitAction::Execute(BattleEntity* entity) {
 }
 
 std::string GainTraitAction::TextId() const {
-    const std::string id =
-        target == ActionTarget::Enemy ? "act_enemy_gain_trait_card" : "act_gain_trait_card";
+    std::string id = target == ActionTarget::Enemy ? "act_enemy_gain_trait_card" : "act_gain_trait_card";
     if (rounds <= 0) {
         return id;
     }

@@ -59,7 +59,7 @@ std::shared_ptr<const ClassData> ClassData::Resolve(engine::Loader& loader, std:
     return ResolveIn<ClassData>("Data/Classes", loader, path);
 }
 
-void ClassData::LoadClassList(engine::Event<> callback) {
+void ClassData::LoadClassList(const engine::Event<>& callback) {
     const auto request = engine::Loader::Current().Request<ClassList>(ClassListKey);
     request->completed.Add([callback](const engine::Load& load) {
         if (!load.Succeeded()) {

@@ -21,7 +21,7 @@ public:
     static std::shared_ptr<const ClassData> Resolve(engine::Loader& loader, std::string_view path);
 
     /// The game cannot go on without classes, so a failed load is fatal and calls nobody.
-    static void LoadClassList(engine::Event<> callback);
+    static void LoadClassList(const engine::Event<>& callback);
 
     /// Null until the list has loaded.
     static const ClassList* classList();

@@ -37,7 +37,8 @@ void Tweener::MoveY(float y, float seconds, TweenOptions options) {
 }
 
 void Tweener::MoveAlong(std::vector<Vec3> points, float seconds, TweenOptions options) {
-    Run(node, {.target = points.at(points.size() - 1), .path = std::move(points)}, seconds, options);
+    const Vec3 target = points.at(points.size() - 1);
+    Run(node, {.target = target, .path = std::move(points)}, seconds, options);
 }
 
 void Tweener::Rotate(Vec3 degrees, float seconds, TweenOptions options) {

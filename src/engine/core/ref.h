@@ -13,7 +13,8 @@ class Object {
 public:
     Object() = default;
     Object(const Object&) {}
-    Object& operator=(const Object&) { return *this; }
+    // Copies nothing, so it needs no guard against itself.
+    Object& operator=(const Object&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
 protected:

@@ -18,7 +18,7 @@ struct SortingLayers : Record {
     }
 
     static Sortable::Layer Find(Loader& loader, std::string_view name) {
-        const Sortable::Layer standard;
+        Sortable::Layer standard;
         if (name == standard.name) {
             return standard;
         }

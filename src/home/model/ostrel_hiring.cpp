@@ -41,6 +41,7 @@ void Ostrel::RemoveWendrake(const Hero& hero) {
     dirt();
 
     // Copied, since `hero` may be the very one that is about to go.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<HeroData> data = hero.heroData();
     const auto living = std::ranges::find(wendrakes.rbegin(), wendrakes.rend(), data, &Hero::heroData);
     if (living == wendrakes.rend()) {

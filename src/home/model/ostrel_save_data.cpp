@@ -71,6 +71,7 @@ OstrelSaveData OstrelSaveData::ForNewGame(int firstAdventureQuests, OstrelMode m
 
 std::string FlagsText(const std::vector<int>& flags) {
     std::vector<std::string> pieces;
+    pieces.reserve(flags.size());
     for (const int flag : flags) {
         pieces.push_back(std::to_string(flag));
     }

@@ -71,6 +71,7 @@ void Graveyard::PopulateGraveyard(const std::vector<std::shared_ptr<HeroData>>& 
     }
 
     std::vector<int> trophies;
+    trophies.reserve(heroes.size());
     for (const auto& hero : heroes) {
         trophies.push_back(hero->NumTrophies());
     }

@@ -5,8 +5,6 @@
 #include "engine/core/record.h"
 #include "engine/core/schema.h"
 
-#include "engine/core/math.h"
-
 namespace ostrel {
 
 /// A region's share of the world map. Positions are measured from the map's middle.

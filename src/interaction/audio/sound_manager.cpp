@@ -47,7 +47,7 @@ void SoundManager::Update() {
 
 template <class Asset>
 void SoundManager::LoadAsset(std::string_view key, std::shared_ptr<const Asset>& asset,
-                             engine::Event<> ended) {
+                             const engine::Event<>& ended) {
     ++assets_to_load;
 
     const auto load = engine::Loader::Current().Request<Asset>(key);

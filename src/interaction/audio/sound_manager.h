@@ -191,7 +191,8 @@ private:
     };
 
     template <class Asset>
-    void LoadAsset(std::string_view key, std::shared_ptr<const Asset>& asset, engine::Event<> ended = {});
+    void LoadAsset(std::string_view key, std::shared_ptr<const Asset>& asset,
+                   const engine::Event<>& ended = {});
 
     void CreateSources();
     engine::AudioSource* CreateSource(MixerName channel);

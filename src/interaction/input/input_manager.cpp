@@ -197,8 +197,8 @@ void InputManager::InputPoint(const engine::ActionContext& context) {
     CheckLastDevice(context.device);
 }
 
-void InputManager::AddMouseDebug(engine::Event<> toggle) {
-    AddShortcut("M", CtrlKeys, std::move(toggle));
+void InputManager::AddMouseDebug(const engine::Event<>& toggle) {
+    AddShortcut("M", CtrlKeys, toggle);
 }
 
 std::string InputManager::ShowTouchDebug() const {
@@ -213,8 +213,8 @@ std::string InputManager::ShowTouchDebug() const {
                        row(&PointerSample::released), row(&PointerSample::down));
 }
 
-void InputManager::AddShortcut(std::string key, std::span<const char* const> modifiers,
-                               engine::Event<> handler) {
+void InputManager::AddShortcut(const std::string& key, std::span<const char* const> modifiers,
+                               const engine::Event<>& handler) {
     std::vector<engine::InputBinding> bindings{{.path = "ButtonWithOneModifier", .isComposite = true}};
     const auto addPart = [&](const char* role, const std::string& name) {
         bindings.push_back({.name = role, .path = "<Keyboard>/" + name, .isPartOfComposite = true});

@@ -175,7 +175,7 @@ public:
     engine::Event<Button, float> onButton;
 
     /// Binds Ctrl with M.
-    void AddMouseDebug(engine::Event<> toggle);
+    void AddMouseDebug(const engine::Event<>& toggle);
 
     /// The pointer's last thirty steps, newest first.
     std::string ShowTouchDebug() const;
@@ -190,7 +190,8 @@ private:
     };
 
     void BindActions();
-    void AddShortcut(std::string key, std::span<const char* const> modifiers, engine::Event<> handler);
+    void AddShortcut(const std::string& key, std::span<const char* const> modifiers,
+                     const engine::Event<>& handler);
     void StepActions();
     void ShowCursor(bool forMouse);
     void DropSelectionUnlessTextField();

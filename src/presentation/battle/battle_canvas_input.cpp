@@ -209,7 +209,7 @@ void BattleCanvas::Answer(engine::Event<>& answer) {
         return;
     }
 
-    const engine::Event<> taken = answer;
+    const engine::Event<> taken = answer; // NOLINT(performance-unnecessary-copy-initialization)
     PresentSubmitCallback.Clear();
     PresentCancelCallback.Clear();
     taken.Fire();

@@ -47,6 +47,7 @@ std::vector<int> LootLevels(int level, const Hero& hero, bool fight, int baseCou
     const int lifted = has(Trait::WeaponsMaster) + has(Trait::Covetous);
 
     std::vector<int> levels;
+    levels.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int choice = 0; choice < count; ++choice) {
         levels.push_back(engine::Clamp(choice < lifted ? level + 1 : level, 1, TopLevel));
     }

@@ -41,7 +41,8 @@ PreviewLayout PreviewLayout::For(const PreviewContent& content) {
     // The first traits stand nearest to the cards.
     float x = layout.item.x + ItemRoom + ArrowRoom;
     for (int index = 0; index < content.traits; ++index) {
-        const auto column = static_cast<float>(traitColumns - 1 - index / ColumnHeight);
+        const int columnIndex = traitColumns - 1 - index / ColumnHeight;
+        const auto column = static_cast<float>(columnIndex);
         layout.traits.emplace_back(x + step.x * column, RowY(index, content.traits, step.y));
     }
     x += step.x * static_cast<float>(traitColumns);

@@ -41,6 +41,7 @@ constexpr float FirstTooltipDelay = 2.0f;
 template <class T, class Key>
 std::vector<int> KeysOf(const std::vector<T>& items, Key key) {
     std::vector<int> keys;
+    keys.reserve(items.size());
     for (const T& item : items) {
         keys.push_back(static_cast<int>(std::invoke(key, item)));
     }

@@ -17,7 +17,7 @@ constexpr std::uint32_t CornerCount = 4;
 
 /// OpenGL takes offsets into its buffers as pointers.
 const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

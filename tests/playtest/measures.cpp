@@ -1,0 +1,91 @@
+#include "playtest/measures.h"
+
+#include "engine/core/error.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace ostrel::playtest {
+namespace {
+
+constexpr int FirstQuestOfGrowth = 5;
+constexpr float BinsPerMs = 100.0f;
+constexpr size_t Bins = 10000;
+
+double ResidentMib() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+void Measures::Step(engine::Engine& game) {
+    const Clock::time_point before = Clock::now();
+    game.Step();
+    batcher.Arrange(painter.Paint(game.GetWorld()));
+    const float ms = std::chrono::duration<float, std::milli>(Clock::now() - before).count();
+    if (stepsByTime.empty()) {
+        stepsByTime.resize(Bins);
+    }
+    ++stepsByTime[std::min(static_cast<size_t>(ms * BinsPerMs), Bins - 1)];
+    longestMs = std::max(longestMs, ms);
+    drawCalls = batcher.Batches().size();
+}
+
+void Measures::Observe(const Subject& subject, const Tally& tally) {
+    if (titleSeconds == 0.0 && subject.ScreenState() == "Menu-Title") {
+        titleSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    if (drawCalls > mostDrawCalls) {
+        mostDrawCalls = drawCalls;
+        busiestScreen = subject.ScreenState();
+    }
+
+    const int quests = tally.questsWon + tally.questsLost;
+    if (quests != questsSeen) {
+        questsSeen = quests;
+        mibNow = ResidentMib();
+        if (quests == FirstQuestOfGrowth) {
+            mibAfterFifthQuest = mibNow;
+        }
+    }
+}
+
+void Measures::Write(const std::filesystem::path& file) const {
+    std::int64_t steps = 0;
+    for (const std::int64_t count : stepsByTime) {
+        steps += count;
+    }
+    const auto at = [&](double share) {
+        const auto wanted = static_cast<std::int64_t>(share * static_cast<double>(steps));
+        std::int64_t seen = 0;
+        for (size_t bin = 0; bin < stepsByTime.size(); ++bin) {
+            seen += stepsByTime[bin];
+            if (seen > wanted) {
+                return static_cast<float>(bin + 1) / BinsPerMs;
+            }
+        }
+        return longestMs;
+    };
+
+    engine::WriteFile(
+        file,
+        fmt::format(
+            R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
+            R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}","mib_after_quest_5":{:.1f},)"
+            R"("mib_at_end":{:.1f},"quests":{}}})"
+            "\n",
+            titleSeconds, at(0.5), at(0.99), longestMs, mostDrawCalls, busiestScreen, mibAfterFifthQuest,
+            mibNow, questsSeen));
+}
+
+} // namespace ostrel::playtest
