@@ -5,6 +5,7 @@
 #include "content/quests/quest_manager.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "home/model/ostrel.h"
 #include "interaction/audio/sound_manager.h"
@@ -42,6 +43,12 @@ SaveManager::SaveManager() : settingsDef("gameSettings", "") {
 
     for (int slot = 0; slot < TotalSlots; ++slot) {
         slotDefs.emplace_back(fmt::format("Game_{}", slot), SavesDir);
+    }
+
+    // A game killed in the middle of a save leaves its draft behind; the file itself is whole.
+    engine::RemoveStaleDrafts(settingsDef.Path());
+    for (const QorvFile& slot : slotDefs) {
+        engine::RemoveStaleDrafts(slot.Path());
     }
 }
 

@@ -12,6 +12,9 @@
 #include "support/game.h"
 #include "support/run_size.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace ostrel {
 namespace {
 
@@ -132,6 +135,38 @@ TEST_F(SaveManagerTest, AnUnreadableSlotIsEmptyAndIsMovedAsideBeforeItIsReplaced
     EXPECT_EQ(Get("GameSaves/Game_0.2.damaged"), unknownClass);
     EXPECT_EQ(Get("GameSaves/Game_0.3.damaged"), "(none)");
     EXPECT_EQ(Get("GameSaves/Game_1"), unevenLog);
+}
+
+TEST_F(SaveManagerTest, DraftsOfKilledSavesAreClearedAndNothingElse) {
+    // The number of a process that has ended, as a game killed in the middle of a save leaves it.
+    const pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+
+    const std::string dead = std::to_string(ended);
+    const std::string alive = std::to_string(getppid());
+    const struct {
+        std::string name;
+        bool stays;
+    } files[] = {
+        {"gameSettings." + dead + ".tmp", false},     {"GameSaves/Game_0." + dead + ".tmp", false},
+        {"GameSaves/Game_2." + dead + ".tmp", false}, {"GameSaves/Game_1", true},
+        {"GameSaves/Game_1." + alive + ".tmp", true}, // another game that is saving right now
+        {"GameSaves/Game_10." + dead + ".tmp", true}, // not a file of ours
+        {"GameSaves/Game_1.notes.tmp", true},         {"GameSaves/Game_1." + dead + ".tmp.keep", true},
+        {"GameSaves/notes." + dead + ".tmp", true},   {"other." + dead + ".tmp", true},
+    };
+    for (const auto& file : files) {
+        Put(file.name.c_str(), SlotFile);
+    }
+
+    EXPECT_EQ(Start().NumValidSlots(), 1);
+    for (const auto& file : files) {
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / file.name), file.stays) << file.name;
+    }
 }
 
 TEST_F(SaveManagerTest, ACopiedFileSavesToItsOwnSlotAndReadsInLocalTime) {

@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -87,6 +89,37 @@ void WriteFile(const fs::path& path, std::string_view content) {
         throw Error("Cannot write {}: {}", path.string(), error.message());
     }
     FlushFolder(folder);
+}
+
+int RemoveStaleDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    constexpr std::string_view suffix = ".tmp";
+
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+            !name.ends_with(suffix)) {
+            continue;
+        }
+
+        // Only a draft of the form `WriteFile` makes, by a game that is no longer running.
+        const std::string_view number =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (number.size() > 9 || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        const pid_t writer = std::stoi(std::string(number));
+        if (writer <= 0 || writer == getpid() || kill(writer, 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+
+        std::error_code ignored;
+        removed += fs::remove(entry->path(), ignored) ? 1 : 0;
+    }
+    return removed;
 }
 
 void CreateFolder(const fs::path& path) {

@@ -17,6 +17,10 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 /// holds either all of the old content or all of the new. Makes the folder if need be. Throws on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
+/// Removes the drafts that `WriteFile` left beside this file when a game was killed in the middle of a write,
+/// and only those of games no longer running. Returns how many went; one that cannot go stays.
+int RemoveStaleDrafts(const std::filesystem::path& path);
+
 /// Makes the folder and those above it. Throws on failure.
 void CreateFolder(const std::filesystem::path& path);
 
