@@ -18,6 +18,8 @@ import yaml
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 REGIONS = ["Tutorial", "Grasslands", "Jungle", "PirateCoast", "Glacier", "Mines", "Finale"]
 MIDDLE = {"Jungle", "PirateCoast", "Glacier"}
+# Rows that add up several regions: the last two, and everything past the tutorial.
+GROUPS = {"Mines and Finale": ["Mines", "Finale"], "past the Tutorial": REGIONS[1:]}
 
 
 def region_of_adventures():
@@ -74,6 +76,10 @@ def measure(homes, regions):
     return first, played, classes
 
 
+def summed(table, regions):
+    return [sum(table[region][0] for region in regions), sum(table[region][1] for region in regions)]
+
+
 def percent(pair):
     return f"{100 * pair[0] / pair[1]:.0f} % ({pair[0]}/{pair[1]})" if pair[1] else "-"
 
@@ -96,6 +102,11 @@ def main(arguments):
         for _, (first, played, _) in results.values():
             cells += [percent(first[region]), percent(played[region])]
         print(f"| {region} | " + " | ".join(cells) + " |")
+    for group, members in GROUPS.items():
+        cells = []
+        for _, (first, played, _) in results.values():
+            cells += [percent(summed(first, members)), percent(summed(played, members))]
+        print(f"| {group} | " + " | ".join(cells) + " |")
 
     for player, (count, (_, _, classes)) in results.items():
         print(f"\n{player}, {count} campaigns: quests won of entered in the middle regions, by class")
