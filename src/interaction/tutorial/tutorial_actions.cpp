@@ -1,4 +1,5 @@
 #include "interaction/tutorial/tutorial_actions.h"
+#include "interaction/tutorial/tutorial_lookups.h"
 
 #include "app/game_manager.h"
 #include "app/project_settings.h"
@@ -50,43 +51,6 @@ namespace {
 using Action = TutorialStep::Action;
 using AnchorTo = TutorialStep::AnchorTo;
 
-template <class T>
-engine::Node* NodeOf(T* object) {
-    if (auto* component = dynamic_cast<engine::Component*>(object)) {
-        return &component->Self();
-    }
-    return nullptr;
-}
-
-BattleCanvas* BattleScreen(const TutorialRun& run) {
-    BattleManager* battle = run.Battle();
-    return battle ? dynamic_cast<BattleCanvas*>(battle->View()) : nullptr;
-}
-
-Card* HomeCard(const TutorialRun& run, int index) {
-    return run.Home() ? run.Home()->CardInHand(index) : nullptr;
-}
-
-BattleCard* BattleHandCard(const TutorialRun& run, int index) {
-    BattleManager* battle = run.Battle();
-    if (battle == nullptr || !battle->hero || index < 0 || index >= std::ssize(battle->hero->cards.hand)) {
-        return nullptr;
-    }
-    return battle->hero->cards.hand[index].get();
-}
-
-Card* DungeonCard(const TutorialRun& run, int index) {
-    DungeonStateManager* dungeon = run.Dungeon();
-    if (dungeon == nullptr) {
-        return nullptr;
-    }
-    if (dungeon->CurrentState() == DungeonState::Loot && dungeon->lootSelection) {
-        const auto& cards = dungeon->lootSelection->Cards();
-        return index >= 0 && index < std::ssize(cards) ? cards[index].get() : nullptr;
-    }
-    return dungeon->CardInHand(index);
-}
-
 /// The indices of the entries "CARD:n", in their order.
 std::vector<int> CardIndices(std::string_view ids) {
     std::vector<int> indices;
@@ -134,21 +98,6 @@ void ShowOrFade(engine::Node* target, bool show) {
         return;
     }
     target->SetActive(show);
-}
-
-DungeonTile* CellAt(const DungeonLayout* layout, engine::Vec2 coords) {
-    return layout ? layout->getTileAt(static_cast<int>(coords.x), static_cast<int>(coords.y), false)
-                  : nullptr;
-}
-
-DungeonTile* RoomNamed(const OstrelStateManager& home, std::string_view name) {
-    for (const auto& cell : home.dungeonLayout->AllTiles()) {
-        const LayoutTile* room = cell ? cell->Data() : nullptr;
-        if (room && room->ostrelRoom && room->ostrelRoom->roomName.text == name) {
-            return cell.Get();
-        }
-    }
-    return nullptr;
 }
 
 void SortDeck(BattleEntity& entity, const TutorialCards& cards) {
@@ -499,83 +448,6 @@ std::vector<Card*> CardsFromIds(const TutorialRun& run, std::string_view ids) {
     return cards;
 }
 
-engine::Node* FindTarget(const TutorialRun& run, std::string_view name) {
-    if (OstrelStateManager* home = run.Home()) {
-        const auto child = [&](int index) { return home->buttons ? home->buttons->Child(index) : nullptr; };
-        if (name == "Gold") {
-            return home->GoldHolder();
-        }
-        if (name == "WendrakesBtn") {
-            return child(1);
-        }
-        if (name == "ExpandBtn") {
-            return child(0);
-        }
-        if (name == "EncyclopediaBtn") {
-            return child(2);
-        }
-        if (name == "ExploreBtn") {
-            return child(3);
-        }
-        if (name == "Map.close") {
-            return home->map ? home->map->closeBtn.Get() : nullptr;
-        }
-        if (name == "Adventure.close") {
-            return home->map && home->map->closeAdventureBtn ? home->map->closeAdventureBtn->Parent()
-                                                             : nullptr;
-        }
-        if (name == "Adventure.enter") {
-            OstrelMapQuest* row = home->map ? home->map->CurrentQuestRow() : nullptr;
-            return row ? row->enterBtn.Get() : nullptr;
-        }
-        return nullptr;
-    }
-
-    if (BattleCanvas* screen = BattleScreen(run)) {
-        if (name == "favour") {
-            engine::Node* panel = screen->favour ? &screen->favour->Self() : nullptr;
-            return panel && panel->Parent() ? panel->Parent()->Parent() : nullptr;
-        }
-        if (name == "herotraits" || name == "monstertraits") {
-            BattleEntityLayout* layout =
-                name == "herotraits" ? screen->heroLayout.Get() : screen->monsterLayout.Get();
-            return layout && layout->traits ? layout->traits->Parent() : nullptr;
-        }
-        return nullptr;
-    }
-
-    if (DungeonStateManager* dungeon = run.Dungeon()) {
-        if (name == "SkipLootBtn" || name == "EquipLootBtn") {
-            LootSelection* loot = dungeon->lootSelection;
-            if (loot == nullptr) {
-                return nullptr;
-            }
-            return name == "SkipLootBtn" ? NodeOf(loot->skipButton.Get()) : NodeOf(loot->equipButton.Get());
-        }
-        // The canvas's own children first, then the panels that they hold, as the hand bar holds the hand.
-        std::vector<engine::Node*> level;
-        if (engine::Node* canvas = dungeon->UiCanvas()) {
-            level.push_back(canvas);
-        }
-        while (!level.empty()) {
-            std::vector<engine::Node*> below;
-            for (engine::Node* node : level) {
-                for (int i = 0; i < node->ChildCount(); ++i) {
-                    if (node->Child(i)->Name() == name) {
-                        return node->Child(i);
-                    }
-                    below.push_back(node->Child(i));
-                }
-            }
-            level = std::move(below);
-        }
-        if (name == "Favour" && dungeon->favour) {
-            return &dungeon->favour->Self();
-        }
-    }
-    return nullptr;
-}
-
 void ArmTraitExamine(TutorialRun& run, std::string_view traitName) {
     const std::optional<Trait> trait = engine::ParseEnum<Trait>(engine::Trim(traitName));
     BattleManager* battle = run.Battle();
@@ -638,179 +510,6 @@ void ExecuteStep(TutorialRun& run, const TutorialStep& step, int number) {
     } else {
         run.CompleteStep(number);
     }
-}
-
-void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
-    run.SetStepBubble(nullptr);
-
-    PromptAnchor anchor = step.anchor;
-    std::string id = step.anchorToId;
-    engine::Vec2 size = step.size;
-    const Platform platform = ProjectSettings::CurrentPlatform();
-    for (const TutorialStep::AnchorOverride& override : step.anchorOverrides) {
-        if (override.platform == platform) {
-            anchor = override.anchor;
-            if (!override.anchorToId.empty()) {
-                id = override.anchorToId;
-            }
-            if (override.size != engine::Vec2(0.0f)) {
-                size = override.size;
-            }
-            break;
-        }
-    }
-
-    const std::vector<std::string> parts = engine::Split(engine::Trim(id), '.');
-    const std::string first(engine::Trim(parts[0]));
-    const std::string second(parts.size() > 1 ? engine::Trim(parts[1]) : "");
-    engine::Vec2 shift{};
-    for (const std::string& part : parts) {
-        const std::string_view piece = engine::Trim(part);
-        if (!piece.empty() && piece[0] == 'X') {
-            shift.x = static_cast<float>(ParseWhole(piece.substr(1)));
-        } else if (!piece.empty() && piece[0] == 'Y') {
-            shift.y = static_cast<float>(ParseWhole(piece.substr(1)));
-        }
-    }
-
-    TutorialPrompt* bubble = run.CanvasBubble();
-    engine::Node* target = nullptr;
-    bool centre = false;
-    bool world = false;
-
-    DungeonStateManager* dungeon = run.Dungeon();
-    OstrelStateManager* home = run.Home();
-    if (BattleCanvas* screen = BattleScreen(run)) {
-        switch (step.anchorTo) {
-        case AnchorTo::None:
-            centre = true;
-            break;
-        case AnchorTo::BattleCard:
-            if (BattleCard* card = BattleHandCard(run, ParseWhole(first))) {
-                target = dynamic_cast<engine::Component*>(card->ViewCard.Get())
-                             ? &dynamic_cast<engine::Component*>(card->ViewCard.Get())->Self()
-                             : nullptr;
-            }
-            break;
-        case AnchorTo::Hero:
-        case AnchorTo::Monster: {
-            BattleEntityLayout* layout =
-                step.anchorTo == AnchorTo::Hero ? screen->heroLayout.Get() : screen->monsterLayout.Get();
-            if (layout) {
-                target = first == "health" ? layout->hearts.Get() : NodeOf(layout->viewEneity.Get());
-            }
-            break;
-        }
-        case AnchorTo::Trait: {
-            BattleEntityLayout* layout =
-                first == "monster" ? screen->monsterLayout.Get() : screen->heroLayout.Get();
-            target = layout ? layout->traits.Get() : nullptr;
-            break;
-        }
-        case AnchorTo::Favour:
-            target = FindTarget(run, "favour");
-            break;
-        default:
-            break;
-        }
-    } else {
-        switch (step.anchorTo) {
-        case AnchorTo::None:
-            centre = true;
-            break;
-        case AnchorTo::Hand:
-            target = home ? nullptr : FindTarget(run, "hand");
-            break;
-        case AnchorTo::Card: {
-            Card* card = home ? HomeCard(run, ParseWhole(first)) : DungeonCard(run, ParseWhole(first));
-            MonoCard* view = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
-            if (view) {
-                target = &view->Self();
-            }
-            break;
-        }
-        case AnchorTo::Hero:
-            world = true;
-            if (dungeon && dungeon->GetHero()) {
-                target = NodeOf(dynamic_cast<engine::Object*>(dungeon->GetHero()->DungeonView()));
-            }
-            break;
-        case AnchorTo::Monster:
-        case AnchorTo::Tile: {
-            world = true;
-            DungeonLayout* layout =
-                home ? home->dungeonLayout.Get() : (dungeon ? dungeon->dungeonLayout.Get() : nullptr);
-            target = NodeOf(CellAt(layout, step.coords));
-            break;
-        }
-        case AnchorTo::Objective:
-            target = FindTarget(run, "objectives");
-            break;
-        case AnchorTo::EndTurn:
-            target = FindTarget(run, "endturn");
-            break;
-        case AnchorTo::Coord:
-            centre = true;
-            shift += step.coords * 200.0f;
-            break;
-        case AnchorTo::CharSheet:
-            target = dungeon && dungeon->charsheet ? &dungeon->charsheet->Self() : nullptr;
-            break;
-        case AnchorTo::Favour:
-            target = FindTarget(run, "Favour");
-            break;
-        case AnchorTo::Gold:
-            target = FindTarget(run, "Gold");
-            break;
-        case AnchorTo::Explore:
-            target = FindTarget(run, "ExploreBtn");
-            break;
-        case AnchorTo::Expand:
-            target = FindTarget(run, "ExpandBtn");
-            break;
-        case AnchorTo::Room:
-            world = true;
-            target = home ? NodeOf(RoomNamed(*home, step.anchorToId)) : nullptr;
-            break;
-        case AnchorTo::FirstDungeon:
-            if (home && home->map && !home->map->adventures.empty()) {
-                target = NodeOf(home->map->adventures.front().Get());
-            }
-            break;
-        case AnchorTo::EnterDungeonButton:
-            target = FindTarget(run, "Adventure.enter");
-            break;
-        case AnchorTo::SkipLootButton:
-            target = FindTarget(run, "SkipLootBtn");
-            break;
-        case AnchorTo::EquipLootButton:
-            target = FindTarget(run, "EquipLootBtn");
-            break;
-        default:
-            break;
-        }
-    }
-
-    if (world && run.WorldBubble()) {
-        bubble = run.WorldBubble();
-    }
-    if (bubble == nullptr) {
-        return;
-    }
-
-    engine::Node& node = bubble->Self();
-    bubble->Follow(nullptr, {});
-    if (target) {
-        bubble->Follow(target, shift);
-    } else {
-        if (centre) {
-            node.SetLocalPosition(engine::Vec3(0.0f));
-        }
-        node.SetLocalPosition(node.LocalPosition() + engine::Vec3(shift, 0.0f));
-    }
-
-    run.SetStepBubble(bubble);
-    bubble->SetPrompt(anchor, step.text.Text(), size, step.executionDelay);
 }
 
 } // namespace ostrel

@@ -269,18 +269,19 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
         has_target = true;
     };
 
-    if (OstrelStateManager* home = Home()) {
-        Card* card = home->CardInHand(index);
-        home->CopyNavsForTutorial();
-        home->useTutorialNavsForHandNavRebuild = true;
+    // A card of the hand, at home or in a quest: lit while the bubble points at it, and played to go on.
+    const auto armHandCard = [&](auto& screen, engine::Event<>& played, auto find) -> Card* {
+        Card* card = screen.CardInHand(index);
+        screen.CopyNavsForTutorial();
+        screen.useTutorialNavsForHandNavRebuild = true;
         engine::Ref<engine::Object> held = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
-        home->CardPlayedOverrideCallback.Add(this, [this, held] {
+        played.Add(this, [this, held, find] {
             if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
                 view->SetForceHighlight(false);
             }
-            if (OstrelStateManager* screen = Home()) {
-                screen->ClearNavList();
-                screen->useTutorialNavsForHandNavRebuild = false;
+            if (CommonDungeonManager* still = (this->*find)()) {
+                still->ClearNavList();
+                still->useTutorialNavsForHandNavRebuild = false;
             }
             Advance();
         });
@@ -292,6 +293,12 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
         }
         if (card) {
             named(*card->Data());
+        }
+        return card;
+    };
+
+    if (OstrelStateManager* home = Home()) {
+        if (armHandCard(*home, home->CardPlayedOverrideCallback, &TutorialRun::Home)) {
             SetHints("prompt_drag_room", nullptr, "prompt_play_room");
         }
         return;
@@ -352,33 +359,14 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
         return;
     }
 
-    Card* card = dungeon->CardInHand(index);
-    dungeon->CopyNavsForTutorial();
-    dungeon->useTutorialNavsForHandNavRebuild = true;
-    engine::Ref<engine::Object> held = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
-    dungeon->cardPlayedOverrideCallback.Add(this, [this, held] {
-        if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
-            view->SetForceHighlight(false);
-        }
-        if (DungeonStateManager* run = Dungeon()) {
-            run->ClearNavList();
-            run->useTutorialNavsForHandNavRebuild = false;
-        }
-        Advance();
-    });
-    if (next.highlight) {
-        offset = {0.0f, 150.0f};
-        if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
-            view->SetForceHighlight(true);
-        }
+    Card* card = armHandCard(*dungeon, dungeon->cardPlayedOverrideCallback, &TutorialRun::Dungeon);
+    if (card == nullptr) {
+        return;
     }
-    if (card) {
-        named(*card->Data());
-        if (card->type == CardType::TILE) {
-            SetHints("prompt_drag_room", nullptr, "prompt_play_room");
-        } else {
-            SetHints("prompt_place_target", nullptr, "prompt_play_target");
-        }
+    if (card->type == CardType::TILE) {
+        SetHints("prompt_drag_room", nullptr, "prompt_play_room");
+    } else {
+        SetHints("prompt_place_target", nullptr, "prompt_play_target");
     }
 }
 

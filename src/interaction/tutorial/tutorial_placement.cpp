@@ -1,0 +1,307 @@
+#include "interaction/tutorial/tutorial_actions.h"
+#include "interaction/tutorial/tutorial_lookups.h"
+
+#include "app/game_manager.h"
+#include "app/project_settings.h"
+#include "app/widgets/fader.h"
+#include "app/widgets/ui_selectable.h"
+#include "battle/battle_card.h"
+#include "battle/battle_entity.h"
+#include "battle/battle_manager.h"
+#include "battle/battle_trait.h"
+#include "battle/hero_battle_entity.h"
+#include "battle/monster_battle_entity.h"
+#include "battle/views/battle_view.h"
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/hero_views.h"
+#include "content/locale/locale_manager.h"
+#include "content/locale/text_tables.h"
+#include "content/records/treasure_data.h"
+#include "engine/core/strings.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/screen_space.h"
+#include "engine/ui/button.h"
+#include "home/model/ostrel.h"
+#include "home/model/ostrel_room_data.h"
+#include "home/screens/map_adventure_btn.h"
+#include "home/screens/ostrel_map.h"
+#include "home/screens/ostrel_map_quest.h"
+#include "home/screens/ostrel_state_manager.h"
+#include "interaction/tutorial/tutorial_prompt.h"
+#include "interaction/tutorial/tutorial_run.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "map/layout_tile.h"
+#include "presentation/battle/battle_canvas.h"
+#include "presentation/battle/battle_entity_layout.h"
+#include "presentation/battle/favour.h"
+#include "presentation/battle/mono_battle_entity.h"
+#include "presentation/cards/mono_card.h"
+#include "run/dungeon_state_manager.h"
+#include "run/loot/loot_selection.h"
+#include "run/loot/skip_loot_button.h"
+#include "run/objectives/objective_column.h"
+#include "run/sheet/character_sheet.h"
+
+// Where a step's bubble goes, and what it points at.
+
+namespace ostrel {
+
+namespace {
+
+using AnchorTo = TutorialStep::AnchorTo;
+
+} // namespace
+
+engine::Node* FindTarget(const TutorialRun& run, std::string_view name) {
+    if (OstrelStateManager* home = run.Home()) {
+        const auto child = [&](int index) { return home->buttons ? home->buttons->Child(index) : nullptr; };
+        if (name == "Gold") {
+            return home->GoldHolder();
+        }
+        if (name == "WendrakesBtn") {
+            return child(1);
+        }
+        if (name == "ExpandBtn") {
+            return child(0);
+        }
+        if (name == "EncyclopediaBtn") {
+            return child(2);
+        }
+        if (name == "ExploreBtn") {
+            return child(3);
+        }
+        if (name == "Map.close") {
+            return home->map ? home->map->closeBtn.Get() : nullptr;
+        }
+        if (name == "Adventure.close") {
+            return home->map && home->map->closeAdventureBtn ? home->map->closeAdventureBtn->Parent()
+                                                             : nullptr;
+        }
+        if (name == "Adventure.enter") {
+            OstrelMapQuest* row = home->map ? home->map->CurrentQuestRow() : nullptr;
+            return row ? row->enterBtn.Get() : nullptr;
+        }
+        return nullptr;
+    }
+
+    if (BattleCanvas* screen = BattleScreen(run)) {
+        if (name == "favour") {
+            engine::Node* panel = screen->favour ? &screen->favour->Self() : nullptr;
+            return panel && panel->Parent() ? panel->Parent()->Parent() : nullptr;
+        }
+        if (name == "herotraits" || name == "monstertraits") {
+            BattleEntityLayout* layout =
+                name == "herotraits" ? screen->heroLayout.Get() : screen->monsterLayout.Get();
+            return layout && layout->traits ? layout->traits->Parent() : nullptr;
+        }
+        return nullptr;
+    }
+
+    if (DungeonStateManager* dungeon = run.Dungeon()) {
+        if (name == "SkipLootBtn" || name == "EquipLootBtn") {
+            LootSelection* loot = dungeon->lootSelection;
+            if (loot == nullptr) {
+                return nullptr;
+            }
+            return name == "SkipLootBtn" ? NodeOf(loot->skipButton.Get()) : NodeOf(loot->equipButton.Get());
+        }
+        // The canvas's own children first, then the panels that they hold, as the hand bar holds the hand.
+        std::vector<engine::Node*> level;
+        if (engine::Node* canvas = dungeon->UiCanvas()) {
+            level.push_back(canvas);
+        }
+        while (!level.empty()) {
+            std::vector<engine::Node*> below;
+            for (engine::Node* node : level) {
+                for (int i = 0; i < node->ChildCount(); ++i) {
+                    if (node->Child(i)->Name() == name) {
+                        return node->Child(i);
+                    }
+                    below.push_back(node->Child(i));
+                }
+            }
+            level = std::move(below);
+        }
+        if (name == "Favour" && dungeon->favour) {
+            return &dungeon->favour->Self();
+        }
+    }
+    return nullptr;
+}
+
+void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
+    run.SetStepBubble(nullptr);
+
+    PromptAnchor anchor = step.anchor;
+    std::string id = step.anchorToId;
+    engine::Vec2 size = step.size;
+    const Platform platform = ProjectSettings::CurrentPlatform();
+    for (const TutorialStep::AnchorOverride& override : step.anchorOverrides) {
+        if (override.platform == platform) {
+            anchor = override.anchor;
+            if (!override.anchorToId.empty()) {
+                id = override.anchorToId;
+            }
+            if (override.size != engine::Vec2(0.0f)) {
+                size = override.size;
+            }
+            break;
+        }
+    }
+
+    const std::vector<std::string> parts = engine::Split(engine::Trim(id), '.');
+    const std::string first(engine::Trim(parts[0]));
+    const std::string second(parts.size() > 1 ? engine::Trim(parts[1]) : "");
+    engine::Vec2 shift{};
+    for (const std::string& part : parts) {
+        const std::string_view piece = engine::Trim(part);
+        if (!piece.empty() && piece[0] == 'X') {
+            shift.x = static_cast<float>(ParseWhole(piece.substr(1)));
+        } else if (!piece.empty() && piece[0] == 'Y') {
+            shift.y = static_cast<float>(ParseWhole(piece.substr(1)));
+        }
+    }
+
+    TutorialPrompt* bubble = run.CanvasBubble();
+    engine::Node* target = nullptr;
+    bool centre = false;
+    bool world = false;
+
+    DungeonStateManager* dungeon = run.Dungeon();
+    OstrelStateManager* home = run.Home();
+    if (BattleCanvas* screen = BattleScreen(run)) {
+        switch (step.anchorTo) {
+        case AnchorTo::None:
+            centre = true;
+            break;
+        case AnchorTo::BattleCard:
+            if (BattleCard* card = BattleHandCard(run, ParseWhole(first))) {
+                target = dynamic_cast<engine::Component*>(card->ViewCard.Get())
+                             ? &dynamic_cast<engine::Component*>(card->ViewCard.Get())->Self()
+                             : nullptr;
+            }
+            break;
+        case AnchorTo::Hero:
+        case AnchorTo::Monster: {
+            BattleEntityLayout* layout =
+                step.anchorTo == AnchorTo::Hero ? screen->heroLayout.Get() : screen->monsterLayout.Get();
+            if (layout) {
+                target = first == "health" ? layout->hearts.Get() : NodeOf(layout->viewEneity.Get());
+            }
+            break;
+        }
+        case AnchorTo::Trait: {
+            BattleEntityLayout* layout =
+                first == "monster" ? screen->monsterLayout.Get() : screen->heroLayout.Get();
+            target = layout ? layout->traits.Get() : nullptr;
+            break;
+        }
+        case AnchorTo::Favour:
+            target = FindTarget(run, "favour");
+            break;
+        default:
+            break;
+        }
+    } else {
+        switch (step.anchorTo) {
+        case AnchorTo::None:
+            centre = true;
+            break;
+        case AnchorTo::Hand:
+            target = home ? nullptr : FindTarget(run, "hand");
+            break;
+        case AnchorTo::Card: {
+            Card* card = home ? HomeCard(run, ParseWhole(first)) : DungeonCard(run, ParseWhole(first));
+            MonoCard* view = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
+            if (view) {
+                target = &view->Self();
+            }
+            break;
+        }
+        case AnchorTo::Hero:
+            world = true;
+            if (dungeon && dungeon->GetHero()) {
+                target = NodeOf(dynamic_cast<engine::Object*>(dungeon->GetHero()->DungeonView()));
+            }
+            break;
+        case AnchorTo::Monster:
+        case AnchorTo::Tile: {
+            world = true;
+            DungeonLayout* layout =
+                home ? home->dungeonLayout.Get() : (dungeon ? dungeon->dungeonLayout.Get() : nullptr);
+            target = NodeOf(CellAt(layout, step.coords));
+            break;
+        }
+        case AnchorTo::Objective:
+            target = FindTarget(run, "objectives");
+            break;
+        case AnchorTo::EndTurn:
+            target = FindTarget(run, "endturn");
+            break;
+        case AnchorTo::Coord:
+            centre = true;
+            shift += step.coords * 200.0f;
+            break;
+        case AnchorTo::CharSheet:
+            target = dungeon && dungeon->charsheet ? &dungeon->charsheet->Self() : nullptr;
+            break;
+        case AnchorTo::Favour:
+            target = FindTarget(run, "Favour");
+            break;
+        case AnchorTo::Gold:
+            target = FindTarget(run, "Gold");
+            break;
+        case AnchorTo::Explore:
+            target = FindTarget(run, "ExploreBtn");
+            break;
+        case AnchorTo::Expand:
+            target = FindTarget(run, "ExpandBtn");
+            break;
+        case AnchorTo::Room:
+            world = true;
+            target = home ? NodeOf(RoomNamed(*home, step.anchorToId)) : nullptr;
+            break;
+        case AnchorTo::FirstDungeon:
+            if (home && home->map && !home->map->adventures.empty()) {
+                target = NodeOf(home->map->adventures.front().Get());
+            }
+            break;
+        case AnchorTo::EnterDungeonButton:
+            target = FindTarget(run, "Adventure.enter");
+            break;
+        case AnchorTo::SkipLootButton:
+            target = FindTarget(run, "SkipLootBtn");
+            break;
+        case AnchorTo::EquipLootButton:
+            target = FindTarget(run, "EquipLootBtn");
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (world && run.WorldBubble()) {
+        bubble = run.WorldBubble();
+    }
+    if (bubble == nullptr) {
+        return;
+    }
+
+    engine::Node& node = bubble->Self();
+    bubble->Follow(nullptr, {});
+    if (target) {
+        bubble->Follow(target, shift);
+    } else {
+        if (centre) {
+            node.SetLocalPosition(engine::Vec3(0.0f));
+        }
+        node.SetLocalPosition(node.LocalPosition() + engine::Vec3(shift, 0.0f));
+    }
+
+    run.SetStepBubble(bubble);
+    bubble->SetPrompt(anchor, step.text.Text(), size, step.executionDelay);
+}
+
+} // namespace ostrel
