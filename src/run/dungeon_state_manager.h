@@ -106,11 +106,7 @@ public:
 
     // Tutorials (dungeon_tutorial.cpp)
 
-    bool InTutorial() const { return current_tutorial != nullptr; }
     const TutorialStage* CurrentTutorial() const { return current_tutorial.get(); }
-
-    /// The running stage's steps and bubbles; null without one.
-    TutorialRun* RunningTutorial() const { return tutorial_run.get(); }
 
     /// The screen's canvas, whose children a tutorial names.
     engine::Node* UiCanvas() const { return canvas; }
@@ -410,17 +406,7 @@ private:
     /// Whether the player is asked about the tutorial. Unasked, there is none.
     bool tutorialModal = false;
     bool tutorials_enabled = true;
-    std::shared_ptr<const TutorialStage> current_tutorial;
     State tut_wait_state = State::None;
-    std::shared_ptr<TutorialRun> tutorial_run;
-
-    /// A finished run stays until the next one, since it may still be on the stack when it ends.
-    std::shared_ptr<TutorialRun> finished_run;
-    engine::Ref<TutorialPrompt> canvas_bubble;
-    engine::Ref<TutorialPrompt> world_bubble;
-
-    /// The screen is going, and its bubbles with it.
-    bool tutorial_closing = false;
 };
 
 } // namespace ostrel

@@ -84,15 +84,7 @@ bool DungeonStateManager::CheckForTutorial(const std::function<bool(const Tutori
 }
 
 void DungeonStateManager::BeginTutorial(std::shared_ptr<const TutorialStage> stage) {
-    current_tutorial = stage;
-    finished_run = std::exchange(tutorial_run, std::make_shared<TutorialRun>(std::move(stage)));
-    TutorialRun& run = *tutorial_run;
-    run.Reset();
-
-    if (!canvas_bubble) {
-        canvas_bubble = MakeTutorialBubble(canvas);
-        world_bubble = MakeTutorialBubble(canvas);
-    }
+    TutorialRun& run = BeginTutorialRun(std::move(stage), canvas);
 
     // A stage that starts in place of the loot has no loot screen up yet, and keeps its bubbles on the
     // canvas: a bubble under a hidden screen would never grow.
@@ -124,10 +116,7 @@ void DungeonStateManager::CompleteTutorial() {
 
 void DungeonStateManager::TutorialCompleted() {
     current_tutorial = nullptr;
-    finished_run = std::move(tutorial_run);
-    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr), tutorial_closing);
-    RetireTutorialBubble(std::exchange(world_bubble, nullptr), tutorial_closing);
-    ClearTutorialHints();
+    EndTutorialRun();
 }
 
 void DungeonStateManager::RunNoTutorialStage() {

@@ -137,11 +137,6 @@ public:
 
     // Tutorials: ostrel_tutorial.cpp
 
-    bool InTutorial() const { return current_tutorial != nullptr; }
-
-    /// The running stage's steps and bubbles; null without one.
-    TutorialRun* RunningTutorial() const { return tutorial_run.get(); }
-
     /// The plate behind the gold counter, which a tutorial points at.
     engine::Node* GoldHolder() const;
 
@@ -279,17 +274,7 @@ private:
     bool enterQuestButtonActive = true;
 
     bool tutorials_enabled = false;
-    std::shared_ptr<const TutorialStage> current_tutorial;
     State tut_wait_state = State::None;
-    std::shared_ptr<TutorialRun> tutorial_run;
-
-    /// A finished run stays until the next one, since it may still be on the stack when it ends.
-    std::shared_ptr<TutorialRun> finished_run;
-    engine::Ref<TutorialPrompt> canvas_bubble;
-    engine::Ref<TutorialPrompt> world_bubble;
-
-    /// The screen is going, and its bubbles with it.
-    bool tutorial_closing = false;
 };
 
 } // namespace ostrel

@@ -27,14 +27,7 @@ bool OstrelStateManager::CheckForTutorial() {
 }
 
 void OstrelStateManager::StartTutorial() {
-    finished_run = std::exchange(tutorial_run, std::make_shared<TutorialRun>(current_tutorial));
-    TutorialRun& run = *tutorial_run;
-    run.Reset();
-
-    if (!canvas_bubble) {
-        canvas_bubble = MakeTutorialBubble(canvas);
-        world_bubble = MakeTutorialBubble(canvas);
-    }
+    TutorialRun& run = BeginTutorialRun(current_tutorial, canvas);
     run.Bind(nullptr, nullptr, this, canvas_bubble, world_bubble);
     run.CompleteCallback.Add(this, &OstrelStateManager::TutorialComplete);
     run.GetNextStep();
@@ -50,10 +43,7 @@ void OstrelStateManager::TutorialComplete() {
     if (current_tutorial) {
         ostrel->CompleteOstrelTutorial(std::exchange(current_tutorial, nullptr)->AssetName());
     }
-    finished_run = std::move(tutorial_run);
-    RetireTutorialBubble(std::exchange(canvas_bubble, nullptr), tutorial_closing);
-    RetireTutorialBubble(std::exchange(world_bubble, nullptr), tutorial_closing);
-    ClearTutorialHints();
+    EndTutorialRun();
 }
 
 engine::Node* OstrelStateManager::GoldHolder() const {

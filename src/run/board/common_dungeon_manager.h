@@ -18,6 +18,9 @@ class DungeonTreasure;
 class Hero;
 class Monster;
 class MonoCard;
+class TutorialPrompt;
+class TutorialRun;
+class TutorialStage;
 class UISelectable;
 struct CardEvent;
 struct LayoutTile;
@@ -119,6 +122,11 @@ public:
     engine::Int2 validPlacing{};
     bool useTutorialNavsForHandNavRebuild = false;
 
+    bool InTutorial() const { return current_tutorial != nullptr; }
+
+    /// The running stage's steps and bubbles; null without one.
+    TutorialRun* RunningTutorial() const { return tutorial_run.get(); }
+
 protected:
     static InputManager& Input();
 
@@ -186,6 +194,23 @@ protected:
     engine::Ref<INavigable> tutorial_nav_focused;
     engine::Ref<INavigable> last_map_target;
     engine::Ref<INavigable> last_card_target;
+
+    /// A new run of the stage, with the screen's two bubbles made on `canvas` if they are not there yet.
+    TutorialRun& BeginTutorialRun(std::shared_ptr<const TutorialStage> stage, engine::Node* canvas);
+
+    /// Keeps the finished run, takes its bubbles away and clears the hints.
+    void EndTutorialRun();
+
+    std::shared_ptr<const TutorialStage> current_tutorial;
+    std::shared_ptr<TutorialRun> tutorial_run;
+
+    /// A finished run stays until the next one, since it may still be on the stack when it ends.
+    std::shared_ptr<TutorialRun> finished_run;
+    engine::Ref<TutorialPrompt> canvas_bubble;
+    engine::Ref<TutorialPrompt> world_bubble;
+
+    /// The screen is going, and its bubbles with it.
+    bool tutorial_closing = false;
 
 private:
     bool FitsOnMap(const Card& card) const;
