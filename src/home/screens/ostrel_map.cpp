@@ -195,7 +195,6 @@ void OstrelMap::Close() {
     }
 
     reveal.Stop();
-    Animation().SetFloat("speed", AnimationSpeed());
     Animation().SetBool("showing", false);
     GameManager::instance->ostrel->SetState(OstrelState::Idle);
     SoundManager::TriggerSFXEvent(SFXEventGeneral::ButtonDown);

@@ -127,6 +127,9 @@ void OstrelMap::OpenAdventure(const MapAdventureBtn& button) {
     adventureTierStars->SetTier(button.Adventure().region->tier);
 
     opened = &button;
+
+    // The pop-up opens at its own pace, whatever the game's speed.
+    Animation().SetFloat("speed", 1.0f);
     Animation().SetBool("showing_adventure", true);
     ShowQuests();
     GameManager::instance->ostrel->SetState(OstrelState::MapAdventure);

@@ -6,6 +6,7 @@
 #include "content/quests/region_data.h"
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
+#include "engine/animation/animator.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "home/model/ostrel.h"
@@ -336,6 +337,21 @@ TEST(WorldMap, ARegionOpenedBeforeARestartIsStillAwardedAndItsPageShown) {
     EXPECT_EQ(HomeScreen().journal->CurrentPage(), 2);
     home.TapInto("journal_close", Map);
     home.TapInto("map_close", Idle);
+}
+
+TEST(WorldMap, OpensAnAdventureAtItsOwnPaceWhateverTheGameSpeed) {
+    Home home({.settings = [](GameSettings& settings) { settings.SetBattleSpeed(2.0f); }});
+    home.Furnish();
+    home.save.mapAdventuresToReveal.clear();
+    home.Arrive();
+    engine::Animator& clips = *HomeScreen().map->Self().Get<engine::Animator>();
+
+    home.TapInto("ExploreBtn", Map);
+    ASSERT_GT(AnimationSpeed(), 1.0f);
+    EXPECT_FLOAT_EQ(clips.GetFloat("speed"), AnimationSpeed());
+    home.TapInto("adventure1/btn", MapAdventure);
+    EXPECT_FLOAT_EQ(clips.GetFloat("speed"), 1.0f);
+    home.TapInto("adventure_close", Map);
 }
 
 TEST(WorldMap, SendsTheHeroAndTheBlessingThatWerePagedTo) {
