@@ -13,9 +13,12 @@ void SkipLootButton::Describe(engine::Schema<SkipLootButton>& schema) {
     schema.Required("treasureSprite", &SkipLootButton::treasureSprite);
 }
 
-/// It stands in the cards' row, and is measured as they are so that the focus can step onto it.
+/// It stands in the cards' row and is measured as they are, heights weighing three times, so that the stick
+/// steps from the last card onto it.
 engine::Vec3 SkipLootButton::ScreenPosition() const {
-    return {engine::ScreenPositionOf(Self()), 0.0f};
+    constexpr float VerticalWeight = 3.0f;
+    const engine::Vec2 onScreen = engine::ScreenPositionOf(Self());
+    return {onScreen.x, VerticalWeight * onScreen.y, 0.0f};
 }
 
 } // namespace ostrel

@@ -4,10 +4,12 @@
 #include "content/quests/quest_data.h"
 #include "content/records/treasure_data.h"
 #include "home/model/ostrel.h"
+#include "interaction/input/input_manager.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_card.h"
 #include "run/loot/loot_selection.h"
 #include "run/loot/preview_row.h"
+#include "run/loot/skip_loot_button.h"
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/dungeon_deck_display.h"
 #include "run/sheet/sheet_hearts.h"
@@ -118,6 +120,27 @@ TEST(LootScreen, SkippingBringsATreasureOrNothingWhenNoneIsUnlocked) {
     game.Tap("loot_skip");
     game.AwaitClosing();
     EXPECT_FALSE(game.Run().selectedLoot);
+}
+
+TEST(LootScreen, TheStickStepsAlongTheCardsOntoTheSkipButtonAndBack) {
+    LootGame game;
+    game.PressKey(engine::Key::Q);
+    game.Manager().Input()->SetStyle(InputManager::ControllerStyle::Xbox);
+    game.Offer(1);
+    DungeonStateManager& run = game.Run();
+    const auto count = static_cast<int>(game.Loot().Cards().size());
+    ASSERT_GE(count, 2);
+
+    const auto card = [&](int index) -> INavigable* { return &game.Offered(index); };
+    for (int index = 0; index < count; ++index) {
+        run.InputMove({1.0f, 0.0f});
+        EXPECT_EQ(run.NavFocused(), card(index));
+    }
+
+    run.InputMove({1.0f, 0.0f});
+    EXPECT_EQ(run.NavFocused(), game.Loot().skipButton.Get());
+    run.InputMove({-1.0f, 0.0f});
+    EXPECT_EQ(run.NavFocused(), card(count - 1));
 }
 
 TEST(HeroSheet, FollowsTheHeroAndOpensItsDeckSkillsAndTraits) {
