@@ -17,6 +17,7 @@ Arena::Arena(const GameOptions& options) : Game(options) {
     LoadCount loads;
     PrefabCache::LoadPrefabCallback("Battle", "BattleCanvasMobile", loads.Expect());
     PrefabCache::LoadPrefabCallback("Dungeon", "ItemDetails", loads.Expect());
+    PrefabCache::LoadPrefabCallback("Battle", "BattleEffect", loads.Expect());
     AtlasCache::LoadAtlasCallback("Assets/Sprites/Hero/Equipment.spriteatlas", loads.Expect());
     AtlasCache::LoadAtlasCallback("Assets/Sprites/Monsters/monstersLargeColour.spriteatlas", loads.Expect());
     RunUntil([&] { return loads.IsDone(); });

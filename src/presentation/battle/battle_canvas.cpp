@@ -34,13 +34,12 @@ const engine::Registration<BattleCanvas> registration;
 constexpr float FadeInSeconds = 0.5f;
 constexpr std::string_view BattleIconAtlasPath = "Assets/Sprites/Battle/BattleIconAtlas.spriteatlas";
 
-/// By folder and name.
-constexpr std::array<std::pair<const char*, const char*>, 6> Templates{{
+/// By folder and name. The quest that holds the battles loads the badges of lasting effects.
+constexpr std::array<std::pair<const char*, const char*>, 5> Templates{{
     {"UI", "Tooltip"},
     {"Battle", "BattleCard"},
     {"Battle", "BattleIcon"},
     {"Battle", "BattleTrait"},
-    {"Battle", "BattleEffect"},
     {"Icons", "LargeHeart"},
 }};
 
