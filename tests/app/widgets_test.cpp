@@ -1,7 +1,9 @@
+#include "app/atlas_cache.h"
 #include "app/shell_fixture.h"
 #include "app/widgets/event_triggers.h"
 #include "app/widgets/force_on_screen.h"
 #include "app/widgets/frame.h"
+#include "app/widgets/frame_cycle_animation.h"
 #include "app/widgets/message_scroll.h"
 #include "app/widgets/relays.h"
 #include "app/widgets/sway.h"
@@ -10,6 +12,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_space.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_scaler.h"
 
 namespace ostrel {
@@ -206,6 +209,33 @@ TEST(ForceOnScreen, BringsAPanelBackIntoViewAndShrinksItOnANarrowScreen) {
     game.RunFor(2.0f);
     EXPECT_FLOAT_EQ(panel->LocalScale().x, 0.75f);
     EXPECT_NEAR(engine::ScreenRectOf(*panel).max.x, engine::ScreenSize().x, 0.5f);
+}
+
+TEST(FrameCycleAnimation, StopsOnItsLastFrameAndWhenSetUpWithoutAnAtlasOrASprite) {
+    Shell game;
+    AtlasCache::LoadAtlasCallback("Assets/Sprites/Treasure/Dynamite.spriteatlas", {});
+    game.Step();
+
+    engine::Node* node = game.GetWorld().CreateNode("fuse");
+    auto* renderer = node->Add<engine::SpriteRenderer>();
+    auto* frames = node->Add<FrameCycleAnimation>();
+    frames->Enable({.atlasName = "Dynamite", .spriteName = "Dynamite", .loopAnim = false});
+    EXPECT_EQ(renderer->GetSprite(), AtlasCache::getAtlasSprite("Dynamite", "Dynamite_0"));
+    game.RunFor(2.0f);
+    EXPECT_FALSE(frames->IsAnimating());
+    EXPECT_EQ(renderer->GetSprite(), AtlasCache::getAtlasSprite("Dynamite", "Dynamite_3"));
+
+    // Set up again without an atlas, or without a sprite to name its frames, it stops.
+    for (const auto& [atlas, sprite] : {std::pair("", "Dynamite"), {"Dynamite", ""}}) {
+        renderer->SetSprite(nullptr);
+        frames->Enable({.atlasName = "Dynamite", .spriteName = "Dynamite"});
+        ASSERT_TRUE(frames->IsAnimating());
+        renderer->SetSprite(nullptr);
+        frames->Enable({.atlasName = atlas, .spriteName = sprite});
+        game.RunFor(1.0f);
+        EXPECT_FALSE(frames->IsAnimating()) << atlas << sprite;
+        EXPECT_EQ(renderer->GetSprite(), nullptr) << atlas << sprite;
+    }
 }
 
 } // namespace
