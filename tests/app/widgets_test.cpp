@@ -1,6 +1,7 @@
 #include "app/atlas_cache.h"
 #include "app/shell_fixture.h"
 #include "app/widgets/event_triggers.h"
+#include "app/widgets/fitters.h"
 #include "app/widgets/force_on_screen.h"
 #include "app/widgets/frame.h"
 #include "app/widgets/frame_cycle_animation.h"
@@ -209,6 +210,29 @@ TEST(ForceOnScreen, BringsAPanelBackIntoViewAndShrinksItOnANarrowScreen) {
     game.RunFor(2.0f);
     EXPECT_FLOAT_EQ(panel->LocalScale().x, 0.75f);
     EXPECT_NEAR(engine::ScreenRectOf(*panel).max.x, engine::ScreenSize().x, 0.5f);
+}
+
+TEST(Fitters, FollowTheShapeOfTheScreen) {
+    Shell game;
+    engine::Node* screen = AddScreen(game);
+    screen->Add<CanvasAspectFitter>();
+    engine::Node* box = screen->CreateChild("box");
+    auto* boxFitter = box->Add<AspectRatioFitterAuto>();
+    boxFitter->SetAspectRatio(1.7777778f);
+    engine::Node* square = screen->CreateChild("square");
+    square->SetSize({200.0f, 100.0f});
+    square->Add<RectLockAspect>()->SetLockHeight(true);
+
+    for (const auto& [pixels, match, mode] :
+         {std::tuple(engine::Int2(1920, 1080), 1.0f, engine::AspectFitter::Mode::HeightControlsWidth),
+          std::tuple(engine::Int2(2400, 1080), 1.0f, engine::AspectFitter::Mode::HeightControlsWidth),
+          std::tuple(engine::Int2(2048, 1536), 0.0f, engine::AspectFitter::Mode::WidthControlsHeight)}) {
+        game.Resize(pixels);
+        game.Step(2);
+        EXPECT_EQ(screen->Get<engine::CanvasScaler>()->Match(), match) << pixels.x;
+        EXPECT_EQ(boxFitter->CurrentMode(), mode) << pixels.x;
+        EXPECT_EQ(square->Size(), engine::Vec2(100.0f)) << pixels.x;
+    }
 }
 
 TEST(FrameCycleAnimation, StopsOnItsLastFrameAndWhenSetUpWithoutAnAtlasOrASprite) {
