@@ -162,6 +162,11 @@ TEST(Options, CanBeWorkedWithAGamepad) {
     }
 
     EXPECT_EQ(push({PushLeft, PushDown, PushDown}), "video");
+
+    // A tab passed over on the way back to the one that is open opens nothing.
+    EXPECT_EQ(push({PushUp, PushDown}), "video");
+    EXPECT_EQ(options.CurrentState(), Options::State::Video);
+
     EXPECT_EQ(push({PushRight, PushRight, PushRight, PushDown, PushLeft}), "paperType4");
     game.Snap("gamepad");
     options.InputSubmit();

@@ -1,7 +1,10 @@
+#include "app/atlas_cache.h"
 #include "app/shell_fixture.h"
 #include "app/widgets/event_triggers.h"
+#include "app/widgets/fitters.h"
 #include "app/widgets/force_on_screen.h"
 #include "app/widgets/frame.h"
+#include "app/widgets/frame_cycle_animation.h"
 #include "app/widgets/message_scroll.h"
 #include "app/widgets/relays.h"
 #include "app/widgets/sway.h"
@@ -10,6 +13,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_space.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_scaler.h"
 
 namespace ostrel {
@@ -206,6 +210,56 @@ TEST(ForceOnScreen, BringsAPanelBackIntoViewAndShrinksItOnANarrowScreen) {
     game.RunFor(2.0f);
     EXPECT_FLOAT_EQ(panel->LocalScale().x, 0.75f);
     EXPECT_NEAR(engine::ScreenRectOf(*panel).max.x, engine::ScreenSize().x, 0.5f);
+}
+
+TEST(Fitters, FollowTheShapeOfTheScreen) {
+    Shell game;
+    engine::Node* screen = AddScreen(game);
+    screen->Add<CanvasAspectFitter>();
+    engine::Node* box = screen->CreateChild("box");
+    auto* boxFitter = box->Add<AspectRatioFitterAuto>();
+    boxFitter->SetAspectRatio(1.7777778f);
+    engine::Node* square = screen->CreateChild("square");
+    square->SetSize({200.0f, 100.0f});
+    square->Add<RectLockAspect>()->SetLockHeight(true);
+
+    for (const auto& [pixels, match, mode] :
+         {std::tuple(engine::Int2(1920, 1080), 1.0f, engine::AspectFitter::Mode::HeightControlsWidth),
+          std::tuple(engine::Int2(2400, 1080), 1.0f, engine::AspectFitter::Mode::HeightControlsWidth),
+          std::tuple(engine::Int2(2048, 1536), 0.0f, engine::AspectFitter::Mode::WidthControlsHeight)}) {
+        game.Resize(pixels);
+        game.Step(2);
+        EXPECT_EQ(screen->Get<engine::CanvasScaler>()->Match(), match) << pixels.x;
+        EXPECT_EQ(boxFitter->CurrentMode(), mode) << pixels.x;
+        EXPECT_EQ(square->Size(), engine::Vec2(100.0f)) << pixels.x;
+    }
+}
+
+TEST(FrameCycleAnimation, StopsOnItsLastFrameAndWhenSetUpWithoutAnAtlasOrASprite) {
+    Shell game;
+    AtlasCache::LoadAtlasCallback("Assets/Sprites/Treasure/Dynamite.spriteatlas", {});
+    game.Step();
+
+    engine::Node* node = game.GetWorld().CreateNode("fuse");
+    auto* renderer = node->Add<engine::SpriteRenderer>();
+    auto* frames = node->Add<FrameCycleAnimation>();
+    frames->Enable({.atlasName = "Dynamite", .spriteName = "Dynamite", .loopAnim = false});
+    EXPECT_EQ(renderer->GetSprite(), AtlasCache::getAtlasSprite("Dynamite", "Dynamite_0"));
+    game.RunFor(2.0f);
+    EXPECT_FALSE(frames->IsAnimating());
+    EXPECT_EQ(renderer->GetSprite(), AtlasCache::getAtlasSprite("Dynamite", "Dynamite_3"));
+
+    // Set up again without an atlas, or without a sprite to name its frames, it stops.
+    for (const auto& [atlas, sprite] : {std::pair("", "Dynamite"), {"Dynamite", ""}}) {
+        renderer->SetSprite(nullptr);
+        frames->Enable({.atlasName = "Dynamite", .spriteName = "Dynamite"});
+        ASSERT_TRUE(frames->IsAnimating());
+        renderer->SetSprite(nullptr);
+        frames->Enable({.atlasName = atlas, .spriteName = sprite});
+        game.RunFor(1.0f);
+        EXPECT_FALSE(frames->IsAnimating()) << atlas << sprite;
+        EXPECT_EQ(renderer->GetSprite(), nullptr) << atlas << sprite;
+    }
 }
 
 } // namespace

@@ -28,14 +28,17 @@ void FrameCycleAnimation::Enable(AnimationData animation) {
 
 void FrameCycleAnimation::Initialise() {
     const engine::SpriteRenderer* renderer = Renderer();
-    if (renderer == nullptr || data.atlasName.empty()) {
+    if (renderer == nullptr) {
+        return;
+    }
+
+    // Without an atlas, or a sprite to name the frames after, it stops whatever it showed before.
+    if (data.atlasName.empty() || (data.spriteName.empty() && !renderer->GetSprite())) {
+        animating = false;
         return;
     }
 
     if (data.spriteName.empty()) {
-        if (!renderer->GetSprite()) {
-            return;
-        }
         data.spriteName = renderer->GetSprite()->name;
     }
 
