@@ -322,6 +322,8 @@ TEST(CardActions, StickersFollowAHeroOutsideBattle) {
     EXPECT_EQ(parsed(Heal(1))->TotalDamage(), 2);
     EXPECT_EQ(parsed(Spell(1))->TotalDamage(), 1);
     EXPECT_EQ(parsed(Hit(3))->AutoName(), "atk_3_physical_quick");
+    EXPECT_EQ(parsed(Basic("None", "quantity 2"))->AutoName(), "none_");
+    EXPECT_EQ(parsed(Basic("Draw", "quantity 2"))->AutoName(), "draw_2");
 }
 
 TEST(CardFaces, LayOutTheirRows) {
