@@ -1,8 +1,10 @@
 #include "app/widgets/tooltip.h"
 #include "content/content_rig.h"
+#include "content/records/class_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
+#include "home/model/ostrel_room_data.h"
 #include "map/func_args.h"
 #include "map/map_fixture.h"
 #include "map/views/dungeon_fountain.h"
@@ -164,6 +166,35 @@ TEST_F(Cell, TooltipsWaitStopWithTheHighlightAndGoWithTheRune) {
     cell.CollectFavour();
     cell.HighlightOn();
     EXPECT_EQ(shownAfter(1.0f), 0);
+}
+
+TEST_F(Cell, AHomeRoomsTooltipHoldsItsNameAndDescriptionOnly) {
+    auto hires = std::make_shared<ClassData>();
+    hires->className.text = "Lamplighter";
+    auto barracks = std::make_shared<OstrelRoomData>();
+    barracks->roomName.text = "Bunkhouse";
+    barracks->description.text = "Straw beds for the weary.";
+    barracks->roomTooltip = true;
+    barracks->roomClass = hires;
+
+    LayoutTile room;
+    room.ostrelRoom = barracks;
+    DungeonTile& cell = map.Room(3, 0, W, room);
+    cell.HighlightOn();
+    stage.RunFor(0.6f);
+
+    const Tooltip* tooltip = cell.Self().GetInChildren<Tooltip>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->IsShowing());
+
+    std::vector<std::string> shown;
+    for (const engine::Label* label : tooltip->Self().GetAllInChildren<engine::Label>()) {
+        if (!label->Text().empty()) {
+            shown.push_back(label->Text());
+        }
+    }
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bunkhouse", "Straw beds for the weary."}));
 }
 
 TEST_F(Cell, AFountainDealtInPlayKeepsItsSecretUntilItHasFlipped) {

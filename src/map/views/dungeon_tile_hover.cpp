@@ -4,7 +4,6 @@
 #include "content/locale/texts.h"
 #include "content/monster.h"
 #include "content/monster_view.h"
-#include "content/records/class_data.h"
 #include "engine/ui/ui_input.h"
 #include "home/model/ostrel_room_data.h"
 #include "interaction/audio/sound_manager.h"
@@ -168,11 +167,7 @@ void DungeonTile::setText() {
         return;
     }
 
-    std::string text = room->description.Text();
-    if (room->roomClass) {
-        text += "\n" + UIText("unlock_unlocks_class", {room->roomClass->className.Text()});
-    }
-    tooltip->SetTooltip(text, room->roomName.Text());
+    tooltip->SetTooltip(room->description.Text(), room->roomName.Text());
 }
 
 } // namespace ostrel
