@@ -220,6 +220,29 @@ TEST_F(Cell, AFountainDealtInPlayKeepsItsSecretUntilItHasFlipped) {
     EXPECT_TRUE(panel.IsShowing());
 }
 
+TEST_F(Cell, TraitTooltipsAreFilledAgainAndTheSurplusGoes) {
+    const auto kind = MonsterOf(1);
+    kind->traits = {Trait::Tough, Trait::Brittle};
+    LayoutTile room;
+    room.monster = kind;
+    DungeonTile& cell = map.Room(3, 0, W, room);
+    const engine::Node& holder = *cell.Self().Find("traitTooltips");
+    const auto shownTooltips = [&] {
+        cell.HighlightOn();
+        stage.RunFor(0.6f);
+        cell.HighlightOff();
+        stage.RunFor(0.1f);
+        return holder.GetAllInChildren<Tooltip>();
+    };
+
+    const std::vector<Tooltip*> first = shownTooltips();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(shownTooltips(), first);
+
+    cell.GetMonster()->RemoveTrait(Trait::Brittle);
+    EXPECT_EQ(shownTooltips(), std::vector{first.front()});
+}
+
 TEST_F(Cell, AFountainsTextMustNameARealTrait) {
     EXPECT_THROW(
         ReadAuthored<FountainStrings>(

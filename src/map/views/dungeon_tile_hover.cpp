@@ -133,11 +133,21 @@ void DungeonTile::ShowTraitTooltips() {
         AddMissing(traits, monster->GetTraits());
     }
 
-    parts->traitTooltips->DestroyChildren();
-    for (const Trait trait : traits) {
-        auto* explanation = PrefabCache::Instantiate<Tooltip>("Tooltip", parts->traitTooltips);
-        explanation->SetTrait(trait, true);
+    // The tooltips of the last showing are filled again, and only the surplus goes.
+    const std::vector<engine::Ref<engine::Node>> earlier = parts->traitTooltips->ChildrenSnapshot();
+    for (std::size_t index = 0; index < traits.size(); ++index) {
+        Tooltip* explanation = index < earlier.size() && earlier[index]
+                                   ? earlier[index]->Get<Tooltip>()
+                                   : PrefabCache::Instantiate<Tooltip>("Tooltip", parts->traitTooltips);
+        explanation->SetTrait(traits[index], true);
         explanation->Show();
+    }
+    for (std::size_t index = traits.size(); index < earlier.size(); ++index) {
+        if (engine::Node* surplus = earlier[index].Get()) {
+            surplus->SetActive(false);
+            surplus->SetParent(nullptr, engine::Keep::LocalPose);
+            surplus->Destroy();
+        }
     }
 }
 
