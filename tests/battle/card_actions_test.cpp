@@ -322,6 +322,17 @@ TEST(CardActions, StickersFollowAHeroOutsideBattle) {
     EXPECT_EQ(parsed(Heal(1))->TotalDamage(), 2);
     EXPECT_EQ(parsed(Spell(1))->TotalDamage(), 1);
     EXPECT_EQ(parsed(Hit(3))->AutoName(), "atk_3_physical_quick");
+    EXPECT_EQ(parsed(Basic("None", "quantity 2"))->AutoName(), "none_");
+    EXPECT_EQ(parsed(Basic("Draw", "quantity 2"))->AutoName(), "draw_2");
+
+    const CardActionPtr vulnerable = duel.Read(Spell(1));
+    vulnerable->AsBasic()->AddBonus({.damage = 1, .quick = true, .fromOpponent = true, .noSticker = true});
+    const CardActionPtr copy = vulnerable->PreCalcClone();
+    const BasicCardAction& twinCopy = *copy->AsBasic();
+    ASSERT_EQ(twinCopy.AllBonuses().size(), 1u);
+    EXPECT_EQ(twinCopy.TotalDamage(), 2);
+    EXPECT_TRUE(twinCopy.Quick());
+    EXPECT_FALSE(twinCopy.AllBonuses()[0].fromOpponent || twinCopy.AllBonuses()[0].noSticker);
 }
 
 TEST(CardFaces, LayOutTheirRows) {

@@ -1,8 +1,10 @@
 #include "app/widgets/tooltip.h"
 #include "content/content_rig.h"
+#include "content/records/class_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/label.h"
+#include "home/model/ostrel_room_data.h"
 #include "map/func_args.h"
 #include "map/map_fixture.h"
 #include "map/views/dungeon_fountain.h"
@@ -166,6 +168,35 @@ TEST_F(Cell, TooltipsWaitStopWithTheHighlightAndGoWithTheRune) {
     EXPECT_EQ(shownAfter(1.0f), 0);
 }
 
+TEST_F(Cell, AHomeRoomsTooltipHoldsItsNameAndDescriptionOnly) {
+    auto hires = std::make_shared<ClassData>();
+    hires->className.text = "Lamplighter";
+    auto barracks = std::make_shared<OstrelRoomData>();
+    barracks->roomName.text = "Bunkhouse";
+    barracks->description.text = "Straw beds for the weary.";
+    barracks->roomTooltip = true;
+    barracks->roomClass = hires;
+
+    LayoutTile room;
+    room.ostrelRoom = barracks;
+    DungeonTile& cell = map.Room(3, 0, W, room);
+    cell.HighlightOn();
+    stage.RunFor(0.6f);
+
+    const Tooltip* tooltip = cell.Self().GetInChildren<Tooltip>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->IsShowing());
+
+    std::vector<std::string> shown;
+    for (const engine::Label* label : tooltip->Self().GetAllInChildren<engine::Label>()) {
+        if (!label->Text().empty()) {
+            shown.push_back(label->Text());
+        }
+    }
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bunkhouse", "Straw beds for the weary."}));
+}
+
 TEST_F(Cell, AFountainDealtInPlayKeepsItsSecretUntilItHasFlipped) {
     LayoutTile room;
     room.fountain = FountainData::Name::Decay;
@@ -187,6 +218,29 @@ TEST_F(Cell, AFountainDealtInPlayKeepsItsSecretUntilItHasFlipped) {
     cell.HighlightOn();
     stage.RunFor(0.6f);
     EXPECT_TRUE(panel.IsShowing());
+}
+
+TEST_F(Cell, TraitTooltipsAreFilledAgainAndTheSurplusGoes) {
+    const auto kind = MonsterOf(1);
+    kind->traits = {Trait::Tough, Trait::Brittle};
+    LayoutTile room;
+    room.monster = kind;
+    DungeonTile& cell = map.Room(3, 0, W, room);
+    const engine::Node& holder = *cell.Self().Find("traitTooltips");
+    const auto shownTooltips = [&] {
+        cell.HighlightOn();
+        stage.RunFor(0.6f);
+        cell.HighlightOff();
+        stage.RunFor(0.1f);
+        return holder.GetAllInChildren<Tooltip>();
+    };
+
+    const std::vector<Tooltip*> first = shownTooltips();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(shownTooltips(), first);
+
+    cell.GetMonster()->RemoveTrait(Trait::Brittle);
+    EXPECT_EQ(shownTooltips(), std::vector{first.front()});
 }
 
 TEST_F(Cell, AFountainsTextMustNameARealTrait) {

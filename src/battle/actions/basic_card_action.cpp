@@ -40,10 +40,20 @@ CardActionPtr BasicCardAction::Copy() const {
     return std::make_shared<BasicCardAction>(*this);
 }
 
+/// The copy keeps what each bonus adds, but not where it came from.
 CardActionPtr BasicCardAction::PreCalcClone() const {
+    const auto plain = [](std::vector<ActionBonusStats> bonuses) {
+        for (ActionBonusStats& bonus : bonuses) {
+            bonus.fromOpponent = false;
+            bonus.fromBlessing = false;
+            bonus.noSticker = false;
+        }
+        return bonuses;
+    };
+
     CardActionPtr copy = CardAction::PreCalcClone();
-    copy->AsBasic()->Bonuses = Bonuses;
-    copy->AsBasic()->Evolutions = Evolutions;
+    copy->AsBasic()->Bonuses = plain(Bonuses);
+    copy->AsBasic()->Evolutions = plain(Evolutions);
     return copy;
 }
 

@@ -158,8 +158,10 @@ CardRows BasicCardAction::PaseCardDisplay(int actCount, std::optional<int> resul
 }
 
 std::string BasicCardAction::AutoName() const {
-    std::string name =
-        fmt::format("{}_{}", IsAttack() ? "atk" : engine::EnumName(type), CountsCards() ? quantity : damage);
+    std::string name = fmt::format("{}_", IsAttack() ? "atk" : engine::EnumName(type));
+    if (type != BasicActionType::None) {
+        name += std::to_string(CountsCards() ? quantity : damage);
+    }
     if (IsAttack() || IsBlock()) {
         name += fmt::format("_{}", engine::EnumName(damageType));
     }

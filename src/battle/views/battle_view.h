@@ -51,7 +51,7 @@ public:
     virtual void Screenshake(float shake, float time) = 0;
     virtual void ShowFountains() = 0;
     virtual void HideFountains() = 0;
-    virtual void TraitToggleOverride(bool enable) = 0;
+    virtual void TraitToggleOverride(bool enalbe) = 0;
 
     virtual void UpdateFavour(int favour, bool forceDisableFavor) = 0;
     virtual IBattleIconSpanwer* FavourSpawner() = 0;

@@ -4,7 +4,6 @@
 #include "content/locale/texts.h"
 #include "content/monster.h"
 #include "content/monster_view.h"
-#include "content/records/class_data.h"
 #include "engine/ui/ui_input.h"
 #include "home/model/ostrel_room_data.h"
 #include "interaction/audio/sound_manager.h"
@@ -134,11 +133,21 @@ void DungeonTile::ShowTraitTooltips() {
         AddMissing(traits, monster->GetTraits());
     }
 
-    parts->traitTooltips->DestroyChildren();
-    for (const Trait trait : traits) {
-        auto* explanation = PrefabCache::Instantiate<Tooltip>("Tooltip", parts->traitTooltips);
-        explanation->SetTrait(trait, true);
+    // The tooltips of the last showing are filled again, and only the surplus goes.
+    const std::vector<engine::Ref<engine::Node>> earlier = parts->traitTooltips->ChildrenSnapshot();
+    for (std::size_t index = 0; index < traits.size(); ++index) {
+        Tooltip* explanation = index < earlier.size() && earlier[index]
+                                   ? earlier[index]->Get<Tooltip>()
+                                   : PrefabCache::Instantiate<Tooltip>("Tooltip", parts->traitTooltips);
+        explanation->SetTrait(traits[index], true);
         explanation->Show();
+    }
+    for (std::size_t index = traits.size(); index < earlier.size(); ++index) {
+        if (engine::Node* surplus = earlier[index].Get()) {
+            surplus->SetActive(false);
+            surplus->SetParent(nullptr, engine::Keep::LocalPose);
+            surplus->Destroy();
+        }
     }
 }
 
@@ -168,11 +177,7 @@ void DungeonTile::setText() {
         return;
     }
 
-    std::string text = room->description.Text();
-    if (room->roomClass) {
-        text += "\n" + UIText("unlock_unlocks_class", {room->roomClass->className.Text()});
-    }
-    tooltip->SetTooltip(text, room->roomName.Text());
+    tooltip->SetTooltip(room->description.Text(), room->roomName.Text());
 }
 
 } // namespace ostrel
