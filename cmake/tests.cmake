@@ -44,6 +44,13 @@ add_test(NAME Playtest.Continued COMMAND sh -c [[
     "$0" --seed 4 --until quests=2 --input mouse --home "$home" &&
     grep -q '"serialisedKeys":\[1,2,3\]' "$home"/GameSaves/Game_0]] $<TARGET_FILE:ostrel-playtest>)
 
+# A game killed between saving a new slot and the settings has no Continue, but it can still be loaded.
+add_test(NAME Playtest.LoadedWithoutContinue COMMAND sh -c [[
+    home=$(mktemp -d) && trap 'rm -rf "$home"' EXIT &&
+    "$0" --seed 4 --until quests=1 --home "$home" &&
+    sed -i 's/"lastSlot":0/"lastSlot":-1/' "$home"/gameSettings &&
+    "$0" --seed 4 --until quests=1 --home "$home"]] $<TARGET_FILE:ostrel-playtest>)
+
 # Killed at a few random moments of play, the game continues from whole saves; --kills 200 for the long form.
 add_test(NAME Playtest.Killed
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)

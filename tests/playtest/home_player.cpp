@@ -83,9 +83,16 @@ void HomePlayer::StartGame(engine::PointerDriver& pointer, const MenuStateManage
         patience = SlideSteps;
         break;
     case MenuStateManager::State::Title:
-        TapWhenStill(pointer, engine::FindActiveNodes("continue").empty() ? "newGame" : "continue");
+        // A game killed between saving a new slot and the settings leaves no Continue, but the slot can be
+        // loaded.
+        if (!engine::FindActiveNodes("continue").empty()) {
+            TapWhenStill(pointer, "continue");
+        } else {
+            TapWhenStill(pointer, engine::FindActiveNodes("load").empty() ? "newGame" : "load");
+        }
         break;
     case MenuStateManager::State::NewGame:
+    case MenuStateManager::State::Load:
         TapWhenStill(pointer, "slot0");
         break;
     default:
