@@ -2,6 +2,7 @@
 #include "battle/battle_card.h"
 #include "battle/battle_manager.h"
 #include "battle/hero_battle_entity.h"
+#include "battle/views/entity_layout.h"
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/hero_data.h"
@@ -220,6 +221,36 @@ TEST(TutorialRunInAFight, ACardThatIsNotThereIsLeftUnlitInTheBattleAndInTheLoot)
         game.RunFor(1.0f);
         EXPECT_EQ(completions, 1);
     }
+}
+
+/// Later in a fight the deck is shuffled as the discards come back, so a deal's order waits for that.
+TEST(TutorialDealInAFight, SortsTheDeckOnceTheDiscardsAreBackInIt) {
+    QuestGame game;
+    DungeonStateManager& dungeon = game.Begin("TrialFight");
+    BattleManager& battle = game.WalkIntoBattle();
+    ASSERT_GT(battle.Turn, 0);
+    BattleCardList& deck = battle.hero->cards.deck;
+    ASSERT_GE(deck.size(), 2u);
+
+    // The two cards at the bottom of the deck, named top first.
+    const auto id = [](const BattleCard& card) {
+        return fmt::format("{}:{}", engine::EnumName(card.SkillGroup()), card.groupIndex);
+    };
+    const BattleCardPtr first = deck.front();
+    const BattleCardPtr second = deck[1];
+    TutorialRun run(StageOf(fmt::format(R"([{{"action": "Deal", "cards": [{{"type": "HERO", "cardId": "{}"}},
+                                                                          {{"type": "HERO", "cardId": "{}"}}]}}])",
+                                        id(*first), id(*second))));
+    run.Bind(&dungeon, &battle, nullptr, nullptr, nullptr);
+    const BattleCardList unsorted = deck;
+    run.GetNextStep();
+    EXPECT_EQ(deck, unsorted);
+
+    battle.hero->Layout()->DiscardToDeck(0.0f);
+    game.RunFor(1.0f);
+    ASSERT_GE(deck.size(), 2u);
+    EXPECT_EQ(deck.back(), first);
+    EXPECT_EQ(deck[deck.size() - 2], second);
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "app/game_manager.h"
 #include "app/widgets/ui_selectable.h"
 #include "battle/battle_manager.h"
+#include "battle/views/battle_view.h"
 #include "engine/input/device_event.h"
 #include "engine/platform/files.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/canvas.h"
+#include "engine/text/label.h"
 #include "home/screens/map_adventure_btn.h"
 #include "home/screens/ostrel_map.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/input_manager.h"
+#include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "interaction/tutorial/tutorial_run.h"
 #include "map/dungeon_layout.h"
@@ -382,6 +385,47 @@ TEST(TutorialGuide, EachBubbleCanBeAnsweredWithTheKeyboardAndWithTheGamepad) {
         EXPECT_TRUE(report.reached) << name;
         EXPECT_GT(player.presses, 20) << name;
     }
+}
+
+/// The careful player, who takes up the mouse while a bubble of the fight is shown.
+class MouseTaker final : public Player {
+public:
+    explicit MouseTaker(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        const TutorialRun* run = TutorialGuide::Running();
+        BattleManager* battle = game ? game->ActiveBattle() : nullptr;
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (!before && battle && bubble && bubble->IsShown() && !game->Input()->IsLocked() &&
+            run->Name().ends_with("CellarFirstFight")) {
+            before = BarText(*battle);
+            pointer.Hover(bubble->Panel());
+            after = BarText(*battle);
+            return;
+        }
+        player->Act(pointer);
+    }
+
+    static std::string BarText(const BattleManager& battle) {
+        const Prompt* bar = battle.View()->ScrollPrompt();
+        const auto labels = bar->Self().GetAllInChildren<engine::Label>();
+        return labels.empty() ? "" : labels.front()->Text();
+    }
+
+    std::unique_ptr<Player> player;
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+};
+
+TEST(TutorialGuide, AFightRewritesItsHintForTheMouseThatIsTakenUp) {
+    const Options options{.seed = 3, .until = {Goal::Kind::Tutorial}};
+    MouseTaker player(options);
+    EXPECT_TRUE(Play(options, player, "taking up the mouse").reached);
+
+    ASSERT_TRUE(player.before.has_value());
+    EXPECT_EQ(player.before, "Tap to go on");
+    EXPECT_EQ(player.after, "Click to go on");
 }
 
 TEST(TutorialGuide, TheMonkeyCannotLockItUp) {
