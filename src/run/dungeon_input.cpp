@@ -421,16 +421,15 @@ void DungeonStateManager::ToggleFavour() {
     }
 }
 
+// Only keys and pad buttons hold the turn's end, and these count as touch: the style is not asked.
 void DungeonStateManager::StartEndTrun(float duration) {
-    if (handBar->endturn_btn->Self().IsActive() && state == State::PlayCards && !Input().IsMouseOrTouch()) {
+    if (handBar->endturn_btn->Self().IsActive() && state == State::PlayCards) {
         handBar->StartHold(duration);
     }
 }
 
 void DungeonStateManager::CancelEndTrun() {
-    if (!Input().IsMouseOrTouch()) {
-        handBar->CancelHold();
-    }
+    handBar->CancelHold();
 }
 
 void DungeonStateManager::InputEndTurn() {

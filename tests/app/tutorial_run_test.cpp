@@ -116,6 +116,19 @@ TEST_F(TutorialRunTest, ADelayedActionRunsAfterTheStageHasMovedOn) {
     EXPECT_EQ(locked, (std::vector<bool>{true, false, true, false, false}));
 }
 
+TEST_F(TutorialRunTest, AWaitHoldsTheStageUntilTheRunComesToItsState) {
+    Start(StageOf(R"([{"action": "WaitForDungeonState", "dungeonState": "PlayCards"},
+                      {"action": "Prompt", "advanceTrigger": "Click", "text": "After"}])"));
+    game.RunFor(2.0f);
+    EXPECT_EQ(tutorial->StepNumber(), 1);
+    EXPECT_FALSE(canvas->IsShown());
+
+    run.SetState(DungeonState::PlayCards, {.force = false, .retry = true});
+    game.RunFor(1.0f);
+    EXPECT_EQ(tutorial->StepNumber(), 2);
+    EXPECT_EQ(canvas->Text(), "After");
+}
+
 TEST_F(TutorialRunTest, ACardThatIsNotThereIsLeftUnlitAndTheStepStillWaitsForAPlay) {
     Start(StageOf(R"([{"action": "Prompt", "advanceTrigger": "PlayCard", "advanceTriggerId": "7",
                        "highlight": true, "anchorTo": "Card", "anchorToId": "7", "text": "Play one"}])"));

@@ -68,7 +68,17 @@ std::string GameSubject::ScreenState() const {
     std::string screen = ScreenWithoutBubble();
     const TutorialRun* tutorial = TutorialGuide::Running();
     const TutorialPrompt* bubble = tutorial ? tutorial->CurrentBubble() : nullptr;
-    if (screen.empty() || bubble == nullptr || !bubble->IsShown()) {
+    if (bubble == nullptr || !bubble->IsShown()) {
+        return screen;
+    }
+
+    // A bubble also waits in a state that otherwise passes by itself, as the deal does.
+    const GameManager* game = GameManager::instance;
+    if (screen.empty() && game->dungeon && !game->WhitingOut() && !game->ActiveOptions() &&
+        !game->confirmPrompt && !game->ActiveBattle()) {
+        screen = fmt::format("Dungeon-{}", engine::EnumName(game->dungeon->CurrentState()));
+    }
+    if (screen.empty()) {
         return screen;
     }
 

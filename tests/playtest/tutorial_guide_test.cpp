@@ -1,12 +1,26 @@
 #include "app/game_manager.h"
+#include "app/widgets/ui_selectable.h"
 #include "battle/battle_manager.h"
+#include "battle/views/battle_view.h"
+#include "engine/input/device_event.h"
 #include "engine/platform/files.h"
+#include "engine/platform/headless_host.h"
 #include "engine/render/canvas.h"
+#include "engine/text/label.h"
+#include "home/screens/map_adventure_btn.h"
+#include "home/screens/ostrel_map.h"
+#include "home/screens/ostrel_state_manager.h"
+#include "interaction/input/input_manager.h"
+#include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "interaction/tutorial/tutorial_run.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
 #include "playtest/game_subject.h"
 #include "playtest/playtest.h"
 #include "playtest/tutorial_guide.h"
+#include "presentation/cards/mono_card.h"
+#include "run/dungeon_state_manager.h"
 #include "support/run_size.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +207,225 @@ TEST(TutorialGuide, EachFinishedStageTakesItsBubblesAway) {
     EXPECT_GT(counter.most, 0);
     EXPECT_LE(counter.most, 2);
     EXPECT_EQ(counter.last, 0);
+}
+
+/// Does what each bubble asks with the keyboard's keys or the gamepad's buttons alone: Submit, the four
+/// directions to move the focus, and the held end of the turn. What no bubble asks for (the rest of a fight,
+/// the choice of loot) is left to the careful player.
+class DevicePlayer final : public Player {
+public:
+    enum class Device { Keyboard, Gamepad };
+
+    DevicePlayer(const Options& options, Device device) : player(MakePlayer(options)), device(device) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        if (++steps > MostSteps) {
+            const TutorialRun* run = TutorialGuide::Running();
+            throw engine::Error("The tutorial is not over after {} steps, at step {} of {}", MostSteps,
+                                run ? run->StepNumber() : -1, run ? run->Name() : "none");
+        }
+        engine::HeadlessHost& host = pointer.Devices();
+        if (held) {
+            // Let go once the turn has ended, or at once of anything but the end-turn button.
+            const DungeonStateManager* run = GameManager::instance->dungeon.Get();
+            if (*held != Button::EndTurn || run == nullptr ||
+                run->CurrentState() != DungeonState::PlayCards) {
+                Send(host, *held, false);
+                held.reset();
+                patience = ReadSteps;
+            }
+            return;
+        }
+        if (--patience > 0) {
+            return;
+        }
+
+        GameManager* game = GameManager::instance;
+        if (game == nullptr || game->Input() == nullptr || game->WhitingOut()) {
+            return;
+        }
+        // The question whether to be shown the ropes: Submit says yes.
+        const DungeonStateManager* quest = game->dungeon.Get();
+        if (game->confirmPrompt && quest && quest->Turn() == 0 &&
+            (quest->CurrentState() == DungeonState::Setup ||
+             quest->CurrentState() == DungeonState::FirstLoot)) {
+            Press(host, Button::Submit);
+            ++presses;
+            return;
+        }
+
+        const TutorialRun* run = TutorialGuide::Running();
+        const TutorialStep* step = run ? run->CurrentStep() : nullptr;
+        if (step == nullptr || step->action != TutorialStep::Action::Prompt) {
+            player->Act(pointer);
+            return;
+        }
+        const TutorialPrompt* bubble = run->CurrentBubble();
+        if (bubble == nullptr || !bubble->IsShown() || game->Input()->IsLocked() || game->ActiveOptions()) {
+            return;
+        }
+
+        using Trigger = TutorialStep::AdvanceTrigger;
+        switch (step->advanceTrigger) {
+        case Trigger::Click:
+            Press(host, Button::Submit);
+            break;
+        case Trigger::EndTurn:
+            Send(host, Button::EndTurn, true);
+            held = Button::EndTurn;
+            break;
+        case Trigger::Ostrel:
+            // Submit on the page of an adventure sets out, whatever has the focus.
+            if (step->advanceTriggerId == "EnterDungeon") {
+                Press(host, Button::Submit);
+            } else {
+                Reach(host, *game->ostrel, HomeTarget(*game->ostrel, step->advanceTriggerId));
+            }
+            break;
+        case Trigger::PlayCard:
+            PlayCard(host, *game->dungeon, std::atoi(step->advanceTriggerId.c_str()));
+            break;
+        default:
+            throw engine::Error("No key does what the bubble of {} asks", run->Name());
+        }
+        ++presses;
+    }
+
+    int presses = 0;
+
+private:
+    enum class Button { Submit, Up, Down, Left, Right, EndTurn };
+    static constexpr int ReadSteps = 20;
+    static constexpr int MostMoves = 30;
+    static constexpr int MostSteps = 30000;
+
+    static INavigable* HomeTarget(const OstrelStateManager& home, std::string_view id) {
+        const OstrelMap& map = *home.map;
+        if (id == "Map") {
+            return home.buttons->Child(3)->Get<UISelectable>();
+        }
+        return id == "Adventure" && !map.adventures.empty() ? map.adventures.front().Get() : nullptr;
+    }
+
+    void PlayCard(engine::HeadlessHost& host, DungeonStateManager& run, int index) {
+        if (!run.IsPlacingCard()) {
+            Card* card = run.CardInHand(index);
+            Reach(host, run, card ? CommonDungeonManager::ViewOf(*card) : nullptr);
+            return;
+        }
+        // The cell that the step allows, or else the first that takes the card.
+        INavigable* cell = run.dungeonLayout->getTileAt(run.validPlacing.x, run.validPlacing.y, false);
+        const bool listed =
+            std::ranges::any_of(run.Navs(), [&](const auto& nav) { return nav.Get() == cell; });
+        if (run.validPlacing == engine::Int2(0) || !listed) {
+            cell = run.Navs().empty() ? nullptr : run.Navs().front().Get();
+        }
+        Reach(host, run, cell);
+    }
+
+    /// One move of the focus towards the target, or Submit once it is there.
+    void Reach(engine::HeadlessHost& host, const CommonDungeonManager& screen, INavigable* target) {
+        if (target == nullptr) {
+            throw engine::Error("The bubble names something that is not on screen");
+        }
+        INavigable* focused = screen.NavFocused();
+        if (focused == target) {
+            moves = 0;
+            Press(host, Button::Submit);
+            return;
+        }
+        if (++moves > MostMoves) {
+            throw engine::Error("The focus does not come to what the bubble names");
+        }
+        const engine::Vec2 way = focused ? engine::Vec2(target->ScreenPosition() - focused->ScreenPosition())
+                                         : engine::Vec2(1.0f, 0.0f);
+        if (std::abs(way.x) >= std::abs(way.y)) {
+            Press(host, way.x > 0.0f ? Button::Right : Button::Left);
+        } else {
+            Press(host, way.y > 0.0f ? Button::Up : Button::Down);
+        }
+    }
+
+    void Press(engine::HeadlessHost& host, Button button) {
+        Send(host, button, true);
+        held = button;
+        patience = ReadSteps;
+    }
+
+    void Send(engine::HeadlessHost& host, Button button, bool down) const {
+        if (device == Device::Keyboard) {
+            static constexpr std::array keys{engine::Key::Enter,      engine::Key::UpArrow,
+                                             engine::Key::DownArrow,  engine::Key::LeftArrow,
+                                             engine::Key::RightArrow, engine::Key::Q};
+            host.Send(engine::KeyChanged{keys[static_cast<int>(button)], down});
+        } else {
+            static constexpr std::array buttons{engine::PadButton::South,     engine::PadButton::DpadUp,
+                                                engine::PadButton::DpadDown,  engine::PadButton::DpadLeft,
+                                                engine::PadButton::DpadRight, engine::PadButton::North};
+            const engine::Device pad{engine::DeviceKind::Gamepad, 0, engine::PadFamily::Xbox};
+            host.Send(engine::PadButtonChanged{pad, buttons[static_cast<int>(button)], down});
+        }
+    }
+
+    std::unique_ptr<Player> player;
+    Device device;
+    std::optional<Button> held;
+    int patience = 0;
+    int moves = 0;
+    int steps = 0;
+};
+
+TEST(TutorialGuide, EachBubbleCanBeAnsweredWithTheKeyboardAndWithTheGamepad) {
+    using enum DevicePlayer::Device;
+    for (const auto& [device, name] :
+         {std::pair{Keyboard, "the keyboard"}, std::pair{Gamepad, "the gamepad"}}) {
+        const Options options{.seed = 7, .until = {Goal::Kind::Tutorial}};
+        DevicePlayer player(options, device);
+        const Report report = Play(options, player, name);
+        EXPECT_TRUE(report.reached) << name;
+        EXPECT_GT(player.presses, 20) << name;
+    }
+}
+
+/// The careful player, who takes up the mouse while a bubble of the fight is shown.
+class MouseTaker final : public Player {
+public:
+    explicit MouseTaker(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        const TutorialRun* run = TutorialGuide::Running();
+        BattleManager* battle = game ? game->ActiveBattle() : nullptr;
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (!before && battle && bubble && bubble->IsShown() && !game->Input()->IsLocked() &&
+            run->Name().ends_with("CellarFirstFight")) {
+            before = BarText(*battle);
+            pointer.Hover(bubble->Panel());
+            after = BarText(*battle);
+            return;
+        }
+        player->Act(pointer);
+    }
+
+    static std::string BarText(const BattleManager& battle) {
+        const Prompt* bar = battle.View()->ScrollPrompt();
+        const auto labels = bar->Self().GetAllInChildren<engine::Label>();
+        return labels.empty() ? "" : labels.front()->Text();
+    }
+
+    std::unique_ptr<Player> player;
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+};
+
+TEST(TutorialGuide, AFightRewritesItsHintForTheMouseThatIsTakenUp) {
+    const Options options{.seed = 3, .until = {Goal::Kind::Tutorial}};
+    MouseTaker player(options);
+    EXPECT_TRUE(Play(options, player, "taking up the mouse").reached);
+
+    ASSERT_TRUE(player.before.has_value());
+    EXPECT_EQ(player.before, "Tap to go on");
+    EXPECT_EQ(player.after, "Click to go on");
 }
 
 TEST(TutorialGuide, TheMonkeyCannotLockItUp) {

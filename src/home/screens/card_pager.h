@@ -19,6 +19,9 @@ public:
     /// Null on the empty page.
     MonoCard* Current() const { return At(index); }
 
+    /// Where the page's card stands.
+    engine::Node* CardPosition() const { return cardPos.Get(); }
+
     /// By its place in `Cards`.
     void TurnTo(int card);
 

@@ -55,6 +55,7 @@ public:
     std::shared_ptr<HeroData> CurrentHero() const;
     std::shared_ptr<const BlessingData> CurrentBlessing() const;
     MonoCard* CurrentBlessingCard() const;
+    engine::Node* HeroCardPosition() const;
     const std::shared_ptr<const QuestData>& SelectedQuest() const { return selected_quest; }
 
     /// Null unless the pop-up shows an adventure with a quest left.

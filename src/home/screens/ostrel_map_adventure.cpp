@@ -192,6 +192,10 @@ MonoCard* OstrelMap::CurrentBlessingCard() const {
     return blessingPager->Current();
 }
 
+engine::Node* OstrelMap::HeroCardPosition() const {
+    return heroPager ? heroPager->CardPosition() : nullptr;
+}
+
 std::shared_ptr<const BlessingData> OstrelMap::CurrentBlessing() const {
     const MonoCard* view = CurrentBlessingCard();
     return view != nullptr ? view->CardObj()->DataAs<BlessingData>() : nullptr;

@@ -225,8 +225,13 @@ void RunAction(TutorialRun& run, const TutorialStep& step) {
                 BattleEntity* side = step.cards.front().type == CardType::HERO
                                          ? static_cast<BattleEntity*>(battle->hero.get())
                                          : static_cast<BattleEntity*>(battle->monster.get());
-                // Later in a battle the deck is sorted at once, and not when the discards next come back.
-                if (side) {
+                // Later in a battle a sorted deck would be shuffled again as the discards come back, so the
+                // sort waits for them.
+                IEntityLayout* layout = side ? side->Layout() : nullptr;
+                if (side && battle->Turn != 0 && layout) {
+                    layout->DiscardToDeckCallback.Add(side,
+                                                      [side, cards = step.cards] { SortDeck(*side, cards); });
+                } else if (side) {
                     SortDeck(*side, step.cards);
                 }
             }

@@ -21,6 +21,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "home/model/ostrel.h"
 #include "home/model/ostrel_room_data.h"
@@ -37,12 +38,15 @@
 #include "presentation/battle/battle_entity_layout.h"
 #include "presentation/battle/favour.h"
 #include "presentation/battle/mono_battle_entity.h"
+#include "presentation/cards/mono_battle_card.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
+#include "run/loot/preview_row.h"
 #include "run/loot/skip_loot_button.h"
 #include "run/objectives/objective_column.h"
 #include "run/sheet/character_sheet.h"
+#include "run/sheet/sheet_hearts.h"
 
 // Where a step's bubble goes, and what it points at.
 
@@ -178,9 +182,10 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             break;
         case AnchorTo::BattleCard:
             if (BattleCard* card = BattleHandCard(run, ParseWhole(first))) {
-                target = dynamic_cast<engine::Component*>(card->ViewCard.Get())
-                             ? &dynamic_cast<engine::Component*>(card->ViewCard.Get())->Self()
-                             : nullptr;
+                auto* view = dynamic_cast<MonoBattleCard*>(card->ViewCard.Get());
+                if (view) {
+                    target = second == "actions" ? view->ActionRows() : &view->Self();
+                }
             }
             break;
         case AnchorTo::Hero:
@@ -196,6 +201,20 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             BattleEntityLayout* layout =
                 first == "monster" ? screen->monsterLayout.Get() : screen->heroLayout.Get();
             target = layout ? layout->traits.Get() : nullptr;
+            break;
+        }
+        case AnchorTo::IconLane: {
+            // "monster:physical:2": whose lanes, which kind of harm, and which row.
+            const std::vector<std::string> lane = engine::Split(first, ':');
+            const auto piece = [&](std::size_t i) {
+                return i < lane.size() ? std::string(engine::Trim(lane[i])) : std::string();
+            };
+            BattleEntityLayout* layout =
+                piece(0) == "monster" ? screen->monsterLayout.Get() : screen->heroLayout.Get();
+            const DamageType kind = piece(1) == "physical"  ? DamageType::Physical
+                                    : piece(1) == "magical" ? DamageType::Magical
+                                                            : DamageType::Any;
+            target = layout ? NodeOf(layout->getIconLane(kind, ParseWhole(piece(2)))) : nullptr;
             break;
         }
         case AnchorTo::Favour:
@@ -216,7 +235,7 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             Card* card = home ? HomeCard(run, ParseWhole(first)) : DungeonCard(run, ParseWhole(first));
             MonoCard* view = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
             if (view) {
-                target = &view->Self();
+                target = second == "level" ? NodeOf(view->LevelLabel()) : &view->Self();
             }
             break;
         }
@@ -245,7 +264,13 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             shift += step.coords * 200.0f;
             break;
         case AnchorTo::CharSheet:
-            target = dungeon && dungeon->charsheet ? &dungeon->charsheet->Self() : nullptr;
+            if (CharacterSheet* sheet = dungeon ? dungeon->charsheet.Get() : nullptr) {
+                if (first != "health") {
+                    target = &sheet->Self();
+                } else if (SheetHearts* hearts = sheet->Hearts()) {
+                    target = hearts->FirstRow();
+                }
+            }
             break;
         case AnchorTo::Favour:
             target = FindTarget(run, "Favour");
@@ -266,6 +291,18 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
         case AnchorTo::FirstDungeon:
             if (home && home->map && !home->map->adventures.empty()) {
                 target = NodeOf(home->map->adventures.front().Get());
+            }
+            break;
+        case AnchorTo::QuestHero:
+            target = home && home->map ? home->map->HeroCardPosition() : nullptr;
+            break;
+        case AnchorTo::LoseCard:
+        case AnchorTo::GainCard:
+            if (dungeon && dungeon->CurrentState() == DungeonState::Loot && dungeon->lootSelection) {
+                PreviewRow* row = step.anchorTo == AnchorTo::LoseCard
+                                      ? dungeon->lootSelection->lostRow.Get()
+                                      : dungeon->lootSelection->gainedRow.Get();
+                target = row ? NodeOf(row->CardAt(ParseWhole(first))) : nullptr;
             }
             break;
         case AnchorTo::EnterDungeonButton:

@@ -160,18 +160,22 @@ void TutorialRun::GetNextStep() {
     engine::Vec2 offset{};
     const int number = step;
     using Action = TutorialStep::Action;
+    // A wait ends only when its controller reaches the state; the step's own completion, which comes at once,
+    // does not advance the stage.
+    const auto waited = [this, number, started = generation] {
+        if (number == step && started == generation && !completed) {
+            GetNextStep();
+        }
+    };
     if (next->action == Action::WaitForBattleState && Battle()) {
-        Battle()->tutWaitCallback.Add(this, [this, number] { CompleteStep(number); });
+        Battle()->tutWaitCallback.Add(this, waited);
         Battle()->SetTutorialWait(next->battleState);
-        stepComplete.Add(this, &TutorialRun::GetNextStep);
     } else if (next->action == Action::WaitForOstrelState && Home()) {
-        Home()->TutorialWaitCallback.Add(this, [this, number] { CompleteStep(number); });
+        Home()->TutorialWaitCallback.Add(this, waited);
         Home()->SetTutorialWait(next->ostrelState);
-        stepComplete.Add(this, &TutorialRun::GetNextStep);
     } else if (next->action == Action::WaitForDungeonState && Dungeon()) {
-        Dungeon()->tutWaitCallback.Add(this, [this, number] { CompleteStep(number); });
+        Dungeon()->tutWaitCallback.Add(this, waited);
         Dungeon()->SetTutorialWait(next->dungeonState);
-        stepComplete.Add(this, &TutorialRun::GetNextStep);
     } else {
         ArmTrigger(*next, offset);
     }

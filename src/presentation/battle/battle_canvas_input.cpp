@@ -1,12 +1,15 @@
 #include "presentation/battle/battle_canvas.h"
 
+#include "app/game_manager.h"
 #include "app/widgets/ui_selectable.h"
 #include "battle/battle_manager.h"
 #include "interaction/audio/sound_manager.h"
+#include "interaction/tutorial/tutorial_run.h"
 #include "presentation/battle/battle_entity_layout.h"
 #include "presentation/battle/card_motion.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_battle_card.h"
+#include "run/dungeon_state_manager.h"
 
 namespace ostrel {
 
@@ -110,6 +113,15 @@ void BattleCanvas::InputBump(float dir) {
 }
 
 void BattleCanvas::InputStyleChanged(Style style, Style oldStyle) {
+    // The dungeon does not listen while a battle is on, so the stage's hint is rewritten here.
+    if (bm && bm->InTutorial()) {
+        const DungeonStateManager* run =
+            GameManager::instance ? GameManager::instance->dungeon.Get() : nullptr;
+        if (TutorialRun* tutorial = run ? run->RunningTutorial() : nullptr) {
+            tutorial->SetLabelPrompt(style, {}, false, false);
+        }
+    }
+
     if (style == Style::Mouse) {
         NavSetFocus(nullptr);
         HideTraits();

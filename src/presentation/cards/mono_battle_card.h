@@ -77,6 +77,9 @@ public:
     void OnNavDefocus() override { HighlightOff(); }
     bool IsActive() const override { return Self().IsActive(); }
 
+    /// The rows of action icons on the face.
+    engine::Node* ActionRows() const { return iconRows.Get(); }
+
     // Tooltip
 
     void ShowTooltip(float delay);

@@ -83,6 +83,9 @@ public:
     void OnNavDefocus() override { HighlightOff(); }
     bool IsActive() const override { return Self().IsActive(); }
 
+    /// The level in the card's corner.
+    engine::Label* LevelLabel() const { return levelLabel.Get(); }
+
     /// The badges on the scroll get no tooltips of their own.
     bool disableTraitTooltip = false;
     engine::Ref<TierStars> tierStars;

@@ -192,7 +192,9 @@ bool CommonDungeonManager::InputSubmit() {
     if (IsPlayingCards()) {
         MonoCard* view = placing_card ? nullptr : nav_focused.As<MonoCard>();
         if (view != nullptr) {
+            submit_placing = true;
             StartPlayCard(*view);
+            submit_placing = false;
         }
         return view != nullptr;
     }

@@ -81,7 +81,7 @@ bool CommonDungeonManager::StartPlayCard(MonoCard& mcard) {
     }
     mcard.Self().Tween().Scale(0.0f, PickUpSeconds);
 
-    mouse_placing = Input().IsMouseOrTouch();
+    mouse_placing = Input().IsMouseOrTouch() && !submit_placing;
     RebuildInputList(InterestOf(card->type), !mouse_placing, 0.0f);
     CarryPreview(Input().MousePosition());
     MakePreview(*card);

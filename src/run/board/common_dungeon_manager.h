@@ -184,6 +184,10 @@ protected:
 
     /// The card was picked up by a click, and the next click puts it down.
     bool detectPlacingFullClick = false;
+
+    /// While Submit picks up the focused card. Keys and pad buttons count as touch, but such a card has no
+    /// finger to follow, and follows the focus instead.
+    bool submit_placing = false;
     engine::Ref<DungeonTile> mouse_tile;
 
     FocusMode focusMode = FocusMode::Map;

@@ -68,6 +68,7 @@ public:
     void EquipFromLoot(std::shared_ptr<const TreasureData> item, engine::Vec3 from, bool keepOpenForTutorial);
     void LvlUpPopUp(bool keepOpenForTutorial);
     bool IsPresenting() const { return presentation.IsRunning(); }
+    SheetHearts* Hearts() const { return hearts.Get(); }
 
     bool toggleEnabled = true;
     engine::Ref<UISelectable> deckButtonSelectable;

@@ -12,6 +12,7 @@ public:
     void ShowAtOnce(int health);
     engine::Sequence ChangeTo(int health);
     bool UsesTwoRows(int health) const { return health >= heroHealthBeforeTwoRows; }
+    engine::Node* FirstRow() const { return rows[0].Get(); }
 
 private:
     /// Shrinks the rows when that many hearts would be wider than the node.
