@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
 namespace ostrel::playtest {
@@ -157,6 +158,31 @@ TEST(TutorialGuide, SkippedInterruptedOrLostItLeavesAGameThatGoesOn) {
             EXPECT_TRUE(report.tally.tutorialFinished);
         }
     }
+}
+
+// The long form of the test above: the quest abandoned at every step of each of its stages. A step that
+// passes within a frame, with the input locked throughout, cannot be caught and is counted apart.
+TEST(TutorialGuide, AbandonedAtAnyStepItLeavesAGameThatGoesOn) {
+    if (RunSize(0, 1) == 0) {
+        GTEST_SKIP() << "the long form runs with OSTREL_LONG_TESTS";
+    }
+    const std::pair<std::string_view, int> stages[] = {
+        {"CellarFirstTurn", 19}, {"CellarFirstFight", 5}, {"CellarFirstLoot", 3}, {"CellarSecondTurn", 8}};
+
+    int seed = 100;
+    int caught = 0;
+    for (const auto& [stage, steps] : stages) {
+        for (int step = 0; step < steps; ++step) {
+            const Options options{.seed = ++seed, .until = {Goal::Kind::Tutorial}};
+            Interrupter player(options, Interrupter::Way::Abandon, stage, step);
+            const Report report = Play(options, player, fmt::format("abandoned at {} {}", stage, step));
+            EXPECT_TRUE(report.reached) << stage << ' ' << step;
+            caught += player.done ? 1 : 0;
+        }
+    }
+    // Fifteen of the steps are bubbles, which wait for the player.
+    std::cout << caught << " of 35 steps were caught and abandoned\n";
+    EXPECT_GE(caught, 14);
 }
 
 TEST(TutorialGuide, AGameClosedInTheMiddleOfItContinues) {
