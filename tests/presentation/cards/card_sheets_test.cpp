@@ -46,11 +46,7 @@ protected:
 
         for (MonoCardCommon* card : table.top->GetAllInChildren<MonoCardCommon>()) {
             for (const std::string& fault : ProofreadLabels(*card->front)) {
-                // Its nine skills and a trait squeeze its details to a third of a readable size; that is the
-                // boss's to settle, not its translators'.
-                const bool known =
-                    card->Self().Name() == "MisterButtons" && fault.find("/details/") != std::string::npos;
-                EXPECT_TRUE(known) << card->cardName->Text() << ": " << fault;
+                ADD_FAILURE() << card->cardName->Text() << ": " << fault;
             }
         }
     }
