@@ -11,6 +11,7 @@
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/dungeon_deck_display.h"
 #include "run/sheet/sheet_hearts.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 namespace ostrel {
@@ -81,6 +82,29 @@ TEST(LootScreen, ATapPreviewsAndTheButtonEquipsAndLevelsUp) {
         EXPECT_EQ(game.TheHero()->Level(), 2);
         EXPECT_FALSE(game.Sheet().Showing());
         game.Snap(fmt::format("loot-taken-{}", pixels.x));
+    }
+}
+
+// A hat of two skills, a heart and a trait lays out a long row of cards to lose, and its tooltip has four
+// lines.
+TEST(LootScreen, APreviewOfAWornItemWithManyCardsStaysReadable) {
+    for (const engine::Int2 pixels : {engine::Int2(1920, 1080), {1024, 768}}) {
+        LootGame game({.pixels = pixels});
+        const auto hat = game.Assets().Get<TreasureData>("Data/Treasures/Toadstool");
+        game.TheHero()->AddItem(hat);
+        game.Step(2);
+
+        game.Loot().ShowTutorialLoot(game.TheHero(),
+                                     {game.Assets().Get<TreasureData>("Data/Treasures/BearHat")}, false);
+        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        game.Tap(game.Offered(0));
+        game.RunFor(2.5f);
+        ASSERT_TRUE(game.Loot().CurrentHighlight());
+        game.Snap(fmt::format("loot-long-preview-{}", pixels.x));
+
+        for (const std::string& fault : ProofreadLabels(game.Loot().Self())) {
+            ADD_FAILURE() << pixels.x << ": " << fault;
+        }
     }
 }
 
