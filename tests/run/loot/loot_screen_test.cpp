@@ -3,6 +3,7 @@
 #include "content/locale/texts.h"
 #include "content/quests/quest_data.h"
 #include "content/records/treasure_data.h"
+#include "engine/scene/world.h"
 #include "home/model/ostrel.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_card.h"
@@ -172,6 +173,19 @@ TEST(HeroSheet, FollowsTheHeroAndOpensItsDeckSkillsAndTraits) {
         game.RunFor(0.5f);
     }
     EXPECT_EQ(game.Run().CurrentState(), DungeonState::PlayCards);
+}
+
+TEST(HeroSheet, ALongFountainNameStaysReadable) {
+    LootGame game;
+    game.TheHero()->AddFountain(FountainData::Name::Clairvoyance);
+    game.Tap("sheet_toggle");
+    game.RunFor(1.0f);
+    game.Tap("sheet_traits");
+    game.RunFor(1.5f);
+    game.Snap("sheet_fountain");
+    for (const std::string& fault : ProofreadLabels(engine::World::Current().Root())) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 TEST(HeroSheet, ASkillOpensNothingOutsideTheCardPlay) {
