@@ -105,20 +105,32 @@ TEST(Options, ComeBackToTheirPaneAfterTheCreditsEvenWhenClosedTooEarly) {
     EXPECT_TRUE(game.CanReach("paperType0"));
 }
 
-// The credits roll up the screen for as long as their tune: each language is read every ten seconds of it.
-TEST(Options, RollTheCreditsReadablyInEveryLanguage) {
+// Each tab of the options is read in each language, and then the credits, which roll up the screen for as
+// long as their tune: they are read every ten seconds of it.
+TEST(Options, ShowTheirTabsAndRollTheCreditsReadablyInEveryLanguage) {
+    const auto proofread = [](LOCALE language, std::string_view where) {
+        for (const std::string& fault : ProofreadLabels(engine::World::Current().Root())) {
+            ADD_FAILURE() << LocaleCode(language) << " " << where << ": " << fault;
+        }
+    };
+
     for (const LOCALE language : AllLocales) {
         Shell game({.settings = [&](GameSettings& settings) { settings.SetLocale(language); }});
-        game.OpenOptions("video");
+        game.OpenOptions();
+        // The list of languages opens on the gameplay tab.
+        for (const char* tab : {"audio", "video", "gameplay", "languages"}) {
+            game.Open(tab);
+            game.RunFor(0.5f);
+            game.Snap(fmt::format("options_{}_{}", LocaleCode(language), tab));
+            proofread(language, tab);
+        }
         game.Pane().ShowCredits();
         game.RunFor(2.0f);
 
         int moment = 0;
         for (; game.Shows("Game Icons") && moment < 30; ++moment) {
             game.Snap(fmt::format("credits_{}_{}", LocaleCode(language), moment));
-            for (const std::string& fault : ProofreadLabels(engine::World::Current().Root())) {
-                ADD_FAILURE() << LocaleCode(language) << " at " << moment * 10 << " s: " << fault;
-            }
+            proofread(language, fmt::format("credits at {} s", moment * 10));
             game.RunFor(10.0f);
         }
         EXPECT_GT(moment, 2) << LocaleCode(language);
