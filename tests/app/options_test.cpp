@@ -1,9 +1,13 @@
 #include "app/options/resolution_manager.h"
 #include "app/shell_fixture.h"
+#include "content/locale/locale.h"
 #include "content/locale/texts.h"
 #include "engine/render/screen_space.h"
+#include "engine/scene/world.h"
 #include "engine/ui/slider.h"
+#include "persistence/game_settings.h"
 #include "support/ear.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -99,6 +103,39 @@ TEST(Options, ComeBackToTheirPaneAfterTheCreditsEvenWhenClosedTooEarly) {
     game.RunFor(1.0f);
     EXPECT_FALSE(game.Shows("Game Icons"));
     EXPECT_TRUE(game.CanReach("paperType0"));
+}
+
+// Each tab of the options is read in each language, and then the credits, which roll up the screen for as
+// long as their tune: they are read every ten seconds of it.
+TEST(Options, ShowTheirTabsAndRollTheCreditsReadablyInEveryLanguage) {
+    const auto proofread = [](LOCALE language, std::string_view where) {
+        for (const std::string& fault : ProofreadLabels(engine::World::Current().Root())) {
+            ADD_FAILURE() << LocaleCode(language) << " " << where << ": " << fault;
+        }
+    };
+
+    for (const LOCALE language : AllLocales) {
+        Shell game({.settings = [&](GameSettings& settings) { settings.SetLocale(language); }});
+        game.OpenOptions();
+        // The list of languages opens on the gameplay tab.
+        for (const char* tab : {"audio", "video", "gameplay", "languages"}) {
+            game.Open(tab);
+            game.RunFor(0.5f);
+            game.Snap(fmt::format("options_{}_{}", LocaleCode(language), tab));
+            proofread(language, tab);
+        }
+        game.Pane().ShowCredits();
+        game.RunFor(2.0f);
+
+        int moment = 0;
+        for (; game.Shows("Game Icons") && moment < 30; ++moment) {
+            game.Snap(fmt::format("credits_{}_{}", LocaleCode(language), moment));
+            proofread(language, fmt::format("credits at {} s", moment * 10));
+            game.RunFor(10.0f);
+        }
+        EXPECT_GT(moment, 2) << LocaleCode(language);
+        EXPECT_LT(moment, 30) << LocaleCode(language);
+    }
 }
 
 TEST(Options, OfferTheActionThatSuitsTheScreen) {

@@ -42,21 +42,17 @@ bool IsInAPile(const engine::Node& node) {
     return false;
 }
 
-/// Small texts that are known, each to be mended in its own screen: a label whose path holds both parts.
-constexpr std::pair<std::string_view, std::string_view> KnownSmallTexts[] = {
-    // A card in the battle's hand is smaller than one on the table: its icons' captions come to 14 to 17, and
-    // its footer to 17. The card sheets hold each face to the rule at the table's size.
-    {"/hand/BattleCard/", "/front/"},
-    // The shop's captions are 28, and shrink to 26 for a long name and to 25 in the row of far regions.
-    {"/UnlockRow/", "/caption"},
-    // A fountain's long name in the map's details comes to 27.
-    {"/ItemDetails", "/namescroll/name"},
-};
-
-bool IsKnownSmallText(const std::string& path) {
-    return std::ranges::any_of(KnownSmallTexts, [&](const auto& known) {
-        return path.find(known.first) != std::string::npos && path.find(known.second) != std::string::npos;
-    });
+/// A hand of seven cards or more lies in two rows at two thirds of a card's size or less, so the captions
+/// under its icons come to 14 to 17 and its footer to 17. The card sheets hold each face to the rule at the
+/// table's size; a hand of one row is held to it here.
+bool IsInATwoRowHand(const engine::Label& label) {
+    constexpr float OneRowHandScale = 0.9f;
+    for (const engine::Node* node = &label.Self(); node->Parent() != nullptr; node = node->Parent()) {
+        if (node->Name() == "BattleCard" && node->Parent()->Name() == "hand") {
+            return node->LocalScale().x < OneRowHandScale;
+        }
+    }
+    return false;
 }
 
 bool IsSeen(const engine::Label& label) {
@@ -120,7 +116,7 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
             faults.push_back(
                 fmt::format("{} spills out of its box: {}", label->Self().Path(), label->Text()));
         }
-        if (size < SmallestTextFor(*label) - 0.5f && !IsKnownSmallText(label->Self().Path())) {
+        if (size < SmallestTextFor(*label) - 0.5f && !IsInATwoRowHand(*label)) {
             faults.push_back(
                 fmt::format("{} is shrunk to {:.1f}: {}", label->Self().Path(), size, label->Text()));
         }

@@ -10,6 +10,8 @@ constexpr float DeckSlant = 5.0f;
 
 constexpr engine::Vec2 CardPitch{308.0f, 408.0f};
 constexpr float HandWidth = 1232.0f;
+/// A hand of one row has the table's width between the piles, so that its cards stay readable.
+constexpr float OneRowHandWidth = 1800.0f;
 constexpr int RowLength = 6;
 constexpr float UpperRowY = 100.0f;
 
@@ -35,6 +37,11 @@ float HandScale(int count) {
     return std::min(HandWidth / (CardPitch.x * static_cast<float>(ColumnsFor(count))), 1.0f);
 }
 
+float ShownHandScale(int count) {
+    const float width = count <= RowLength ? OneRowHandWidth : HandWidth;
+    return std::min(width / (CardPitch.x * static_cast<float>(ColumnsFor(count))), 1.0f);
+}
+
 /// How many places from the middle of its row a card lies.
 float FromMiddle(int index, int count) {
     return static_cast<float>(index) + 0.5f - static_cast<float>(count) * 0.5f;
@@ -49,7 +56,7 @@ engine::Vec3 DeckPosition(int index, bool isMonster) {
 
 CardPose ShownHandPose(int index, int count) {
     const int columns = ColumnsFor(count);
-    const float scale = HandScale(count);
+    const float scale = ShownHandScale(count);
     const engine::Vec2 pitch = CardPitch * scale;
 
     const bool below = index >= columns;

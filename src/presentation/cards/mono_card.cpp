@@ -49,6 +49,8 @@ void MonoCard::Describe(engine::Schema<MonoCard>& schema) {
     schema.Required("flavour", &MonoCard::flavour);
     schema.Required("detailsHolder", &MonoCard::detailsHolder);
     schema.Required("skillPrefab", &MonoCard::skillPrefab);
+    schema.Required("skillIconsPrefab", &MonoCard::skillIconsPrefab);
+    schema.Required("skillIconPrefab", &MonoCard::skillIconPrefab);
     schema.Required("traitPrefab", &MonoCard::traitPrefab);
     schema.Required("traitNoTooltipPrefab", &MonoCard::traitNoTooltipPrefab);
     schema.Required("healthPrefab", &MonoCard::healthPrefab);

@@ -149,6 +149,8 @@ private:
     engine::Ref<engine::Label> flavour;
     engine::Ref<engine::Node> detailsHolder;
     Prefab skillPrefab;
+    Prefab skillIconsPrefab;
+    Prefab skillIconPrefab;
     Prefab traitPrefab;
     Prefab traitNoTooltipPrefab;
     Prefab healthPrefab;

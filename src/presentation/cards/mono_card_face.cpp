@@ -10,7 +10,9 @@
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
 #include "content/records/monster_data.h"
+#include "content/records/skill_data.h"
 #include "content/records/treasure_data.h"
+#include "content/skills_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
@@ -33,6 +35,11 @@ namespace ostrel {
 namespace {
 
 constexpr std::string_view SkillTag = "CardSkill";
+constexpr std::string_view SkillIconsTag = "CardSkillIcons";
+
+/// More skills than this, each on a line of its own, would squeeze the scroll's writing below a readable
+/// size.
+constexpr int MostSkillLines = 5;
 constexpr float LeastFlavourRoom = 66.0f;
 constexpr float MostFlavourRoom = 116.0f;
 
@@ -274,8 +281,20 @@ void MonoCard::ListTreasure(const TreasureData& treasure) {
 void MonoCard::ListSkillsAndTraits() {
     const ISkillCard& data = *card->SkillData();
 
-    for (const SkillSet& set : data.GetSkills()) {
-        AddDetail(*skillPrefab, SkillText(set, card->type));
+    if (std::ssize(data.GetSkills()) > MostSkillLines) {
+        engine::Node* icons = skillIconsPrefab->Instantiate(detailsHolder);
+        for (const SkillSet& set : data.GetSkills()) {
+            engine::Node* icon = skillIconPrefab->Instantiate(icons);
+            const SkillData* skill = SkillsManager::getSkill(set.skill);
+            const bool overridden = skill != nullptr && skill->skillImageOverride != Skill::None;
+            icon->SetName(
+                engine::utf8::ToLower(engine::EnumName(overridden ? skill->skillImageOverride : set.skill)));
+            icon->GetInChildren<engine::Label>()->SetText(std::to_string(set.levels));
+        }
+    } else {
+        for (const SkillSet& set : data.GetSkills()) {
+            AddDetail(*skillPrefab, SkillText(set, card->type));
+        }
     }
 
     for (const Trait trait : data.GetTraits()) {
@@ -334,6 +353,13 @@ void MonoCard::SetSprites(AtlasPtr atlas) {
         show(*slotGrp, "Card_level_" + engine::utf8::ToLower(engine::EnumName(treasure->slot)));
     } else if (!suit.typeIcon.empty()) {
         show(*typeIcon, suit.typeIcon);
+    }
+    for (const engine::Node* entry : detailsHolder->Children()) {
+        if (entry->Tag() == SkillIconsTag) {
+            for (engine::Node* icon : entry->Children()) {
+                show(*icon->GetInChildren<engine::Image>(), icon->Name());
+            }
+        }
     }
     ShowPicture();
 }

@@ -8,6 +8,7 @@
 #include "content/records/class_data.h"
 #include "engine/animation/animator.h"
 #include "engine/render/screen_space.h"
+#include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "home/model/ostrel.h"
 #include "home/model/ostrel_room_data.h"
@@ -23,6 +24,7 @@
 #include "persistence/online/achievement_manager.h"
 #include "presentation/cards/mono_card.h"
 #include "support/game.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -106,6 +108,9 @@ struct Way {
     float speed;
     bool full;
     bool underOptions;
+    LOCALE language = LOCALE::EN;
+    /// Reads every text of each panel once it has come to rest.
+    bool proofread = false;
 };
 
 class EveryPanel : public testing::TestWithParam<Way> {};
@@ -114,6 +119,7 @@ TEST_P(EveryPanel, OpensAndClosesAndLeavesTheHomeIdle) {
     const Way way = GetParam();
     Home home({.pixels = way.pixels, .pointer = PointerKind::Mouse, .settings = [&](GameSettings& settings) {
                    settings.SetBattleSpeed(way.speed);
+                   settings.SetLocale(way.language);
                }});
     home.Furnish();
     if (way.full) {
@@ -144,6 +150,12 @@ TEST_P(EveryPanel, OpensAndClosesAndLeavesTheHomeIdle) {
             home.TapUnderOptions(target, state);
         } else {
             home.TapInto(target, state);
+        }
+        if (way.proofread) {
+            home.RunFor(1.5f);
+            for (const std::string& fault : ProofreadLabels(engine::World::Current().Root())) {
+                ADD_FAILURE() << engine::EnumName(state) << ": " << fault;
+            }
         }
         home.Snap(fmt::format("home_{}_{}", way.name, engine::EnumName(state)));
     };
@@ -183,7 +195,11 @@ TEST_P(EveryPanel, OpensAndClosesAndLeavesTheHomeIdle) {
 
 INSTANTIATE_TEST_SUITE_P(Home, EveryPanel,
                          testing::Values(Way{"slow", {1440, 1080}, 0.5f, true, false},
-                                         Way{"plain", {1920, 1080}, 1.0f, true, false},
+                                         Way{"plain", {1920, 1080}, 1.0f, true, false, LOCALE::EN, true},
+                                         Way{"zhhans", {1920, 1080}, 1.0f, true, false, LOCALE::ZHHANS, true},
+                                         Way{"zhhant", {1920, 1080}, 1.0f, true, false, LOCALE::ZHHANT, true},
+                                         Way{"ja", {1920, 1080}, 1.0f, true, false, LOCALE::JA, true},
+                                         Way{"ko", {1440, 1080}, 1.0f, true, false, LOCALE::KO, true},
                                          Way{"fast", {2400, 1080}, 5.0f, true, false},
                                          Way{"slowUnderOptions", {2400, 1080}, 0.5f, false, true},
                                          Way{"underOptions", {1920, 1080}, 1.0f, false, true},

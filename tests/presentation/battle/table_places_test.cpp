@@ -27,7 +27,8 @@ TEST(TablePlaces, CardsLieInRowsFansAndStacks) {
 
     for (const Case& wanted : std::vector<Case>{
              {ShownHandPose(0, 4), -462.0f, 0.0f, 1.0f},
-             {ShownHandPose(5, 6), 513.33f, 0.0f, 2.0f / 3.0f},
+             {ShownHandPose(4, 5), 616.0f, 0.0f, 1.0f},
+             {ShownHandPose(5, 6), 750.0f, 0.0f, 1800.0f / 1848.0f},
              {ShownHandPose(0, 7), -513.33f, 100.0f, 2.0f / 3.0f},
              {ShownHandPose(6, 7), 0.0f, -172.0f, 2.0f / 3.0f},
              {ShownHandPose(7, 13), -440.0f, -133.14f, 4.0f / 7.0f},

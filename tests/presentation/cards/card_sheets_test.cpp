@@ -8,6 +8,7 @@
 #include "engine/core/utf8.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_space.h"
+#include "home/model/ostrel_room_data.h"
 #include "map/layout_tile.h"
 #include "presentation/cards/battle_face.h"
 #include "support/proofreading.h"
@@ -46,11 +47,7 @@ protected:
 
         for (MonoCardCommon* card : table.top->GetAllInChildren<MonoCardCommon>()) {
             for (const std::string& fault : ProofreadLabels(*card->front)) {
-                // Its nine skills and a trait squeeze its details to a third of a readable size; that is the
-                // boss's to settle, not its translators'.
-                const bool known =
-                    card->Self().Name() == "MisterButtons" && fault.find("/details/") != std::string::npos;
-                EXPECT_TRUE(known) << card->cardName->Text() << ": " << fault;
+                ADD_FAILURE() << card->cardName->Text() << ": " << fault;
             }
         }
     }
@@ -105,14 +102,28 @@ TEST_P(CardSheets, EveryOtherCardFitsRolledUpAndUnrolled) {
     }
     table.Step(2);
 
+    // A room of each shape, plain, with a rune and with a fountain, and a room of the home.
     std::vector<std::shared_ptr<const ICard>> cards;
-    for (int i = 0; i < 3; ++i) {
-        auto room = std::make_shared<LayoutTile>();
-        room->tile = {RoomData::Exits::ES, "BedsCorner"};
-        room->favour = i == 1;
-        room->fountain = i == 2 ? FountainData::Name::Power : FountainData::Name::None;
-        cards.push_back(room);
+    const std::pair<RoomData::Exits, const char*> shapes[] = {{RoomData::Exits::S, "StairsEnd"},
+                                                              {RoomData::Exits::NS, "RegularStraight"},
+                                                              {RoomData::Exits::ES, "BedsCorner"},
+                                                              {RoomData::Exits::NES, "RegularTee"},
+                                                              {RoomData::Exits::NESW, "CarpetCross"}};
+    for (const auto& [exits, name] : shapes) {
+        for (int i = 0; i < 3; ++i) {
+            auto room = std::make_shared<LayoutTile>();
+            room->tile = {exits, name};
+            room->favour = i == 1;
+            room->fountain = i == 2 ? FountainData::Name::Clairvoyance : FountainData::Name::None;
+            cards.push_back(room);
+        }
     }
+    const auto homeRooms = All<OstrelRoomData>();
+    ASSERT_FALSE(homeRooms.empty());
+    auto homeRoom = std::make_shared<LayoutTile>();
+    homeRoom->tile = {RoomData::Exits::ES, "BedsCorner"};
+    homeRoom->ostrelRoom = homeRooms.front();
+    cards.push_back(homeRoom);
     for (const auto& heroClass : ClassData::classList()->classes) {
         auto hero = std::make_shared<HeroData>();
         hero->SetClass(heroClass);

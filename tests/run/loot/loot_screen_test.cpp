@@ -3,6 +3,7 @@
 #include "content/locale/texts.h"
 #include "content/quests/quest_data.h"
 #include "content/records/treasure_data.h"
+#include "engine/scene/world.h"
 #include "home/model/ostrel.h"
 #include "interaction/input/input_manager.h"
 #include "presentation/cards/card_carosel.h"
@@ -13,6 +14,7 @@
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/dungeon_deck_display.h"
 #include "run/sheet/sheet_hearts.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 namespace ostrel {
@@ -83,6 +85,29 @@ TEST(LootScreen, ATapPreviewsAndTheButtonEquipsAndLevelsUp) {
         EXPECT_EQ(game.TheHero()->Level(), 2);
         EXPECT_FALSE(game.Sheet().Showing());
         game.Snap(fmt::format("loot-taken-{}", pixels.x));
+    }
+}
+
+// A hat of two skills, a heart and a trait lays out a long row of cards to lose, and its tooltip has four
+// lines.
+TEST(LootScreen, APreviewOfAWornItemWithManyCardsStaysReadable) {
+    for (const engine::Int2 pixels : {engine::Int2(1920, 1080), {1024, 768}}) {
+        LootGame game({.pixels = pixels});
+        const auto hat = game.Assets().Get<TreasureData>("Data/Treasures/Toadstool");
+        game.TheHero()->AddItem(hat);
+        game.Step(2);
+
+        game.Loot().ShowTutorialLoot(game.TheHero(),
+                                     {game.Assets().Get<TreasureData>("Data/Treasures/BearHat")}, false);
+        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        game.Tap(game.Offered(0));
+        game.RunFor(2.5f);
+        ASSERT_TRUE(game.Loot().CurrentHighlight());
+        game.Snap(fmt::format("loot-long-preview-{}", pixels.x));
+
+        for (const std::string& fault : ProofreadLabels(game.Loot().Self())) {
+            ADD_FAILURE() << pixels.x << ": " << fault;
+        }
     }
 }
 
@@ -171,6 +196,19 @@ TEST(HeroSheet, FollowsTheHeroAndOpensItsDeckSkillsAndTraits) {
         game.RunFor(0.5f);
     }
     EXPECT_EQ(game.Run().CurrentState(), DungeonState::PlayCards);
+}
+
+TEST(HeroSheet, ALongFountainNameStaysReadable) {
+    LootGame game;
+    game.TheHero()->AddFountain(FountainData::Name::Clairvoyance);
+    game.Tap("sheet_toggle");
+    game.RunFor(1.0f);
+    game.Tap("sheet_traits");
+    game.RunFor(1.5f);
+    game.Snap("sheet_fountain");
+    for (const std::string& fault : ProofreadLabels(engine::World::Current().Root())) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 TEST(HeroSheet, ASkillOpensNothingOutsideTheCardPlay) {
