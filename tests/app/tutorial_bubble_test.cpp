@@ -6,6 +6,7 @@
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/hero_data.h"
+#include "content/monster.h"
 #include "content/records/class_data.h"
 #include "content/records/treasure_data.h"
 #include "engine/core/schema.h"
@@ -19,10 +20,15 @@
 #include "interaction/tutorial/tutorial_lookups.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "interaction/tutorial/tutorial_run.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "map/views/dungeon_monster.h"
 #include "presentation/battle/battle_canvas.h"
 #include "presentation/battle/battle_entity_layout.h"
 #include "presentation/cards/mono_battle_card.h"
 #include "presentation/cards/mono_card.h"
+#include "presentation/figures/dungeon_hero.h"
+#include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
 #include "run/loot/preview_row.h"
 #include "run/sheet/character_sheet.h"
@@ -59,6 +65,7 @@ struct Landing {
     const char* anchorTo;
     const char* anchorToId;
     std::function<engine::Node*()> target;
+    std::string coords = "0, 0";
 };
 
 /// Each bubble starts in the corner of the screen, so that one left where it was is seen to be wrong.
@@ -73,8 +80,8 @@ void ExpectLandings(Game& game, TutorialRun& run, const std::vector<Landing>& la
 
         PlaceBubble(run,
                     StepOf(fmt::format(R"({{"action": "Prompt", "advanceTrigger": "Click", "anchorTo": "{}",
-                                                 "anchorToId": "{}"}})",
-                                       landing.anchorTo, landing.anchorToId)));
+                                                 "anchorToId": "{}", "coords": [{}]}})",
+                                       landing.anchorTo, landing.anchorToId, landing.coords)));
         game.RunFor(0.1f);
         const engine::Vec2 landed = engine::ScreenPositionOf(bubble.Self());
         const engine::Vec2 wanted = engine::ScreenPositionOf(*target);
@@ -104,6 +111,21 @@ TEST(TutorialBubble, LandsOnThePartOfATargetThatItsStepNames) {
     };
     EXPECT_GT(apart(handCard(1)->LevelLabel()->Self(), handCard(1)->Self()), 20.0f);
     EXPECT_GT(apart(*dungeon.charsheet->Hearts()->FirstRow(), dungeon.charsheet->Self()), 20.0f);
+
+    // On the map: the hero's figure and its level, and a monster's figure and level on the cell that holds
+    // it.
+    DungeonTile* lair = nullptr;
+    for (const auto& cell : dungeon.dungeonLayout->AllTiles()) {
+        lair = cell->GetMonster() ? cell.Get() : lair;
+    }
+    ASSERT_NE(lair, nullptr) << "the quest has no monster on its map";
+    auto* monster = dynamic_cast<DungeonMonster*>(lair->GetMonster()->View());
+    auto* hero = dynamic_cast<DungeonHero*>(dungeon.hero->DungeonView());
+    const std::string coords = fmt::format("{},{}", lair->coords().x, lair->coords().y);
+    ExpectLandings(game, run,
+                   {{"Hero", "level", [&] { return NodeOf(hero->level.Get()); }},
+                    {"Monster", "", [&] { return &monster->Self(); }, coords},
+                    {"Monster", "level", [&] { return NodeOf(monster->LevelLabel()); }, coords}});
 
     BattleManager& battle = game.WalkIntoBattle();
     auto& screen = *dynamic_cast<BattleCanvas*>(battle.View());

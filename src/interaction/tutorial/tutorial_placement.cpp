@@ -17,6 +17,7 @@
 #include "content/hero_views.h"
 #include "content/locale/locale_manager.h"
 #include "content/locale/text_tables.h"
+#include "content/monster.h"
 #include "content/records/treasure_data.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas_group.h"
@@ -34,12 +35,14 @@
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "map/layout_tile.h"
+#include "map/views/dungeon_monster.h"
 #include "presentation/battle/battle_canvas.h"
 #include "presentation/battle/battle_entity_layout.h"
 #include "presentation/battle/favour.h"
 #include "presentation/battle/mono_battle_entity.h"
 #include "presentation/cards/mono_battle_card.h"
 #include "presentation/cards/mono_card.h"
+#include "presentation/figures/dungeon_hero.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
 #include "run/loot/preview_row.h"
@@ -241,11 +244,21 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
         }
         case AnchorTo::Hero:
             world = true;
-            if (dungeon && dungeon->GetHero()) {
-                target = NodeOf(dynamic_cast<engine::Object*>(dungeon->GetHero()->DungeonView()));
+            if (auto* figure = dungeon && dungeon->GetHero()
+                                   ? dynamic_cast<DungeonHero*>(dungeon->GetHero()->DungeonView())
+                                   : nullptr) {
+                target = first == "level" ? NodeOf(figure->level.Get()) : &figure->Self();
             }
             break;
-        case AnchorTo::Monster:
+        case AnchorTo::Monster: {
+            world = true;
+            DungeonTile* cell = CellAt(dungeon ? dungeon->dungeonLayout.Get() : nullptr, step.coords);
+            const std::shared_ptr<Monster>& monster = cell ? cell->GetMonster() : nullptr;
+            if (auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr) {
+                target = first == "level" ? NodeOf(figure->LevelLabel()) : &figure->Self();
+            }
+            break;
+        }
         case AnchorTo::Tile: {
             world = true;
             DungeonLayout* layout =

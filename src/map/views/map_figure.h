@@ -18,6 +18,7 @@ public:
     static void Describe(engine::Schema<MapFigure>& schema);
 
     engine::SpriteRenderer& Picture() const;
+    engine::Label* LevelLabel() const { return level.Get(); }
 
 protected:
     /// The picture is fitted to the rectangle of its node, whatever size it was drawn at.
