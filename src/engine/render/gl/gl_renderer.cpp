@@ -22,9 +22,7 @@ const void* BufferOffset(size_t bytes) {
 
 } // namespace
 
-GlRenderer::GlRenderer()
-    : spriteProgram("for sprites", GlProgram::SpriteSource),
-      distanceProgram("for text", GlProgram::DistanceSource) {
+GlRenderer::GlRenderer() : pagesProgram("for pictures and text", GlProgram::PagesSource) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -41,12 +39,12 @@ GlRenderer::GlRenderer()
     describe(GlProgram::Part, 2, GL_FLOAT, offsetof(Vertex, part));
     describe(GlProgram::Edge, 2, GL_FLOAT, offsetof(Vertex, edge));
     describe(GlProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    glEnableVertexAttribArray(GlProgram::Sampling);
+    glVertexAttribIPointer(GlProgram::Sampling, 2, GL_UNSIGNED_BYTE, sizeof(Vertex),
+                           BufferOffset(offsetof(Vertex, sampling)));
 
     glGenSamplers(1, &repeatingSampler);
     glSamplerParameteri(repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    for (int unit = GlProgram::MainUnit + 1; unit < GlProgram::UnitCount; ++unit) {
-        glBindSampler(unit, repeatingSampler);
-    }
 
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -72,7 +70,7 @@ void GlRenderer::Draw(const DrawList& list, Int2 pixels) {
 
     glEnable(GL_SCISSOR_TEST);
     for (const Batcher::Batch& batch : batcher.Batches()) {
-        Apply(list, list.States()[batch.state], pixels);
+        Apply(list, batch, pixels);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * QuadIndices.size()), GL_UNSIGNED_INT,
                        BufferOffset(batch.first * sizeof(QuadIndices)));
     }
@@ -81,13 +79,18 @@ void GlRenderer::Draw(const DrawList& list, Int2 pixels) {
 
 void GlRenderer::UploadVertices(const DrawList& list) {
     vertices.clear();
-    for (const std::uint32_t index : batcher.Order()) {
-        const DrawList::ScreenQuad& quad = list.Quads()[index];
+    const auto order = batcher.Order();
+    for (size_t at = 0; at < order.size(); ++at) {
+        const DrawList::ScreenQuad& quad = list.Quads()[order[at]];
         const auto uvs = Quad::CornersOf(quad.uv);
         const auto parts = Quad::CornersOf(quad.part);
+        const bool isDistance = list.States()[quad.state].texture->TexelFormat() == Texture::Format::Distance;
+        const std::array<std::uint8_t, 2> sampling{batcher.Slots()[at],
+                                                   static_cast<std::uint8_t>(isDistance)};
 
         for (size_t i = 0; i < CornerCount; ++i) {
-            vertices.push_back({quad.corners[i], uvs[i], parts[i], {quad.weight, quad.softness}, quad.color});
+            vertices.push_back(
+                {quad.corners[i], uvs[i], parts[i], {quad.weight, quad.softness}, quad.color, sampling});
         }
     }
 
@@ -113,21 +116,36 @@ void GlRenderer::ReserveIndices(size_t quadCount) {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void GlRenderer::Apply(const DrawList& list, const DrawList::State& state, Int2 pixels) {
+void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels) {
+    const DrawList::State& state = list.States()[batch.state];
     if (state.effect != DrawList::NoEffect) {
         const DrawList::Effect& effect = list.Effects()[state.effect];
+        UseRepeatingSampler(true);
         ProgramFor(effect.shader).Use(list.ScreenSize(), effect.values, textures);
-    } else if (state.texture->TexelFormat() == Texture::Format::Distance) {
-        distanceProgram.Use(list.ScreenSize(), {}, textures);
+        textures.Bind(*state.texture, GlProgram::MainUnit);
     } else {
-        spriteProgram.Use(list.ScreenSize(), {}, textures);
+        UseRepeatingSampler(false);
+        pagesProgram.Use(list.ScreenSize(), {}, textures);
+        for (std::uint32_t slot = 0; slot < batch.textureCount; ++slot) {
+            textures.Bind(*batch.textures[slot], GlProgram::MainUnit + static_cast<int>(slot));
+        }
     }
-    textures.Bind(*state.texture, GlProgram::MainUnit);
 
     const Vec2 scale = Vec2(pixels) / list.ScreenSize();
     const Int2 low(glm::round(state.clip.min * scale));
     const Int2 high(glm::round(state.clip.max * scale));
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void GlRenderer::UseRepeatingSampler(bool used) {
+    if (used == repeatingSamplerBound) {
+        return;
+    }
+
+    for (int unit = GlProgram::MainUnit + 1; unit < GlProgram::UnitCount; ++unit) {
+        glBindSampler(unit, used ? repeatingSampler : 0);
+    }
+    repeatingSamplerBound = used;
 }
 
 const GlProgram& GlRenderer::ProgramFor(const std::shared_ptr<const Shader>& shader) {

@@ -23,18 +23,23 @@ private:
         Vec2 part;
         Vec2 edge;
         std::array<std::uint8_t, 4> tint;
+
+        /// The texture's slot in its call, and whether it holds distances.
+        std::array<std::uint8_t, 2> sampling;
     };
 
     void Draw(const DrawList& list, Int2 pixels) override;
 
     void UploadVertices(const DrawList& list);
     void ReserveIndices(size_t quadCount);
-    void Apply(const DrawList& list, const DrawList::State& state, Int2 pixels);
+    void Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels);
+
+    /// Gives the units after the main one the sampler that materials expect, or takes it away for the pages.
+    void UseRepeatingSampler(bool used);
     const GlProgram& ProgramFor(const std::shared_ptr<const Shader>& shader);
 
     GlTextures textures;
-    GlProgram spriteProgram;
-    GlProgram distanceProgram;
+    GlProgram pagesProgram;
 
     /// By source, so that a shader that is released and loaded again is not compiled again.
     std::map<std::string, GlProgram> programs;
@@ -47,6 +52,7 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     unsigned repeatingSampler = 0;
+    bool repeatingSamplerBound = false;
 };
 
 } // namespace engine
