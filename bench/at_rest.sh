@@ -32,14 +32,15 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Whether the slot holds a quest that has begun.
 in_quest() { grep -q '"dunegeonSession":{"initiated":true' "$XDG_DATA_HOME"/Ostrel/GameSaves/Game_0; }
 
-# Ten seconds of processor time after six to settle, in percent of a core (the kernel counts 100 ticks a second).
+# Processor time over some seconds (ten unless told) after some to settle (six unless told), in percent of a core
+# (the kernel counts 100 ticks a second).
 at_rest() {
-    sleep 6
-    local before after
+    local seconds=${2:-10} before after
+    sleep "${3:-6}"
     before=$(ticks)
-    sleep 10
+    sleep "$seconds"
     after=$(ticks)
-    echo "$1: $(echo "($after - $before) / 10" | bc -l | cut -c1-4) % of a core, $(memory VmRSS) resident, peak $(memory VmHWM)"
+    echo "$1: $(echo "($after - $before) / $seconds" | bc -l | cut -c1-4) % of a core, $(memory VmRSS) resident, peak $(memory VmHWM)"
 }
 
 continue_game=290,445
@@ -60,7 +61,9 @@ sleep 3
 click ${first_quest/,/ }
 sleep 3
 click ${set_out/,/ }
-at_rest "a waiting turn"
+# The quest deals its first hand for some seconds. Then the hero speaks up after every 20 idle seconds, so this
+# takes in two of those.
+at_rest "a waiting turn" 40 15
 if ! in_quest; then
     echo "no quest began: the home is not the one made as above" >&2
     exit 1

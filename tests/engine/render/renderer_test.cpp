@@ -47,7 +47,7 @@ Material Shading(std::string source) {
 }
 
 class BlindRenderer : public Renderer {
-    void Draw(const DrawList&, Int2) override {}
+    void Draw(const DrawList&, Int2, const DrawList*) override {}
 };
 
 TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
@@ -82,6 +82,34 @@ TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
     renderer.Invalidate();
     EXPECT_TRUE(draws());
     EXPECT_TRUE(draws(Screen * 2));
+}
+
+TEST(Renderer, DrawsAgainOnlyWhatChangedAndGivesTheSamePictureAsAWholeFrame) {
+    const auto page = Row(Texture::Format::Rgba, {255, 0, 0, 255, 0, 0, 255, 255});
+    const auto shape = Row(Texture::Format::Distance, {96, 160});
+    const auto frame = [&](float left, Color tint) {
+        DrawList list = EmptyList({0.2f, 0.2f, 0.2f});
+        list.Add(*page, Covering({{0, 0}, {256, 60}}));
+        list.Add(*page, Covering(Rect::FromCorner({left, 20}, {30, 90})));
+        list.Add(*shape, {.corners = Quad::CornersOf({{100, 10}, {200, 120}}), .color = tint});
+        return list;
+    };
+
+    const DrawList first = frame(10, White);
+    const DrawList moved = frame(50, White);
+    const DrawList recoloured = frame(50, Red);
+    const Rect changed = *moved.ChangedSince(first);
+    EXPECT_EQ(changed.min, Vec2(10, 20));
+    EXPECT_EQ(changed.max, Vec2(80, 110));
+    EXPECT_EQ(moved.ChangedSince(moved), Rect{});
+    EXPECT_EQ(moved.ChangedSince(EmptyList()), std::nullopt) << "another background";
+
+    Offscreen kept;
+    kept.Capture(first, Screen);
+    kept.Capture(moved, Screen);
+    const Picture partly = kept.Capture(recoloured, Screen);
+    const Picture wholly = Offscreen().Capture(recoloured, Screen);
+    EXPECT_EQ(partly.bytes, wholly.bytes);
 }
 
 TEST(Renderer, ClearTexelsLendNoColourToAnEdge) {

@@ -52,29 +52,82 @@ GlRenderer::GlRenderer() : pagesProgram("for pictures and text", GlProgram::Page
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &canvas);
+    glDeleteRenderbuffers(1, &canvasColours);
     glDeleteSamplers(1, &repeatingSampler);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlRenderer::Draw(const DrawList& list, Int2 pixels) {
+void GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     textures.FreeUnused();
-    batcher.Arrange(list);
-    UploadVertices(list);
+    const PixelArea area = AreaToDraw(list, pixels, FitCanvas(pixels) ? nullptr : before);
 
-    const Color background = list.Background();
-    glViewport(0, 0, pixels.x, pixels.y);
-    glClearColor(background.r, background.g, background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    if (!area.IsEmpty()) {
+        batcher.Arrange(list);
+        UploadVertices(list);
 
-    glEnable(GL_SCISSOR_TEST);
-    for (const Batcher::Batch& batch : batcher.Batches()) {
-        Apply(list, batch, pixels);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * QuadIndices.size()), GL_UNSIGNED_INT,
-                       BufferOffset(batch.first * sizeof(QuadIndices)));
+        const Color background = list.Background();
+        glViewport(0, 0, pixels.x, pixels.y);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+
+        for (const Batcher::Batch& batch : batcher.Batches()) {
+            Apply(list, batch, pixels, area);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * QuadIndices.size()),
+                           GL_UNSIGNED_INT, BufferOffset(batch.first * sizeof(QuadIndices)));
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+bool GlRenderer::FitCanvas(Int2 pixels) {
+    if (canvas != 0 && pixels == canvasPixels) {
+        return false;
+    }
+
+    if (canvas == 0) {
+        glGenFramebuffers(1, &canvas);
+        glGenRenderbuffers(1, &canvasColours);
+    }
+
+    // Whoever bound a render buffer before may go on using it.
+    GLint bound = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    glBindRenderbuffer(GL_RENDERBUFFER, canvasColours);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels.x, pixels.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasColours);
+    canvasPixels = pixels;
+    return true;
+}
+
+GlRenderer::PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before) {
+    const PixelArea whole{{0, 0}, pixels};
+    const std::optional<Rect> changed = before ? list.ChangedSince(*before) : std::nullopt;
+    if (!changed) {
+        return whole;
+    }
+    if (changed->Width() <= 0.0f || changed->Height() <= 0.0f) {
+        return {};
+    }
+
+    // A pixel more on each side makes up for rounding.
+    const Vec2 scale = Vec2(pixels) / list.ScreenSize();
+    return {glm::max(Int2(glm::floor(changed->min * scale)) - 1, whole.low),
+            glm::min(Int2(glm::ceil(changed->max * scale)) + 1, whole.high)};
 }
 
 void GlRenderer::UploadVertices(const DrawList& list) {
@@ -116,7 +169,8 @@ void GlRenderer::ReserveIndices(size_t quadCount) {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels) {
+void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels,
+                       const PixelArea& area) {
     const DrawList::State& state = list.States()[batch.state];
     if (state.effect != DrawList::NoEffect) {
         const DrawList::Effect& effect = list.Effects()[state.effect];
@@ -132,8 +186,8 @@ void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 p
     }
 
     const Vec2 scale = Vec2(pixels) / list.ScreenSize();
-    const Int2 low(glm::round(state.clip.min * scale));
-    const Int2 high(glm::round(state.clip.max * scale));
+    const Int2 low = glm::max(Int2(glm::round(state.clip.min * scale)), area.low);
+    const Int2 high = glm::max(glm::min(Int2(glm::round(state.clip.max * scale)), area.high), low);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
