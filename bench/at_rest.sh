@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the real game in a 1280x720 X display with software drawing, and measures it at rest: processor use and
 # memory on the title, on the home that the first slot of a data folder holds, and in a waiting turn of a quest
-# that it sets out on from there.
+# that it sets out on from there; then the peak after six more hands of that quest.
 #
 #   xvfb-run -a -s '-screen 0 1280x720x24' bench/at_rest.sh build/release/ostrel DATA_FOLDER
 #
@@ -47,6 +47,7 @@ continue_game=290,445
 go_questing=1053,660
 first_quest=384,286
 set_out=375,437
+end_turn=1145,661
 
 at_rest title
 click ${continue_game/,/ }
@@ -68,6 +69,13 @@ if ! in_quest; then
     echo "no quest began: the home is not the one made as above" >&2
     exit 1
 fi
+
+# More hands bring in the pictures of more cards.
+for _ in $(seq 6); do
+    click ${end_turn/,/ }
+    sleep 6
+done
+echo "six hands later: $(memory VmRSS) resident, peak $(memory VmHWM)"
 
 kill "$program"
 wait "$program"
