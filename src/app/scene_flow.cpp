@@ -4,6 +4,7 @@
 #include "app/prefab_cache.h"
 #include "app/widgets/fader.h"
 #include "app/widgets/frame.h"
+#include "engine/platform/memory.h"
 #include "engine/scene/world.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/audio/sound_manager.h"
@@ -65,6 +66,7 @@ void GameManager::UnloadScene(const std::string& sceneName, engine::Event<> call
 void GameManager::ClearCaches() {
     AtlasCache::Cleanup();
     PrefabCache::Cleanup();
+    engine::ReturnFreedMemory();
 }
 
 bool GameManager::WhitingOut() const {

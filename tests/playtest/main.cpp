@@ -1,3 +1,4 @@
+#include "engine/platform/memory.h"
 #include "playtest/game_subject.h"
 #include "playtest/playtest.h"
 
@@ -13,6 +14,7 @@ int main(int count, char** words) {
         return EXIT_SUCCESS;
     }
 
+    engine::MapLargeBlocksApart();
     try {
         const Options options = Options::Parse(arguments);
         GameSubject game;

@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,11 @@ double ResidentMib() {
     long long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// What the game's objects take, without what the allocator holds in reserve.
+double HeapMib() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -54,8 +60,10 @@ void Measures::Observe(const Subject& subject, const Tally& tally) {
     if (quests != questsSeen) {
         questsSeen = quests;
         mibNow = ResidentMib();
+        heapMibNow = HeapMib();
         if (quests == FirstQuestOfGrowth) {
             mibAfterFifthQuest = mibNow;
+            heapMibAfterFifthQuest = heapMibNow;
         }
     }
 }
@@ -82,10 +90,10 @@ void Measures::Write(const std::filesystem::path& file) const {
         fmt::format(
             R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
             R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}","mib_after_quest_5":{:.1f},)"
-            R"("mib_at_end":{:.1f},"quests":{}}})"
+            R"("mib_at_end":{:.1f},"heap_mib_after_quest_5":{:.1f},"heap_mib_at_end":{:.1f},"quests":{}}})"
             "\n",
             titleSeconds, at(0.5), at(0.99), longestMs, mostDrawCalls, busiestScreen, mibAfterFifthQuest,
-            mibNow, questsSeen));
+            mibNow, heapMibAfterFifthQuest, heapMibNow, questsSeen));
 }
 
 } // namespace ostrel::playtest

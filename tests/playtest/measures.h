@@ -14,7 +14,8 @@ class Engine;
 namespace ostrel::playtest {
 
 /// What `--measure` writes: how long each step takes with its draw list, how many draw calls a frame makes,
-/// when the title was first up, and how much memory the process holds as the quests go by.
+/// when the title was first up, and how much memory the process holds as the quests go by: all that is
+/// resident, and the part of it that the game's objects take up.
 class Measures {
 public:
     using Clock = std::chrono::steady_clock;
@@ -42,6 +43,8 @@ private:
     int questsSeen = -1;
     double mibAfterFifthQuest = 0.0;
     double mibNow = 0.0;
+    double heapMibAfterFifthQuest = 0.0;
+    double heapMibNow = 0.0;
 };
 
 } // namespace ostrel::playtest

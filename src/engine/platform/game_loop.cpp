@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/input/devices.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/sdl_host.h"
 #include "engine/platform/step_pacer.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -59,6 +60,7 @@ void RunUntilQuit(SdlHost& host, Engine& engine) {
 } // namespace
 
 int RunGame(const std::string& title, const std::function<void(Engine&)>& start) {
+    MapLargeBlocksApart();
     try {
         SdlHost host(title, {FindAssetFolder()});
         Engine engine(host);

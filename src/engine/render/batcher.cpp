@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -8,6 +9,25 @@ namespace engine {
 namespace {
 
 constexpr float CellsPerPixel = 1.0f / 32.0f;
+
+bool SharesCalls(const DrawList::State& state) {
+    return state.effect == DrawList::NoEffect;
+}
+
+/// The slot of the texture in the batch, taking a free one if need be; none when all are taken.
+std::optional<std::uint8_t> SlotFor(Batcher::Batch& batch, const Texture* texture) {
+    const auto used = std::span(batch.textures).first(batch.textureCount);
+    const auto found = std::ranges::find(used, texture);
+    if (found != used.end()) {
+        return static_cast<std::uint8_t>(found - used.begin());
+    }
+    if (batch.textureCount == Batcher::TexturesPerCall) {
+        return std::nullopt;
+    }
+
+    batch.textures[batch.textureCount] = texture;
+    return static_cast<std::uint8_t>(batch.textureCount++);
+}
 
 } // namespace
 
@@ -17,14 +37,11 @@ void Batcher::Arrange(const DrawList& list) {
     cells = Int2(list.ScreenSize() * CellsPerPixel) + 1;
     topBatch.assign(static_cast<size_t>(cells.x) * cells.y, 0);
     batches.clear();
-    batchesOfState.resize(list.States().size());
-    for (auto& ofState : batchesOfState) {
-        ofState.clear();
-    }
+    FindKinds(list);
 
-    batchOfQuad.resize(quads.size());
+    placeOfQuad.resize(quads.size());
     for (size_t i = 0; i < quads.size(); ++i) {
-        batchOfQuad[i] = Place(quads[i], list.States()[quads[i].state].clip);
+        placeOfQuad[i] = Place(quads[i], list);
     }
 
     std::uint32_t first = 0;
@@ -34,16 +51,46 @@ void Batcher::Arrange(const DrawList& list) {
     }
 
     order.resize(quads.size());
+    slots.resize(quads.size());
     for (std::uint32_t i = 0; i < quads.size(); ++i) {
-        Batch& batch = batches[batchOfQuad[i]];
-        order[batch.first + batch.count++] = i;
+        const auto [index, slot] = placeOfQuad[i];
+        Batch& batch = batches[index];
+        const std::uint32_t at = batch.first + batch.count++;
+        order[at] = i;
+        slots[at] = slot;
     }
 }
 
-std::uint32_t Batcher::Place(const DrawList::ScreenQuad& quad, const Rect& clip) {
+void Batcher::FindKinds(const DrawList& list) {
+    const auto states = list.States();
+    kindOfState.resize(states.size());
+
+    std::uint32_t kinds = 0;
+    for (size_t i = 0; i < states.size(); ++i) {
+        kindOfState[i] = kinds;
+        for (size_t earlier = 0; earlier < i && SharesCalls(states[i]); ++earlier) {
+            if (SharesCalls(states[earlier]) && states[earlier].clip == states[i].clip) {
+                kindOfState[i] = kindOfState[earlier];
+                break;
+            }
+        }
+        if (kindOfState[i] == kinds) {
+            ++kinds;
+        }
+    }
+
+    batchesOfKind.resize(kinds);
+    for (auto& ofKind : batchesOfKind) {
+        ofKind.clear();
+    }
+}
+
+std::pair<std::uint32_t, std::uint8_t> Batcher::Place(const DrawList::ScreenQuad& quad,
+                                                      const DrawList& list) {
+    const DrawList::State& state = list.States()[quad.state];
     const Rect bounds = BoundsOf(quad.corners);
-    const Int2 low = glm::max(Int2(glm::max(bounds.min, clip.min) * CellsPerPixel), Int2(0));
-    const Int2 high = glm::min(Int2(glm::min(bounds.max, clip.max) * CellsPerPixel), cells - 1);
+    const Int2 low = glm::max(Int2(glm::max(bounds.min, state.clip.min) * CellsPerPixel), Int2(0));
+    const Int2 high = glm::min(Int2(glm::min(bounds.max, state.clip.max) * CellsPerPixel), cells - 1);
 
     std::uint32_t earliest = 0;
     for (int y = low.y; y <= high.y; ++y) {
@@ -52,21 +99,29 @@ std::uint32_t Batcher::Place(const DrawList::ScreenQuad& quad, const Rect& clip)
         }
     }
 
-    auto& candidates = batchesOfState[quad.state];
-    if (candidates.empty() || candidates.back() < earliest) {
-        candidates.push_back(static_cast<std::uint32_t>(batches.size()));
-        batches.push_back({.state = quad.state});
-    }
-
-    const std::uint32_t chosen = *std::ranges::lower_bound(candidates, earliest);
-    ++batches[chosen].count;
-
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            topBatch[y * cells.x + x] = chosen;
+    // Any batch of the kind from the earliest on may take it: nothing drawn after that batch lies under it.
+    auto& candidates = batchesOfKind[kindOfState[quad.state]];
+    std::optional<std::pair<std::uint32_t, std::uint8_t>> chosen;
+    for (auto candidate = std::ranges::lower_bound(candidates, earliest);
+         candidate != candidates.end() && !chosen; ++candidate) {
+        if (const auto slot = SlotFor(batches[*candidate], state.texture)) {
+            chosen.emplace(*candidate, *slot);
         }
     }
-    return chosen;
+    if (!chosen) {
+        const auto index = static_cast<std::uint32_t>(batches.size());
+        candidates.push_back(index);
+        Batch& batch = batches.emplace_back(Batch{.state = quad.state});
+        chosen.emplace(index, *SlotFor(batch, state.texture));
+    }
+
+    ++batches[chosen->first].count;
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            topBatch[y * cells.x + x] = chosen->first;
+        }
+    }
+    return *chosen;
 }
 
 } // namespace engine

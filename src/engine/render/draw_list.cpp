@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -132,6 +133,63 @@ bool DrawList::operator==(const DrawList& other) const {
     // A ScreenQuad has no padding.
     return quads.empty() ||
            std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(ScreenQuad)) == 0;
+}
+
+bool DrawList::SameState(std::uint32_t mine, const DrawList& other, std::uint32_t theirs) const {
+    const State& state = states[mine];
+    const State& their = other.states[theirs];
+    if (state != their || textureRevisions[mine] != other.textureRevisions[theirs]) {
+        return false;
+    }
+    return state.effect == NoEffect || effects[state.effect] == other.effects[their.effect];
+}
+
+std::optional<Rect> DrawList::ChangedSince(const DrawList& before) const {
+    if (screenSize != before.screenSize || background != before.background) {
+        return std::nullopt;
+    }
+
+    // For each state of this list, the one of `before` that draws the same, if any.
+    constexpr auto None = static_cast<std::uint32_t>(-1);
+    std::vector<std::uint32_t> sameState(states.size(), None);
+    for (std::uint32_t mine = 0; mine < states.size(); ++mine) {
+        for (std::uint32_t theirs = 0; theirs < before.states.size(); ++theirs) {
+            if (SameState(mine, before, theirs)) {
+                sameState[mine] = theirs;
+                break;
+            }
+        }
+    }
+
+    // Everything but the state, which comes last, has no padding.
+    static_assert(offsetof(ScreenQuad, state) + sizeof(ScreenQuad::state) == sizeof(ScreenQuad));
+    const auto same = [&](const ScreenQuad& mine, const ScreenQuad& theirs) {
+        return sameState[mine.state] == theirs.state &&
+               std::memcmp(&mine, &theirs, offsetof(ScreenQuad, state)) == 0;
+    };
+
+    // What lies under and over the quads that changed is drawn again wherever they are or were.
+    const size_t shorter = std::min(quads.size(), before.quads.size());
+    size_t first = 0;
+    while (first < shorter && same(quads[first], before.quads[first])) {
+        ++first;
+    }
+    size_t last = 0;
+    while (last < shorter - first &&
+           same(quads[quads.size() - 1 - last], before.quads[before.quads.size() - 1 - last])) {
+        ++last;
+    }
+
+    std::optional<Rect> area;
+    const auto take = [&](std::span<const ScreenQuad> changed) {
+        for (const ScreenQuad& quad : changed) {
+            const Rect bounds = BoundsOf(quad.corners);
+            area = area ? Rect{glm::min(area->min, bounds.min), glm::max(area->max, bounds.max)} : bounds;
+        }
+    };
+    take(std::span(quads).subspan(first, quads.size() - last - first));
+    take(std::span(before.quads).subspan(first, before.quads.size() - last - first));
+    return area.value_or(Rect{});
 }
 
 } // namespace engine

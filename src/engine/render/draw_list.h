@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -115,8 +116,15 @@ public:
     /// Whether both lists give the same picture. The textures of either may be gone by now.
     bool operator==(const DrawList& other) const;
 
+    /// A rectangle outside of which this list gives the same picture as `before`, which may be empty; none
+    /// when the screen or its background changed.
+    std::optional<Rect> ChangedSince(const DrawList& before) const;
+
 private:
     std::uint32_t StateFor(const Texture& texture);
+
+    /// Whether a state of this list draws just as one of the other.
+    bool SameState(std::uint32_t mine, const DrawList& other, std::uint32_t theirs) const;
 
     Vec2 screenSize{};
     Color background;

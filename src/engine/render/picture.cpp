@@ -14,7 +14,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 } // namespace
 
-Picture Picture::Load(const std::filesystem::path& file) {
+void Picture::Decode(const std::filesystem::path& file, const std::function<void(const Rows&)>& use) {
     Surface surface(IMG_Load(file.string().c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -23,14 +23,25 @@ Picture Picture::Load(const std::filesystem::path& file) {
         throw Error("The picture {} cannot be read: {}", file.string(), SDL_GetError());
     }
 
-    Picture picture{.size = {surface->w, surface->h}};
-    const size_t rowBytes = static_cast<size_t>(surface->w) * BytesPerPixel;
-    picture.bytes.reserve(rowBytes * surface->h);
+    const size_t extent = static_cast<size_t>(surface->pitch) * (surface->h - 1) +
+                          static_cast<size_t>(surface->w) * BytesPerPixel;
+    use({.size = {surface->w, surface->h},
+         .bytes = {static_cast<std::uint8_t*>(surface->pixels), extent},
+         .pitch = surface->pitch});
+}
 
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        picture.bytes.insert(picture.bytes.end(), row, row + rowBytes);
-    }
+Picture Picture::Load(const std::filesystem::path& file) {
+    Picture picture;
+    Decode(file, [&picture](const Rows& rows) {
+        picture.size = rows.size;
+        const size_t rowBytes = static_cast<size_t>(rows.size.x) * BytesPerPixel;
+        picture.bytes.reserve(rowBytes * rows.size.y);
+
+        for (int y = 0; y < rows.size.y; ++y) {
+            const auto row = rows.bytes.subspan(static_cast<size_t>(y) * rows.pitch, rowBytes);
+            picture.bytes.insert(picture.bytes.end(), row.begin(), row.end());
+        }
+    });
     return picture;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -12,9 +14,20 @@ namespace engine {
 struct Picture {
     static constexpr int BytesPerPixel = 4;
 
-    // Both throw an Error that names the file.
+    /// Rows of four-byte pixels, top row first, `pitch` bytes apart, that whoever is lent them may change.
+    struct Rows {
+        Int2 size;
+        std::span<std::uint8_t> bytes;
+        int pitch = 0;
+    };
+
+    // These throw an Error that names the file.
     static Picture Load(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
+
+    /// Decodes a file and lends its pixels to `use`, without the copy that Load makes: for large pictures
+    /// that are only wanted for a moment.
+    static void Decode(const std::filesystem::path& file, const std::function<void(const Rows&)>& use);
 
     /// Counted from the bottom left, like the screen. Throws an Error outside the picture.
     Color At(Int2 pixel) const;

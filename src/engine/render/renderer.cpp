@@ -8,7 +8,7 @@ bool Renderer::Show(const DrawList& list, Int2 pixels) {
         return false;
     }
 
-    Draw(list, pixels);
+    Draw(list, pixels, pixels == shownPixels ? &shown : nullptr);
     shown = list;
     shownPixels = pixels;
     return true;

@@ -17,7 +17,9 @@ public:
     void Invalidate() { shownPixels = {}; }
 
 private:
-    virtual void Draw(const DrawList& list, Int2 pixels) = 0;
+    /// `before` is the list drawn last over the same pixels, whose picture the back-end may still hold; null
+    /// when there is none.
+    virtual void Draw(const DrawList& list, Int2 pixels, const DrawList* before) = 0;
 
     DrawList shown;
     Int2 shownPixels{};

@@ -47,7 +47,7 @@ Material Shading(std::string source) {
 }
 
 class BlindRenderer : public Renderer {
-    void Draw(const DrawList&, Int2) override {}
+    void Draw(const DrawList&, Int2, const DrawList*) override {}
 };
 
 TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
@@ -82,6 +82,34 @@ TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
     renderer.Invalidate();
     EXPECT_TRUE(draws());
     EXPECT_TRUE(draws(Screen * 2));
+}
+
+TEST(Renderer, DrawsAgainOnlyWhatChangedAndGivesTheSamePictureAsAWholeFrame) {
+    const auto page = Row(Texture::Format::Rgba, {255, 0, 0, 255, 0, 0, 255, 255});
+    const auto shape = Row(Texture::Format::Distance, {96, 160});
+    const auto frame = [&](float left, Color tint) {
+        DrawList list = EmptyList({0.2f, 0.2f, 0.2f});
+        list.Add(*page, Covering({{0, 0}, {256, 60}}));
+        list.Add(*page, Covering(Rect::FromCorner({left, 20}, {30, 90})));
+        list.Add(*shape, {.corners = Quad::CornersOf({{100, 10}, {200, 120}}), .color = tint});
+        return list;
+    };
+
+    const DrawList first = frame(10, White);
+    const DrawList moved = frame(50, White);
+    const DrawList recoloured = frame(50, Red);
+    const Rect changed = *moved.ChangedSince(first);
+    EXPECT_EQ(changed.min, Vec2(10, 20));
+    EXPECT_EQ(changed.max, Vec2(80, 110));
+    EXPECT_EQ(moved.ChangedSince(moved), Rect{});
+    EXPECT_EQ(moved.ChangedSince(EmptyList()), std::nullopt) << "another background";
+
+    Offscreen kept;
+    kept.Capture(first, Screen);
+    kept.Capture(moved, Screen);
+    const Picture partly = kept.Capture(recoloured, Screen);
+    const Picture wholly = Offscreen().Capture(recoloured, Screen);
+    EXPECT_EQ(partly.bytes, wholly.bytes);
 }
 
 TEST(Renderer, ClearTexelsLendNoColourToAnEdge) {
@@ -141,15 +169,17 @@ TEST(Renderer, ReportsAShaderThatDoesNotCompileAndAPictureThatIsMissing) {
     EXPECT_THROW(Texture::FromPng("no such picture.png"), Error);
 }
 
-TEST(Batcher, NeverSwapsQuadsThatOverlap) {
+TEST(Batcher, NeverSwapsQuadsThatOverlapAndKeepsAMaterialToItsOwnTexture) {
     const std::array textures{Row(Texture::Format::Distance, {0}), Row(Texture::Format::Distance, {0}),
-                              Row(Texture::Format::Distance, {0})};
+                              Row(Texture::Format::Rgba, {0, 0, 0, 255})};
+    const Material material = Shading("");
     std::minstd_rand random(7);
     DrawList list;
     list.Reset({1920, 1080}, Black);
     for (int i = 0; i < 600; ++i) {
         const Vec2 centre{random() % 1920, random() % 1080};
         const Vec2 size{1 + random() % 120, 1 + random() % 120};
+        list.SetMaterial(random() % 3 == 0 ? &material : nullptr);
         list.Add(*textures[random() % textures.size()], Covering(Rect::FromCentre(centre, size)));
     }
 
@@ -162,8 +192,14 @@ TEST(Batcher, NeverSwapsQuadsThatOverlap) {
     EXPECT_LT(batcher.Batches().size(), 40u);
 
     for (const Batcher::Batch& batch : batcher.Batches()) {
-        for (const std::uint32_t index : order.subspan(batch.first, batch.count)) {
-            ASSERT_EQ(quads[index].state, batch.state);
+        const DrawList::State& common = list.States()[batch.state];
+        for (std::uint32_t at = batch.first; at < batch.first + batch.count; ++at) {
+            const DrawList::State& own = list.States()[quads[order[at]].state];
+            ASSERT_EQ(own.effect, common.effect);
+            ASSERT_EQ(batch.textures.at(batcher.Slots()[at]), own.texture);
+            if (own.effect != DrawList::NoEffect) {
+                ASSERT_EQ(own.texture, common.texture);
+            }
         }
     }
     for (size_t under = 0; under < order.size(); ++under) {
@@ -173,6 +209,34 @@ TEST(Batcher, NeverSwapsQuadsThatOverlap) {
             ASSERT_TRUE(!overlap || order[under] < order[over]);
         }
     }
+}
+
+TEST(Batcher, DrawsTextAndPicturesThatTakeTurnsInOneCall) {
+    // Cards that lie over each other, each a picture from one of two pages with a white shape on it.
+    const std::array pages{Row(Texture::Format::Rgba, {255, 0, 0, 255}),
+                           Row(Texture::Format::Rgba, {0, 0, 255, 255})};
+    const auto shape = Row(Texture::Format::Distance, {255});
+    DrawList list = EmptyList();
+    for (int card = 0; card < 10; ++card) {
+        const Rect face = Rect::FromCorner({card * 20.0f, 0}, {40, 100});
+        list.Add(*pages[card % 2], Covering(face));
+        list.Add(*shape, Covering(Rect::FromCorner(face.min + Vec2(10, 60), {20, 20})));
+    }
+
+    Batcher batcher;
+    batcher.Arrange(list);
+    EXPECT_EQ(batcher.Batches().size(), 1u);
+
+    const Picture picture = Offscreen().Capture(list, Screen);
+    const auto at = [&](float x, float y) { return picture.At(Int2(x, y)); };
+    EXPECT_TRUE(LooksLike(at(5, 10), Red));
+    EXPECT_TRUE(LooksLike(at(25, 10), {0, 0, 1}));
+    EXPECT_TRUE(LooksLike(at(195, 10), {0, 0, 1}));
+    EXPECT_TRUE(LooksLike(at(15, 70), White));
+    EXPECT_TRUE(LooksLike(at(35, 70), White));
+    EXPECT_TRUE(LooksLike(at(25, 70), {0, 0, 1})) << "the second card lies over the first one's shape";
+    EXPECT_TRUE(LooksLike(at(45, 70), Red));
+    EXPECT_TRUE(LooksLike(at(205, 70), White));
 }
 
 } // namespace

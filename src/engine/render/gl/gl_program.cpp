@@ -8,6 +8,8 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <numeric>
+#include <vector>
 
 namespace engine {
 
@@ -19,17 +21,20 @@ layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec2 inPart;
 layout(location = 3) in vec2 inEdge;
 layout(location = 4) in vec4 inTint;
+layout(location = 5) in uvec2 inSampling;
 uniform vec2 screenSize;
 out vec2 uv;
 out vec2 part;
 flat out vec2 edge;
 flat out vec4 tint;
+flat out uvec2 sampling;
 
 void main() {
     uv = inUv;
     part = inPart;
     edge = inEdge;
     tint = inTint;
+    sampling = inSampling;
     gl_Position = vec4(inPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -42,6 +47,7 @@ in vec2 uv;
 in vec2 part;
 flat in vec2 edge;
 flat in vec4 tint;
+flat in uvec2 sampling;
 out vec4 pixel;
 
 vec4 Texel() {
@@ -78,20 +84,53 @@ void Attach(GLuint program, GLenum stage, std::string_view name, const std::stri
 
 } // namespace
 
-const std::string_view GlProgram::SpriteSource = R"(
-vec4 Shade() {
-    return Texel() * tint;
-}
-)";
-
-// The slope comes from the scale and not from the samples, which lie on both sides of a thin stroke.
+// `sampling` holds the unit of the quad's texture and whether it is a distance texture. The derivatives are
+// taken before the branches, where they are still defined for every pixel.
+//
+// A picture is kept on its sharper level until it is shown at nearly half that size, which is what a bias
+// of -0.4 would do. The slope of a distance comes from the scale and not from the samples, which lie on both
+// sides of a thin stroke.
 static_assert(Texture::DistanceRange == 16);
-const std::string_view GlProgram::DistanceSource = R"(
+const std::string_view GlProgram::PagesSource = R"(
 const float DistanceRange = 16.0;
+const float Sharper = 0.757858;
+uniform sampler2D pages[8];
+
+vec4 Sample(vec2 dx, vec2 dy) {
+    switch (sampling.x) {
+    case 0u: return textureGrad(pages[0], uv, dx, dy);
+    case 1u: return textureGrad(pages[1], uv, dx, dy);
+    case 2u: return textureGrad(pages[2], uv, dx, dy);
+    case 3u: return textureGrad(pages[3], uv, dx, dy);
+    case 4u: return textureGrad(pages[4], uv, dx, dy);
+    case 5u: return textureGrad(pages[5], uv, dx, dy);
+    case 6u: return textureGrad(pages[6], uv, dx, dy);
+    default: return textureGrad(pages[7], uv, dx, dy);
+    }
+}
+
+vec2 PageSize() {
+    switch (sampling.x) {
+    case 0u: return vec2(textureSize(pages[0], 0));
+    case 1u: return vec2(textureSize(pages[1], 0));
+    case 2u: return vec2(textureSize(pages[2], 0));
+    case 3u: return vec2(textureSize(pages[3], 0));
+    case 4u: return vec2(textureSize(pages[4], 0));
+    case 5u: return vec2(textureSize(pages[5], 0));
+    case 6u: return vec2(textureSize(pages[6], 0));
+    default: return vec2(textureSize(pages[7], 0));
+    }
+}
 
 vec4 Shade() {
-    float inside = texture(_MainTex, uv).r - 128.0 / 255.0 + edge.x;
-    float perPixel = length(dFdx(uv) * vec2(textureSize(_MainTex, 0))) / DistanceRange;
+    vec2 dx = dFdx(uv);
+    vec2 dy = dFdy(uv);
+    if (sampling.y == 0u) {
+        return Sample(dx * Sharper, dy * Sharper) * tint;
+    }
+
+    float inside = Sample(dx, dy).r - 128.0 / 255.0 + edge.x;
+    float perPixel = length(dx * PageSize()) / DistanceRange;
     float ramp = clamp(perPixel + edge.y, 0.001, 1.0 - 2.0 * edge.x);
     return tint * clamp(inside / ramp + 0.5, 0.0, 1.0);
 }
@@ -124,13 +163,18 @@ void GlProgram::FindUniforms() {
 
     for (GLint i = 0; i < count; ++i) {
         Message name{};
-        GLint length = 0;
+        GLint arraySize = 0;
         GLenum type = 0;
-        glGetActiveUniform(program, i, name.size(), nullptr, &length, &type, name.data());
+        glGetActiveUniform(program, i, name.size(), nullptr, &arraySize, &type, name.data());
 
         Uniform uniform{name.data(), glGetUniformLocation(program, name.data()), type};
         if (uniform.name == "screenSize") {
             screenSizeLocation = uniform.location;
+        } else if (uniform.name == "pages[0]") {
+            std::vector<GLint> units(arraySize);
+            std::iota(units.begin(), units.end(), MainUnit);
+            glUseProgram(program);
+            glUniform1iv(uniform.location, arraySize, units.data());
         } else if (uniform.name != "_MainTex") {
             uniforms.push_back(std::move(uniform));
         }

@@ -15,14 +15,15 @@ class ShaderValues;
 class GlProgram {
 public:
     /// The inputs of the vertex shader.
-    enum Attribute : unsigned { Position, Uv, Part, Edge, Tint };
+    enum Attribute : unsigned { Position, Uv, Part, Edge, Tint, Sampling };
 
     /// The texture unit of the quads' own texture. A material's textures take the ones after it.
     static constexpr int MainUnit = 0;
     static constexpr int UnitCount = 4;
 
-    static const std::string_view SpriteSource;
-    static const std::string_view DistanceSource;
+    /// For quads without a material: pictures and distance textures alike, from as many textures as a call of
+    /// the batcher holds, one to a unit.
+    static const std::string_view PagesSource;
 
     /// `source` defines `vec4 Shade()`. Throws an Error with the name and the compiler's words.
     GlProgram(std::string_view name, std::string_view source);

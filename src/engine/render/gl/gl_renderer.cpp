@@ -22,9 +22,7 @@ const void* BufferOffset(size_t bytes) {
 
 } // namespace
 
-GlRenderer::GlRenderer()
-    : spriteProgram("for sprites", GlProgram::SpriteSource),
-      distanceProgram("for text", GlProgram::DistanceSource) {
+GlRenderer::GlRenderer() : pagesProgram("for pictures and text", GlProgram::PagesSource) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -41,12 +39,12 @@ GlRenderer::GlRenderer()
     describe(GlProgram::Part, 2, GL_FLOAT, offsetof(Vertex, part));
     describe(GlProgram::Edge, 2, GL_FLOAT, offsetof(Vertex, edge));
     describe(GlProgram::Tint, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    glEnableVertexAttribArray(GlProgram::Sampling);
+    glVertexAttribIPointer(GlProgram::Sampling, 2, GL_UNSIGNED_BYTE, sizeof(Vertex),
+                           BufferOffset(offsetof(Vertex, sampling)));
 
     glGenSamplers(1, &repeatingSampler);
     glSamplerParameteri(repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    for (int unit = GlProgram::MainUnit + 1; unit < GlProgram::UnitCount; ++unit) {
-        glBindSampler(unit, repeatingSampler);
-    }
 
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -54,40 +52,98 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &canvas);
+    glDeleteRenderbuffers(1, &canvasColours);
     glDeleteSamplers(1, &repeatingSampler);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlRenderer::Draw(const DrawList& list, Int2 pixels) {
+void GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     textures.FreeUnused();
-    batcher.Arrange(list);
-    UploadVertices(list);
+    const PixelArea area = AreaToDraw(list, pixels, FitCanvas(pixels) ? nullptr : before);
 
-    const Color background = list.Background();
-    glViewport(0, 0, pixels.x, pixels.y);
-    glClearColor(background.r, background.g, background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    if (!area.IsEmpty()) {
+        batcher.Arrange(list);
+        UploadVertices(list);
 
-    glEnable(GL_SCISSOR_TEST);
-    for (const Batcher::Batch& batch : batcher.Batches()) {
-        Apply(list, list.States()[batch.state], pixels);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * QuadIndices.size()), GL_UNSIGNED_INT,
-                       BufferOffset(batch.first * sizeof(QuadIndices)));
+        const Color background = list.Background();
+        glViewport(0, 0, pixels.x, pixels.y);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+
+        for (const Batcher::Batch& batch : batcher.Batches()) {
+            Apply(list, batch, pixels, area);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * QuadIndices.size()),
+                           GL_UNSIGNED_INT, BufferOffset(batch.first * sizeof(QuadIndices)));
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+bool GlRenderer::FitCanvas(Int2 pixels) {
+    if (canvas != 0 && pixels == canvasPixels) {
+        return false;
+    }
+
+    if (canvas == 0) {
+        glGenFramebuffers(1, &canvas);
+        glGenRenderbuffers(1, &canvasColours);
+    }
+
+    // Whoever bound a render buffer before may go on using it.
+    GLint bound = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    glBindRenderbuffer(GL_RENDERBUFFER, canvasColours);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels.x, pixels.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasColours);
+    canvasPixels = pixels;
+    return true;
+}
+
+GlRenderer::PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before) {
+    const PixelArea whole{{0, 0}, pixels};
+    const std::optional<Rect> changed = before ? list.ChangedSince(*before) : std::nullopt;
+    if (!changed) {
+        return whole;
+    }
+    if (changed->Width() <= 0.0f || changed->Height() <= 0.0f) {
+        return {};
+    }
+
+    // A pixel more on each side makes up for rounding.
+    const Vec2 scale = Vec2(pixels) / list.ScreenSize();
+    return {glm::max(Int2(glm::floor(changed->min * scale)) - 1, whole.low),
+            glm::min(Int2(glm::ceil(changed->max * scale)) + 1, whole.high)};
 }
 
 void GlRenderer::UploadVertices(const DrawList& list) {
     vertices.clear();
-    for (const std::uint32_t index : batcher.Order()) {
-        const DrawList::ScreenQuad& quad = list.Quads()[index];
+    const auto order = batcher.Order();
+    for (size_t at = 0; at < order.size(); ++at) {
+        const DrawList::ScreenQuad& quad = list.Quads()[order[at]];
         const auto uvs = Quad::CornersOf(quad.uv);
         const auto parts = Quad::CornersOf(quad.part);
+        const bool isDistance = list.States()[quad.state].texture->TexelFormat() == Texture::Format::Distance;
+        const std::array<std::uint8_t, 2> sampling{batcher.Slots()[at],
+                                                   static_cast<std::uint8_t>(isDistance)};
 
         for (size_t i = 0; i < CornerCount; ++i) {
-            vertices.push_back({quad.corners[i], uvs[i], parts[i], {quad.weight, quad.softness}, quad.color});
+            vertices.push_back(
+                {quad.corners[i], uvs[i], parts[i], {quad.weight, quad.softness}, quad.color, sampling});
         }
     }
 
@@ -113,21 +169,37 @@ void GlRenderer::ReserveIndices(size_t quadCount) {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void GlRenderer::Apply(const DrawList& list, const DrawList::State& state, Int2 pixels) {
+void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels,
+                       const PixelArea& area) {
+    const DrawList::State& state = list.States()[batch.state];
     if (state.effect != DrawList::NoEffect) {
         const DrawList::Effect& effect = list.Effects()[state.effect];
+        UseRepeatingSampler(true);
         ProgramFor(effect.shader).Use(list.ScreenSize(), effect.values, textures);
-    } else if (state.texture->TexelFormat() == Texture::Format::Distance) {
-        distanceProgram.Use(list.ScreenSize(), {}, textures);
+        textures.Bind(*state.texture, GlProgram::MainUnit);
     } else {
-        spriteProgram.Use(list.ScreenSize(), {}, textures);
+        UseRepeatingSampler(false);
+        pagesProgram.Use(list.ScreenSize(), {}, textures);
+        for (std::uint32_t slot = 0; slot < batch.textureCount; ++slot) {
+            textures.Bind(*batch.textures[slot], GlProgram::MainUnit + static_cast<int>(slot));
+        }
     }
-    textures.Bind(*state.texture, GlProgram::MainUnit);
 
     const Vec2 scale = Vec2(pixels) / list.ScreenSize();
-    const Int2 low(glm::round(state.clip.min * scale));
-    const Int2 high(glm::round(state.clip.max * scale));
+    const Int2 low = glm::max(Int2(glm::round(state.clip.min * scale)), area.low);
+    const Int2 high = glm::max(glm::min(Int2(glm::round(state.clip.max * scale)), area.high), low);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void GlRenderer::UseRepeatingSampler(bool used) {
+    if (used == repeatingSamplerBound) {
+        return;
+    }
+
+    for (int unit = GlProgram::MainUnit + 1; unit < GlProgram::UnitCount; ++unit) {
+        glBindSampler(unit, used ? repeatingSampler : 0);
+    }
+    repeatingSamplerBound = used;
 }
 
 const GlProgram& GlRenderer::ProgramFor(const std::shared_ptr<const Shader>& shader) {

@@ -11,30 +11,52 @@ namespace engine {
 
 /// Draws with OpenGL ES 3 into whatever frame buffer is bound. One context must be current for all of its
 /// life.
+///
+/// It keeps the picture in a frame buffer of its own and copies it over, so that a frame in which little
+/// moves draws only the part that changed: without a graphics card, the whole screen costs much more.
 class GlRenderer final : public Renderer {
 public:
     GlRenderer();
     ~GlRenderer() override;
 
 private:
+    /// Real pixels from `low` up to but not including `high`.
+    struct PixelArea {
+        Int2 low{};
+        Int2 high{};
+
+        bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
+    };
+
     struct Vertex {
         Vec2 position;
         Vec2 uv;
         Vec2 part;
         Vec2 edge;
         std::array<std::uint8_t, 4> tint;
+
+        /// The texture's slot in its call, and whether it holds distances.
+        std::array<std::uint8_t, 2> sampling;
     };
 
-    void Draw(const DrawList& list, Int2 pixels) override;
+    void Draw(const DrawList& list, Int2 pixels, const DrawList* before) override;
+
+    /// Makes the kept picture `pixels` large; tells whether it had to be made anew.
+    bool FitCanvas(Int2 pixels);
+
+    /// In real pixels: where the picture may differ from `before`.
+    static PixelArea AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before);
 
     void UploadVertices(const DrawList& list);
     void ReserveIndices(size_t quadCount);
-    void Apply(const DrawList& list, const DrawList::State& state, Int2 pixels);
+    void Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels, const PixelArea& area);
+
+    /// Gives the units after the main one the sampler that materials expect, or takes it away for the pages.
+    void UseRepeatingSampler(bool used);
     const GlProgram& ProgramFor(const std::shared_ptr<const Shader>& shader);
 
     GlTextures textures;
-    GlProgram spriteProgram;
-    GlProgram distanceProgram;
+    GlProgram pagesProgram;
 
     /// By source, so that a shader that is released and loaded again is not compiled again.
     std::map<std::string, GlProgram> programs;
@@ -47,6 +69,10 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     unsigned repeatingSampler = 0;
+    unsigned canvas = 0;
+    unsigned canvasColours = 0;
+    Int2 canvasPixels{};
+    bool repeatingSamplerBound = false;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <vector>
 
 namespace engine {
 
@@ -48,9 +49,16 @@ void Allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void UploadColours(Int2 size, std::vector<std::uint8_t> bytes) {
-    Premultiply(bytes);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+void UploadColours(const Picture::Rows& rows) {
+    const size_t rowBytes = static_cast<size_t>(rows.size.x) * Picture::BytesPerPixel;
+    for (int y = 0; y < rows.size.y; ++y) {
+        Premultiply(rows.bytes.subspan(static_cast<size_t>(y) * rows.pitch, rowBytes));
+    }
+
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rows.pitch / Picture::BytesPerPixel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rows.size.x, rows.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.bytes.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -59,13 +67,17 @@ void Upload(const Texture& texture, std::uint64_t knownRevision) {
     const auto pixels = texture.Pixels();
 
     if (!texture.File().empty()) {
-        Picture picture = Picture::Load(texture.File());
-        if (picture.size != size) {
-            throw Error("The picture {} changed while the game was running", texture.File().string());
-        }
-        UploadColours(size, std::move(picture.bytes));
+        // The decoded file is premultiplied where it lies, so that no copy of a whole page is ever made.
+        Picture::Decode(texture.File(), [&](const Picture::Rows& rows) {
+            if (rows.size != size) {
+                throw Error("The picture {} changed while the game was running", texture.File().string());
+            }
+            UploadColours(rows);
+        });
     } else if (texture.TexelFormat() == Texture::Format::Rgba) {
-        UploadColours(size, {pixels.begin(), pixels.end()});
+        std::vector<std::uint8_t> copy(pixels.begin(), pixels.end());
+        const int pitch = size.x * Picture::BytesPerPixel;
+        UploadColours({.size = size, .bytes = copy, .pitch = pitch});
     } else {
         const auto [first, last] =
             knownRevision == 0 ? std::pair(0, size.y) : texture.RowsWrittenSince(knownRevision);
