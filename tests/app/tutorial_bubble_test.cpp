@@ -198,6 +198,58 @@ TEST(TutorialBubble, LandsOnTheHeroWhoGoesOnTheQuest) {
     ExpectLandings(game, run, {{"QuestHero", "", [] { return HomeScreen().map->HeroCardPosition(); }}});
 }
 
+TEST(TutorialBubble, PushOnScreenMovesABoxJustInsideTheScreen) {
+    const engine::Vec2 screen{1920.0f, 1080.0f};
+    struct Case {
+        const char* name;
+        engine::Rect box;
+        engine::Vec2 push;
+    };
+    const Case cases[] = {
+        {"inside", {{100.0f, 100.0f}, {900.0f, 300.0f}}, {0.0f, 0.0f}},
+        {"past the left", {{-300.0f, 100.0f}, {500.0f, 300.0f}}, {310.0f, 0.0f}},
+        {"past the right and the top", {{1500.0f, 900.0f}, {2300.0f, 1100.0f}}, {-390.0f, -30.0f}},
+        {"below", {{100.0f, -50.0f}, {900.0f, 150.0f}}, {0.0f, 60.0f}},
+        {"wider than the screen", {{-100.0f, 100.0f}, {2100.0f, 300.0f}}, {-40.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Vec2 push = PushOnScreen(c.box, screen, 10.0f);
+        EXPECT_NEAR(push.x, c.push.x, 0.01f);
+        EXPECT_NEAR(push.y, c.push.y, 0.01f);
+    }
+}
+
+/// A bubble put beside the screen's edge, on the side away from the middle, still shows the whole of its
+/// panel.
+TEST(TutorialBubble, KeepsItsPanelWholeOnTheScreen) {
+    QuestGame game;
+    DungeonStateManager& dungeon = game.Begin("TrialFight");
+    engine::Ref<TutorialPrompt> bubble = MakeBubble(game, dungeon.UiCanvas());
+    TutorialRun run(StageOf("[]"));
+    run.Bind(&dungeon, nullptr, nullptr, bubble, bubble);
+
+    const std::pair<const char*, const char*> places[] = {{"LeftCentre", "X-1100"},
+                                                          {"RightCentre", "X1100"},
+                                                          {"TopCentre", "Y700"},
+                                                          {"BottomLeft", "X900.Y-700"}};
+    for (const auto& [anchor, shift] : places) {
+        SCOPED_TRACE(anchor);
+        PlaceBubble(run,
+                    StepOf(fmt::format(R"({{"action": "Prompt", "advanceTrigger": "Click", "anchor": "{}",
+                                                 "anchorToId": "{}", "text": "A bubble at the edge"}})",
+                                       anchor, shift)));
+        game.RunFor(1.0f);
+        ASSERT_TRUE(bubble->IsShown());
+        const engine::Rect box = engine::ScreenRectOf(bubble->Panel());
+        const engine::Vec2 screen = engine::ScreenSize();
+        EXPECT_GE(box.min.x, 0.0f);
+        EXPECT_GE(box.min.y, 0.0f);
+        EXPECT_LE(box.max.x, screen.x);
+        EXPECT_LE(box.max.y, screen.y);
+    }
+}
+
 /// A bubble may name a card that the screen does not show; nothing is lit then, and playing any card still
 /// goes on.
 TEST(TutorialRunInAFight, ACardThatIsNotThereIsLeftUnlitInTheBattleAndInTheLoot) {

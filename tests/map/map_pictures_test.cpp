@@ -55,6 +55,7 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
     lair.spawnList = {{.monster = Asset<MonsterData>("Monsters/CellarRat")}};
     lair.spawnCooldown = 3;
     quest->dungeonLayout[4].treasure = Asset<TreasureData>("Treasures/OldTrunk");
+    quest->dungeonLayout[2].favour = true;
     quest->dungeonLayout[4].hostage = Asset<ClassData>("Classes/Chump");
 
     TestMap map(quest);
@@ -82,6 +83,11 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
     game.RunFor(1.5f);
     game.Snap("map-" + style);
     map.At(-2, 0).HighlightOff();
+
+    map.At(0, 0).HighlightOn();
+    game.RunFor(1.5f);
+    game.Snap("map-" + style + "-rune");
+    map.At(0, 0).HighlightOff();
 
     const auto boss = std::make_shared<Monster>(Asset<MonsterData>("Monsters/SquireGnawbury"), true);
     map.At(-2, 0).AddMonster(boss, {});

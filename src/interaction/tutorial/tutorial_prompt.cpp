@@ -38,7 +38,26 @@ engine::Vec2 PanelPivot(PromptAnchor anchor) {
     return {0.5f, 0.5f};
 }
 
+/// The least room, in screen pixels, between a panel and the screen's edge.
+constexpr float ScreenMargin = 12.0f;
+
 } // namespace
+
+engine::Vec2 PushOnScreen(const engine::Rect& box, engine::Vec2 screen, float margin) {
+    engine::Vec2 push{};
+    for (const int axis : {0, 1}) {
+        const float room = screen[axis] - 2.0f * margin;
+        if (box.Size()[axis] >= room) {
+            // Too big to fit: it is centred, and loses as much on either side.
+            push[axis] = screen[axis] * 0.5f - box.Centre()[axis];
+        } else if (box.min[axis] < margin) {
+            push[axis] = margin - box.min[axis];
+        } else if (box.max[axis] > screen[axis] - margin) {
+            push[axis] = screen[axis] - margin - box.max[axis];
+        }
+    }
+    return push;
+}
 
 void TutorialPrompt::Describe(engine::Schema<TutorialPrompt>& schema) {
     schema.Required("arrow", &TutorialPrompt::arrow);
@@ -76,6 +95,7 @@ void TutorialPrompt::SetPrompt(PromptAnchor anchor, const std::string& message, 
 
     text->SetText(message);
     engine::RebuildLayout(*panel);
+    KeepPanelOnScreen();
     show_coro = Start(ShowAfter(delay));
 }
 
@@ -105,6 +125,28 @@ void TutorialPrompt::OnLateUpdate() {
     if (followed) {
         engine::MoveToScreenPosition(Self(), engine::ScreenPositionOf(*followed));
         Self().SetLocalPosition(Self().LocalPosition() + engine::Vec3(followShift, 0.0f));
+    }
+    KeepPanelOnScreen();
+}
+
+void TutorialPrompt::KeepPanelOnScreen() {
+    // Measured at its full size, as it will be once it has grown in, from its own place beside the arrow.
+    const engine::Vec3 scale = panel->LocalScale();
+    panel->SetLocalPosition(engine::Vec3(0.0f));
+    panel->SetLocalScale(1.0f);
+    const engine::Rect box = engine::ScreenRectOf(*panel);
+    panel->SetLocalScale(scale);
+
+    const engine::Vec2 push = PushOnScreen(box, engine::ScreenSize(), ScreenMargin);
+    engine::Node* holder = panel->Parent();
+    if (holder == nullptr || push == engine::Vec2(0.0f)) {
+        return;
+    }
+    const engine::Vec2 from = engine::ScreenPositionOf(*panel);
+    const std::optional<engine::Vec2> here = engine::ScreenToLocal(*holder, from);
+    const std::optional<engine::Vec2> there = engine::ScreenToLocal(*holder, from + push);
+    if (here && there) {
+        panel->SetLocalPosition(engine::Vec3(*there - *here, 0.0f));
     }
 }
 

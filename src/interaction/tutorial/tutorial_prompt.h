@@ -9,6 +9,10 @@ class Label;
 
 namespace ostrel {
 
+/// How far to move a box, in screen pixels, so that it lies `margin` inside the screen; one too big for the
+/// screen is centred on it.
+engine::Vec2 PushOnScreen(const engine::Rect& box, engine::Vec2 screen, float margin);
+
 /// The tutorial's speech bubble: a panel of text and an arrow that points at the bubble's origin. It grows
 /// in after a delay and shrinks away when its step is done.
 class TutorialPrompt : public engine::Component {
@@ -37,6 +41,9 @@ public:
 
 private:
     void OnLateUpdate() override;
+
+    /// Slides the panel along its side of the arrow until the whole of it is on the screen.
+    void KeepPanelOnScreen();
     engine::Sequence ShowAfter(float delay);
     engine::Sequence Shrink();
 
