@@ -13,9 +13,9 @@ constexpr auto Prefabs = engine::Global<AssetCache<const engine::Template>>;
 
 void PrefabCache::LoadPrefabCallback(std::string_view folder, const std::string& prefabName,
                                      engine::Event<Prefab> callback, Retention retention,
-                                     engine::Event<> failed) {
+                                     const engine::Event<>& failed) {
     Prefabs().Request(fmt::format("Assets/Prefabs/{}/{}.prefab", folder, prefabName), prefabName,
-                      std::move(callback), retention, std::move(failed));
+                      std::move(callback), retention, failed);
 }
 
 PrefabCache::Prefab PrefabCache::getPrefab(std::string_view prefabName) {

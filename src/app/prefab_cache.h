@@ -13,7 +13,8 @@ public:
     /// A template that cannot be loaded ends the game, unless `failed` takes a fallback.
     static void LoadPrefabCallback(std::string_view folder, const std::string& prefabName,
                                    engine::Event<Prefab> callback,
-                                   Retention retention = Retention::Unloadable, engine::Event<> failed = {});
+                                   Retention retention = Retention::Unloadable,
+                                   const engine::Event<>& failed = {});
 
     /// Null when it is not loaded.
     static Prefab getPrefab(std::string_view prefabName);

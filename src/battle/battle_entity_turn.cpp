@@ -299,6 +299,7 @@ void BattleEntity::DiscardPlayed() {
     DiscardCard(cards.played);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): often the played card, which Remove clears.
 void BattleEntity::DiscardCard(BattleCardPtr card) {
     if (!card || !layout) {
         discardPlayedCallback();

@@ -70,7 +70,7 @@ void BattleManager::SetupBattle(std::shared_ptr<Hero> origHero, std::shared_ptr<
         origHero->AddFavour(UnfavouredGift);
     }
 
-    hero = std::make_unique<HeroBattleEntity>(this, origHero, origMonster.get());
+    hero = std::make_unique<HeroBattleEntity>(this, std::move(origHero), origMonster.get());
     monster = std::make_unique<MonsterBattleEntity>(this, std::move(origMonster));
     hero->Setup();
     monster->Setup();
@@ -80,7 +80,7 @@ void BattleManager::SetupBattle(std::shared_ptr<Hero> origHero, std::shared_ptr<
     monster->Layout()->ViewEntity()->SetParticles(monsterParticles);
     Turn = 0;
 
-    ApplyFountains(*origHero);
+    ApplyFountains(*hero->OrigHero());
     if (hero->HasTrait(Trait::Burn) || monster->HasTrait(Trait::Burn)) {
         const BattleEffect burn = BurnEffect();
         hero->AddEffect(burn);

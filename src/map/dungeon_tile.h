@@ -164,7 +164,7 @@ public:
     std::shared_ptr<Monster> AddMonster(std::shared_ptr<Monster> newcomer, Placing placing);
 
     /// Moves the monster's figure here, and makes one if it has none.
-    void AddMonster(std::shared_ptr<Monster> newcomer, float transitionTime, Placing placing);
+    void AddMonster(const std::shared_ptr<Monster>& newcomer, float transitionTime, Placing placing);
     DungeonTreasure* AddTreasure(std::shared_ptr<const TreasureData> data, bool claim);
     void AddTreasure(DungeonTreasure& view, float transitionTime, bool claim);
 

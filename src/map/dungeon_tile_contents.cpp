@@ -76,7 +76,8 @@ std::shared_ptr<Monster> DungeonTile::AddMonster(std::shared_ptr<Monster> newcom
     return newcomer;
 }
 
-void DungeonTile::AddMonster(std::shared_ptr<Monster> newcomer, float transitionTime, Placing placing) {
+void DungeonTile::AddMonster(const std::shared_ptr<Monster>& newcomer, float transitionTime,
+                             Placing placing) {
     if (monster && !placing.force) {
         return;
     }

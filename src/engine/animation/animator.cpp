@@ -98,6 +98,7 @@ void Animators::Add(Animator& animator) {
 }
 
 void Animators::Step() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may start other animators, which grows the list.
     for (std::size_t index = 0; index < animators.size(); ++index) {
         if (Animator* animator = animators[index]; animator != nullptr && animator->IsLive()) {
             animator->playback->Step();

@@ -140,6 +140,7 @@ void Tweens::Add(Node& node, Tween added) {
 }
 
 void Tweens::Step() {
+    // NOLINTNEXTLINE(modernize-loop-convert): tweens started by one that ends wait for the next step.
     for (std::size_t index = 0, count = tweens.size(); index < count; ++index) {
         Tween& tween = *tweens[index];
         if (IsAlive(tween) && tween.node->IsActive()) {

@@ -252,6 +252,7 @@ void Node::MarkActive(bool parentActive, std::vector<Ref<Component>>& affected) 
 }
 
 void Node::Notify(void (Component::*hook)()) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a hook may add a component to the node.
     for (std::size_t index = 0; index < components.size(); ++index) {
         if (components[index]->IsLive()) {
             (*components[index].*hook)();

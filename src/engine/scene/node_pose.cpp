@@ -198,8 +198,8 @@ void Node::RefreshRect() {
     }
 
     size = newSize;
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        children[index]->RefreshRect();
+    for (Node* child : children) {
+        child->RefreshRect();
     }
     Notify(&Component::OnRectChanged);
 }

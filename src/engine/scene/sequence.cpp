@@ -109,6 +109,7 @@ void SequenceScheduler::Advance(SequenceRun& run) {
 
 void SequenceScheduler::RunPass(bool endOfFrame) {
     ++pass;
+    // NOLINTNEXTLINE(modernize-loop-convert): a sequence that resumes may start others, growing the list.
     for (std::size_t index = 0; index < runs.size(); ++index) {
         SequenceRun& run = *runs[index];
         if (IsDue(run, endOfFrame) && !run.ended) {

@@ -121,7 +121,7 @@ void World::StartComponents() {
 void World::Update() {
     RefreshUpdateList();
 
-    // By index, and only as far as the list went: an update may enable more components.
+    // NOLINTNEXTLINE(modernize-loop-convert): only as far as it went, as an update may enable more.
     for (std::size_t index = 0, count = updating.size(); index < count; ++index) {
         Component* component = updating[index];
         if (component->live && component->started && component->updates) {
@@ -133,6 +133,7 @@ void World::Update() {
 void World::LateUpdate() {
     StartComponents();
 
+    // NOLINTNEXTLINE(modernize-loop-convert): only as far as it went, as an update may enable more.
     for (std::size_t index = 0, count = updating.size(); index < count; ++index) {
         Component* component = updating[index];
         if (component->live && component->started && component->lateUpdates) {

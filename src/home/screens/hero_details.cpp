@@ -85,7 +85,7 @@ void HeroDetails::Describe(engine::Schema<HeroDetails>& schema) {
     schema.Operation("TouchToggleTooltips", &HeroDetails::TouchToggleTooltips);
 }
 
-void HeroDetails::SetHero(std::shared_ptr<HeroData> heroData) {
+void HeroDetails::SetHero(const std::shared_ptr<HeroData>& heroData) {
     hero = std::make_shared<Hero>(heroData);
     bHero = std::make_shared<HeroBattleEntity>(nullptr, hero);
     if (hero->HasTrait(Trait::OstrelDigger) && heroData->graveloot) {

@@ -27,7 +27,7 @@ class HeroDetails : public engine::Component {
 public:
     static void Describe(engine::Schema<HeroDetails>& schema);
 
-    void SetHero(std::shared_ptr<HeroData> heroData);
+    void SetHero(const std::shared_ptr<HeroData>& heroData);
     void SetMonster(std::shared_ptr<const MonsterData> monster);
 
     /// After a change of look or name.

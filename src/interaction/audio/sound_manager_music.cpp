@@ -124,10 +124,11 @@ void SoundManager::PlayOverrideMusic(std::string_view musicTrack, bool first) {
 
 void SoundManager::PlayMusicTrack(std::shared_ptr<const MusicEvent> track, bool first, bool loop) {
     StopMusic(false);
-    current_music = track;
+    current_music = std::move(track);
+    const MusicEvent& music = *current_music;
 
-    StartSource(dungeonMusicAudSource, {track->mainTrack.clip, VolumeOf(*track, track->mainTrack), loop});
-    StartSource(battleMusicAudSource, {track->battleTrack.clip, VolumeOf(*track, track->battleTrack), loop});
+    StartSource(dungeonMusicAudSource, {music.mainTrack.clip, VolumeOf(music, music.mainTrack), loop});
+    StartSource(battleMusicAudSource, {music.battleTrack.clip, VolumeOf(music, music.battleTrack), loop});
     HearBattle(!first && smh->IsBattleActive());
 }
 

@@ -234,7 +234,7 @@ void InputManager::AddShortcut(const std::string& key, std::span<const char* con
 void InputManager::StepActions() {
     controls->asset.Step(runtime.Input(), engine::StepSeconds);
 
-    // By index: a shortcut may bring up the panel, which adds another.
+    // NOLINTNEXTLINE(modernize-loop-convert): a shortcut may bring up the panel, which adds another.
     for (size_t index = 0; index < shortcuts.size(); ++index) {
         shortcuts[index]->Step(runtime.Input(), engine::StepSeconds);
     }

@@ -163,9 +163,10 @@ BattleManager& BattleCanvas::SetupBattle(std::shared_ptr<Hero> hero, std::shared
     favour->Self().SetActive(true);
     ClearTable();
 
-    bm->SetupBattle(hero, std::move(monster), particles.heroDamage, particles.monsterDamage);
+    Hero& shown = *hero;
+    bm->SetupBattle(std::move(hero), std::move(monster), particles.heroDamage, particles.monsterDamage);
     GameManager::instance->SetBattle(bm.get());
-    favour->Setup(this, *hero);
+    favour->Setup(this, shown);
     ScreenFader().FadeTo(0.0f, 1.0f, FadeInSeconds);
 
     quest = std::move(currentQuest);

@@ -415,6 +415,7 @@ void MonoCard::ShowHero(const HeroData& data) {
     PrefabCache::LoadPrefabCallback("UI", "UIHero", {this, &MonoCard::heroPrefabLoaded});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the signature that an Event<Prefab> binds.
 void MonoCard::heroPrefabLoaded(Prefab prefab) {
     const auto data = card ? card->ShownHero() : nullptr;
     if (!prefab || !data) {

@@ -60,7 +60,7 @@ void HeroLayers::Describe(engine::Schema<HeroLayers>& schema) {
     schema.Required("barbWrinkles", &HeroLayers::barbWrinkles);
 }
 
-void HeroLayers::Show(Layer layer, const std::string& shape, const std::string& colour) {
+void HeroLayers::Show(const Layer& layer, const std::string& shape, const std::string& colour) {
     layer->SetSprite(shape.empty() ? nullptr : AtlasCache::getAtlasSprite(AtlasName, shape + colour));
     layer->Self().SetActive(layer->GetSprite() != nullptr);
 

@@ -57,7 +57,7 @@ private:
     };
 
     /// Pictures that differ only in colour have one `shape`, and so one edge.
-    void Show(Layer layer, const std::string& shape, const std::string& colour = {});
+    void Show(const Layer& layer, const std::string& shape, const std::string& colour = {});
     void DressHead(const HeroData& data);
     void DressGear(const ClassData& heroClass, const Hero* hero);
     void FitHelmet(int hairID, const ClassData& heroClass, const Hero* hero, bool onMap);

@@ -65,6 +65,7 @@ bool CommonDungeonManager::StartPlayCard(MonoCard& mcard) {
     detectPlacingFullClick = false;
     mousePlacingTile->Self().SetActive(false);
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held, whatever the view does meanwhile.
     const std::shared_ptr<Card> card = mcard.CardObj();
     if (!FitsOnMap(*card)) {
         mcard.Self().Tween().ShakeRotation(RefusalShake, RefusalSeconds);

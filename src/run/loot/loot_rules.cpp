@@ -88,6 +88,7 @@ LootDiff parseDiff(const Hero& hero, const std::shared_ptr<const TreasureData>& 
         return diff;
     }
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): kept apart from the hero's cache.
     const std::vector<Trait> traitsBefore = hero.Traits(true);
     diff.wearer = hero.PreviewCopy();
     diff.wearer->AddItem(item);

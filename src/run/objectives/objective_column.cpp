@@ -79,7 +79,7 @@ void ObjectiveColumn::SetQuest(const QuestData& quest) {
 }
 
 bool ObjectiveColumn::CheckObjectives(const ObjectiveEvent& event) {
-    // By index, since a script may bring more objectives into play on the way.
+    // NOLINTNEXTLINE(modernize-loop-convert): a script may bring more objectives into play on the way.
     for (std::size_t index = 0; index < objectives.size(); ++index) {
         ObjectiveLabel& label = *objectives[index];
         if (&label == timer && event.type == Type::DefeatBoss && label.Action()->endOnBossDefeat) {

@@ -22,7 +22,7 @@ std::optional<std::string> Choose(const std::vector<QorvString>& descriptions, c
 }
 
 void CheckObjective(const ObjectiveData& objective) {
-    using enum ObjectiveData::Type;
+    using enum ObjectiveType;
     const ObjectiveData::Type type = objective.type;
 
     Require(type != None && type != Survive && type != Protect,

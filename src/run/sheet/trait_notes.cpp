@@ -129,6 +129,7 @@ engine::Sequence TraitNotes::showTooltipsSequence(float delay) {
 
     tooltipPositions->SetLocalScale(FloatSetting(PlatformSetting::TooltipScale));
     tooltipPositions->Get<engine::GridLayout>()->SetCellSize({traitWidth, traitHeight});
+    // NOLINTNEXTLINE(modernize-loop-convert): the notes may change during the wait inside.
     for (std::size_t index = 0; index < tooltips.size(); ++index) {
         tooltips[index]->Show();
         co_await engine::Seconds(Stagger);
@@ -138,6 +139,7 @@ engine::Sequence TraitNotes::showTooltipsSequence(float delay) {
 
 engine::Sequence TraitNotes::ShowFountainsInTurn() {
     co_await engine::Seconds(FountainsDelay);
+    // NOLINTNEXTLINE(modernize-loop-convert): the notes may change during the wait inside.
     for (std::size_t index = 0; index < fountains.size(); ++index) {
         fountains[index]->Details().Show();
         co_await engine::Seconds(Stagger);
