@@ -15,6 +15,7 @@ namespace {
 std::array<std::uint8_t, 4> Premultiply(Color color) {
     const float alpha = Clamp01(color.a) * 255.0f;
     const auto channel = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround could change pixels
         return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1.0f)};

@@ -91,6 +91,7 @@ std::vector<std::uint8_t> MakeDistanceField(std::span<const std::uint8_t> covera
     const float fullRange = 2.0f * spread * FieldOversampling * FieldOversampling * FieldOversampling;
     std::vector<std::uint8_t> field(depths.size());
     std::ranges::transform(depths, field.begin(), [fullRange](float depth) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround could change pixels
         return static_cast<std::uint8_t>(Clamp01(0.5f + depth / fullRange) * Covered + 0.5f);
     });
     return field;
