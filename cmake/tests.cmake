@@ -37,6 +37,12 @@ foreach(language zhhans zhhant ja ko)
     add_test(NAME Playtest.${language} COMMAND ostrel-playtest --seed 4 --until quests=3 --locale ${language})
 endforeach()
 
+# The whole campaign, from a new game to the credits; the debug builds would take too long over it.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_test(NAME Playtest.Campaign COMMAND ostrel-playtest --seed 11 --until credits --input touch)
+    set_tests_properties(Playtest.Campaign PROPERTIES TIMEOUT 600)
+endif()
+
 # A game that is left and continued from its own data folder.
 add_test(NAME Playtest.Continued COMMAND sh -c [[
     home=$(mktemp -d) && trap 'rm -rf "$home"' EXIT &&

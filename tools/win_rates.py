@@ -108,6 +108,17 @@ def main(arguments):
             cells += [percent(summed(first, members)), percent(summed(played, members))]
         print(f"| {group} | " + " | ".join(cells) + " |")
 
+    if "careful" in results and "random" in results:
+        # The random player seldom gets far, so it is also held against the careful one on the regions it reached.
+        careful, random = results["careful"][1][0], results["random"][1][0]
+        reached = [region for region in REGIONS[1:] if random[region][1]]
+        for label, members in (("past the Tutorial", REGIONS[1:]), ("in the regions it reached", reached)):
+            mine, theirs = summed(random, members), summed(careful, members)
+            if mine[1] and theirs[1] and theirs[0]:
+                ratio = (mine[0] / mine[1]) / (theirs[0] / theirs[1])
+                print(f"\nrandom against careful at the first try, {label}: {percent(mine)} against {percent(theirs)},"
+                      f" {ratio:.2f} times as often")
+
     for player, (count, (_, _, classes)) in results.items():
         print(f"\n{player}, {count} campaigns: quests won of entered in the middle regions, by class")
         for heroClass, pair in sorted(classes.items(), key=lambda item: -item[1][0] / item[1][1]):

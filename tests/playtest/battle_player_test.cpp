@@ -1,4 +1,5 @@
 #include "playtest/battle_player.h"
+#include "playtest/card_sense.h"
 
 #include "battle/actions/card_action.h"
 #include "battle/battle_card.h"
@@ -172,6 +173,24 @@ TEST(BattlePlayer, WinsMoreOftenWhenCareful) {
     RecordProperty("wins",
                    fmt::format("{} careful, {} random", wins[PlayerKind::Careful], wins[PlayerKind::Random]));
     EXPECT_GT(wins[PlayerKind::Careful], wins[PlayerKind::Random]);
+}
+
+// Blocking every blow of a monster that heals on quiet rounds wins nothing: the battle never ends.
+TEST(CardSense, ARestingMonsterMakesAHitWorthMoreThanABlock) {
+    const Side hero{.cards = {{Hit(2)}, {Block("Physical", 0)}}, .blanks = 0};
+    for (const bool rests : {false, true}) {
+        Arena arena;
+        arena.Begin(hero, {.cards = {{Hit(2)}},
+                           .traits = rests ? std::vector{Trait::Respite} : std::vector<Trait>{},
+                           .health = 12});
+        std::map<int, float> worth; // by the damage that the card deals
+        for (const BattleCardPtr& card : arena.Battle().hero->cards.hand) {
+            const Forecast forecast = Foresee(*card, arena.Battle());
+            worth[forecast.dealt] = forecast.worth;
+        }
+        ASSERT_EQ(worth.size(), 2u);
+        EXPECT_EQ(worth[2] > worth[0], rests) << "hit " << worth[2] << ", block " << worth[0];
+    }
 }
 
 } // namespace

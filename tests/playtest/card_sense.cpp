@@ -121,7 +121,10 @@ Forecast Foresee(const BattleCard& card, const BattleManager& battle, int extraM
     const int stopped = Through(theirs.blows, {}) - forecast.taken;
     const int wasted = std::max(mine.strength - forecast.dealt - stopped, 0);
 
-    forecast.worth = static_cast<float>(forecast.dealt) + mine.extras -
+    // A monster that rests through a round without damage heals a heart, which must be dealt again.
+    const int restored = forecast.dealt == 0 && battle.monster->HasTrait(Trait::Respite) ? 1 : 0;
+
+    forecast.worth = static_cast<float>(forecast.dealt - restored) + mine.extras -
                      WasteCost * static_cast<float>(wasted) +
                      heartWorth * static_cast<float>(mine.healing - mine.selfHarm - forecast.taken) +
                      (forecast.wins ? Decisive : 0.0f) - (forecast.dies ? Decisive : 0.0f);
