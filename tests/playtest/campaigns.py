@@ -1,9 +1,10 @@
 """Plays many whole campaigns, each from an empty data folder, over both devices, the three screen shapes, the speeds
 and the languages, and fails on any stall, crash, signal, logged error or leak.
 
-    campaigns.py PLAYTEST [--careful N] [--random N] [--quests Q] [--first-seed S] [--at-once P] [--table FILE]
+    campaigns.py PLAYTEST [--careful N] [--until GOAL] [--random N] [--quests Q] [--first-seed S] [--at-once P]
+                 [--table FILE]
 
-Careful players play until the credits. Random players may never reach them, so they stop after Q quests.
+Careful players play until the credits, or the goal given. Random players may never reach them, so they stop after Q quests.
 Text that is shrunk or spills is counted and listed apart; it does not fail the run.
 In a build with the sanitizers, the leak check runs when each campaign ends, and a leak fails it.
 """
@@ -54,7 +55,7 @@ class Campaign:
         return f"{self.player} {self.input} {self.size} x{self.speed} {self.locale}"
 
     def failed(self):
-        return self.outcome != "credits" and not self.outcome.startswith("quests")
+        return self.outcome != self.until
 
 
 def plan(arguments):
@@ -66,7 +67,7 @@ def plan(arguments):
             Campaign(
                 seed=arguments.first_seed + index,
                 player="careful" if careful else "random",
-                until="credits" if careful else f"quests={arguments.quests}",
+                until=arguments.until if careful else f"quests={arguments.quests}",
                 input=INPUTS[index % len(INPUTS)],
                 size=SIZES[index % len(SIZES)],
                 speed=SPEEDS[index % len(SPEEDS)],
@@ -128,7 +129,7 @@ def judge(campaign, code, said):
     elif code not in (0, 1):
         campaign.outcome = f"exit {code}"
     else:
-        campaign.outcome = "credits" if campaign.until == "credits" else campaign.until
+        campaign.outcome = campaign.until
 
 
 def table(campaigns):
@@ -164,6 +165,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("playtest")
     parser.add_argument("--careful", type=int, default=100, help="campaigns of the careful player, to the credits")
+    parser.add_argument("--until", default="credits", help="the goal of the careful players, for a short share")
     parser.add_argument("--random", type=int, default=0, help="campaigns of the random player, to --quests")
     parser.add_argument("--quests", type=int, default=10, help="where a random player stops")
     parser.add_argument("--first-seed", type=int, default=1)
