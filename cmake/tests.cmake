@@ -61,6 +61,11 @@ add_test(NAME Playtest.LoadedWithoutContinue COMMAND sh -c [[
 add_test(NAME Playtest.Killed
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)
 
+# Short campaigns on the three screen shapes, with both devices and three speeds; the long form plays 100 to the credits.
+add_test(NAME Playtest.Campaigns
+    COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/campaigns.py $<TARGET_FILE:ostrel-playtest>
+        --careful 0 --random 3 --quests 2 --first-seed 5 --at-once 1)
+
 # The window's tests start a program of their own, and plug devices into SDL.
 add_executable(window-fixture tests/window/main.cpp)
 target_link_libraries(window-fixture PRIVATE engine)

@@ -24,12 +24,14 @@
 #include "run/sheet/character_sheet.h"
 #include "run/summary/game_over_summary.h"
 
+#include <limits>
+
 namespace ostrel::playtest {
 
 namespace {
 
 constexpr int SlideSteps = 30;
-constexpr int MostDrags = 8;
+constexpr int MostDrags = 40;
 constexpr int MostMisses = 3;
 constexpr float LongestDrag = 350.0f;
 
@@ -59,6 +61,8 @@ engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const CommonDungeonMa
                            const DungeonTile& cell) {
     const engine::Vec2 middle = engine::ScreenSize() * engine::Vec2(0.5f, 0.55f);
 
+    // A cell far out on a big map takes many drags; the player gives up only when a drag brings it no nearer.
+    float distance = std::numeric_limits<float>::infinity();
     for (int drags = 0; drags < MostDrags; ++drags) {
         const engine::Vec2 point = engine::ScreenPositionOf(cell.Self());
         if (run.MouseDragLimitRect().Contains(point) && engine::PickMap().UiAt(point) == nullptr) {
@@ -66,7 +70,11 @@ engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const CommonDungeonMa
         }
 
         const engine::Vec2 way = middle - point;
-        pointer.Drag(middle, middle + way * std::min(1.0f, LongestDrag / glm::length(way)));
+        if (glm::length(way) > distance - 1.0f) {
+            break;
+        }
+        distance = glm::length(way);
+        pointer.Drag(middle, middle + way * std::min(1.0f, LongestDrag / distance));
     }
     throw engine::Error("The cell ({}, {}) cannot be brought into view", cell.X(), cell.Y());
 }

@@ -1,5 +1,10 @@
+#include "app/game_manager.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
 #include "playtest/game_subject.h"
 #include "playtest/playtest.h"
+#include "playtest/quest_player.h"
+#include "run/dungeon_state_manager.h"
 #include "support/run_size.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +60,39 @@ TEST(QuestPlayer, AMonkeyBreaksNothing) {
                    .input = seed % 2 == 0 ? engine::PointerKind::Touch : engine::PointerKind::Mouse,
                    .speed = 5.0f});
     }
+}
+
+/// Marks two cells far apart on the first turn of a quest without limits, and brings each into view from the
+/// other.
+class FarCellPlayer final : public Player {
+public:
+    void Act(engine::PointerDriver& pointer) override {
+        DungeonStateManager* run = GameManager::instance ? GameManager::instance->ActiveDungeon() : nullptr;
+        if (brought || run == nullptr || !run->IsPlayingCards() || run->dungeonLayout->IsFocusing()) {
+            return;
+        }
+        DungeonTile* north = run->dungeonLayout->AddHighlight(0, -Far);
+        DungeonTile* south = run->dungeonLayout->AddHighlight(0, Far);
+        ASSERT_TRUE(north && south);
+        BringIntoView(pointer, *run, *north);
+        BringIntoView(pointer, *run, *south);
+        brought = true;
+    }
+
+    static constexpr int Far = 12;
+    bool brought = false;
+};
+
+TEST(QuestPlayer, DragsAFarCellOfABigMapIntoView) {
+    const Options options{
+        .seed = 1, .quest = "22A", .until = {Goal::Kind::Steps, 4000}, .size = {1440, 1080}};
+    GameSubject game;
+    FarCellPlayer player;
+    std::ostringstream out;
+    const Report report = playtest::Run(options, game, player, out);
+
+    EXPECT_TRUE(player.brought) << out.str();
+    EXPECT_EQ(report.errors, 0) << out.str();
 }
 
 } // namespace
