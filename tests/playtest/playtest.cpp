@@ -61,7 +61,7 @@ private:
         if (options.shots) {
             photographer.emplace(*options.shots);
         }
-        Proofreader proofreader(out);
+        Proofreader proofreader(out, options.speed.value_or(1.0f));
 
         const auto step = [&] {
             if (measures) {

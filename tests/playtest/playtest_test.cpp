@@ -27,26 +27,47 @@ public:
                          {"name": "spilling", "size": [200, 50], "position": [0, 400], "active": false,
                           "Label": {"text": "Far too many words for this box"}},
                          {"name": "tiny", "size": [400, 50], "position": [0, -400], "active": false,
-                          "Label": {"text": "Fine print", "fontSize": 20}}]})";
+                          "Label": {"text": "Fine print", "fontSize": 20}},
+                         {"name": "spinner", "size": [50, 50], "position": [700, 0], "active": false, "Image": {}},
+                         {"name": "plate", "size": [400, 60], "position": [0, 300], "active": false,
+                          "children": [{"name": "title", "size": [400, 60], "Label": {"text": "Slow", "fontSize": 36}}]}]})";
         engine::Node* screen =
             engine::FromJson<engine::Template>(Screen, {.loader = &engine.Assets()}).Instantiate(nullptr);
 
         screen->Find("veil")->SetActive(veiled);
         screen->Find("spilling")->SetActive(crowded);
         screen->Find("tiny")->SetActive(crowded);
+        spinner = screen->Find("spinner");
+        plate = screen->Find("plate");
+        spinner->SetActive(growing);
+        plate->SetActive(growing);
+        plate->SetLocalScale(0.3f);
+        steps = 0;
         screen->Find("win")->Get<engine::Button>()->onClick.Add([this] {
             ++clicks;
             onClick.Fire();
         });
     }
 
-    void Observe(Tally& tally) override { tally.questsWon = clicks; }
+    // Something always moves, and the plate grows in over five seconds, as a screen does at half speed.
+    void Observe(Tally& tally) override {
+        tally.questsWon = clicks;
+        if (growing) {
+            ++steps;
+            spinner->SetLocalPosition(engine::Vec3(700.0f, static_cast<float>(steps % 100), 0.0f));
+            plate->SetLocalScale(std::min(1.0f, 0.3f + 0.7f * steps / (5.0f * engine::StepsPerSecond)));
+        }
+    }
     std::string ScreenState() const override { return clicks % 2 == 0 ? "Even" : "Odd"; }
     std::string Diagnosis() const override { return "the clicker's state"; }
 
     bool veiled = false;
     bool crowded = false;
+    bool growing = false;
     int clicks = 0;
+    int steps = 0;
+    engine::Node* spinner = nullptr;
+    engine::Node* plate = nullptr;
     engine::Event<> onClick;
 };
 
@@ -137,6 +158,12 @@ TEST_F(PlaytestRun, ATextThatSpillsOrIsTooSmallToReadFailsTheRunOnce) {
     EXPECT_EQ(report.textFaults, 2) << out.str();
     EXPECT_TRUE(Said("Text on Even: Screen/spilling spills out of its box: Far too many words")) << out.str();
     EXPECT_TRUE(Said("Screen/tiny is shrunk to 20.0: Fine print")) << out.str();
+}
+
+TEST_F(PlaytestRun, AtHalfSpeedAScreenThatNeverRestsIsReadOnceItHasComeIn) {
+    game.growing = true;
+    EXPECT_EQ(Play(Idler(), {"--until", "steps=500", "--speed", "0.5"}).textFaults, 0) << out.str();
+    EXPECT_EQ(Play(Idler(), {"--until", "steps=500"}).textFaults, 1) << out.str();
 }
 
 TEST_F(PlaytestRun, EachStateIsPicturedOnce) {

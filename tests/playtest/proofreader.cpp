@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace ostrel::playtest {
 namespace {
 
@@ -16,6 +18,9 @@ constexpr int StillStepsAtRest = 12;
 constexpr int LongestWaitSteps = 3 * engine::StepsPerSecond;
 
 } // namespace
+
+Proofreader::Proofreader(std::ostream& out, float speed)
+    : out(out), longestWaitSteps(static_cast<int>(LongestWaitSteps / std::clamp(speed, 0.1f, 1.0f))) {}
 
 void Proofreader::Watch(const std::string& screenState) {
     if (screenState != state) {
@@ -31,7 +36,7 @@ void Proofreader::Watch(const std::string& screenState) {
     const engine::DrawList& frame = painter.Paint(engine::Engine::Current().GetWorld());
     stillSteps = frame == lastFrame ? stillSteps + 1 : 0;
     lastFrame = frame;
-    if (stillSteps >= StillStepsAtRest || ++stepsInState >= LongestWaitSteps) {
+    if (stillSteps >= StillStepsAtRest || ++stepsInState >= longestWaitSteps) {
         Read();
     }
 }

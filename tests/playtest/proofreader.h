@@ -13,7 +13,8 @@ namespace ostrel::playtest {
 /// or is shrunk below a readable size.
 class Proofreader {
 public:
-    explicit Proofreader(std::ostream& out) : out(out) {}
+    /// At an animation speed below 1 a screen takes longer to come in, and is given longer before it is read.
+    Proofreader(std::ostream& out, float speed);
 
     /// To be called after every step.
     void Watch(const std::string& screenState);
@@ -34,6 +35,7 @@ private:
     std::string state;
     bool read = false;
     engine::DrawList lastFrame;
+    int longestWaitSteps;
     int stepsInState = 0;
     int stillSteps = 0;
 };
