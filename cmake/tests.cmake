@@ -32,7 +32,6 @@ ostrel_add_tool(ostrel-playtest ${playtest_sources})
 # A few whole games, one for each kind of player.
 add_test(NAME Playtest.Careful COMMAND ostrel-playtest --seed 1 --until quests=5 --input touch)
 add_test(NAME Playtest.Random COMMAND ostrel-playtest --seed 2 --until quests=5 --input mouse --player random)
-add_test(NAME Playtest.Monkey COMMAND ostrel-playtest --seed 3 --until steps=3000 --player monkey)
 foreach(language zhhans zhhant ja ko)
     add_test(NAME Playtest.${language} COMMAND ostrel-playtest --seed 4 --until quests=3 --locale ${language})
 endforeach()
@@ -60,6 +59,11 @@ add_test(NAME Playtest.LoadedWithoutContinue COMMAND sh -c [[
 # Killed at a few random moments of play, the game continues from whole saves; --kills 200 for the long form.
 add_test(NAME Playtest.Killed
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)
+
+# The monkey on a new game and a late one, each followed by a careful quest; the long form plays 500 000 steps in ten.
+add_test(NAME Playtest.Monkey
+    COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/monkey.py $<TARGET_FILE:ostrel-playtest>
+        --steps 3000 --new 1 --late 1 --late-quests 2 --first-seed 3 --at-once 1)
 
 # Short campaigns on the three screen shapes, with both devices and three speeds; the long form plays 100 to the credits.
 add_test(NAME Playtest.Campaigns

@@ -79,21 +79,26 @@ def plan(arguments):
 
 def play(playtest, campaign, timeout):
     with tempfile.TemporaryDirectory() as home:
-        command = [playtest, "--seed", str(campaign.seed), "--until", campaign.until, "--player", campaign.player,
-                   "--input", campaign.input, "--size", campaign.size, "--speed", campaign.speed,
-                   "--locale", campaign.locale, "--home", home]
-        environment = dict(os.environ)
-        environment.setdefault("ASAN_OPTIONS", "detect_leaks=1")
-        start = time.monotonic()
-        try:
-            run = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=timeout,
-                                 env=environment)
-        except subprocess.TimeoutExpired as expired:
-            campaign.outcome = f"hung over {timeout} s"
-            campaign.seconds = time.monotonic() - start
-            campaign.tail = (expired.stdout or b"")[-3000:].decode(errors="replace")
-            return campaign
+        return run_in(playtest, campaign, home, timeout)
+
+
+def run_in(playtest, campaign, home, timeout):
+    """Plays the campaign in the data folder given, which it may continue, and judges how it went."""
+    command = [playtest, "--seed", str(campaign.seed), "--until", campaign.until, "--player", campaign.player,
+               "--input", campaign.input, "--size", campaign.size, "--speed", campaign.speed,
+               "--locale", campaign.locale, "--home", home]
+    environment = dict(os.environ)
+    environment.setdefault("ASAN_OPTIONS", "detect_leaks=1")
+    start = time.monotonic()
+    try:
+        run = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=timeout,
+                             env=environment)
+    except subprocess.TimeoutExpired as expired:
+        campaign.outcome = f"hung over {timeout} s"
         campaign.seconds = time.monotonic() - start
+        campaign.tail = (expired.stdout or b"")[-3000:].decode(errors="replace")
+        return campaign
+    campaign.seconds = time.monotonic() - start
     judge(campaign, run.returncode, run.stdout + run.stderr)
     return campaign
 
