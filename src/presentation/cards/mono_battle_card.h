@@ -114,7 +114,8 @@ private:
     void SetSprites(AtlasPtr loaded);
     void parseActionsIcons();
     void InsertTextDiv(const std::string& text);
-    void AddRow(const FaceLine& line, float iconSize);
+    engine::Node* AddRow(const FaceLine& line);
+    void AddPieces(engine::Node& row, const FaceLine& line, float iconSize);
     void AddPiece(engine::Node& row, const FacePiece& piece, float iconSize);
     void PlaceStickers(engine::Node& slots, const std::vector<BattleIconType>& kinds);
 
