@@ -42,19 +42,6 @@ bool IsInAPile(const engine::Node& node) {
     return false;
 }
 
-/// A hand of seven cards or more lies in two rows at two thirds of a card's size or less, so the captions
-/// under its icons come to 14 to 17 and its footer to 17. The card sheets hold each face to the rule at the
-/// table's size; a hand of one row is held to it here.
-bool IsInATwoRowHand(const engine::Label& label) {
-    constexpr float OneRowHandScale = 0.9f;
-    for (const engine::Node* node = &label.Self(); node->Parent() != nullptr; node = node->Parent()) {
-        if (node->Name() == "BattleCard" && node->Parent()->Name() == "hand") {
-            return node->LocalScale().x < OneRowHandScale;
-        }
-    }
-    return false;
-}
-
 bool IsSeen(const engine::Label& label) {
     if (!label.IsLive() || label.Text().empty() || label.Alpha() <= 0.0f || IsInAPile(label.Self())) {
         return false;
@@ -116,7 +103,7 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
             faults.push_back(
                 fmt::format("{} spills out of its box: {}", label->Self().Path(), label->Text()));
         }
-        if (size < SmallestTextFor(*label) - 0.5f && !IsInATwoRowHand(*label)) {
+        if (size < SmallestTextFor(*label) - 0.5f) {
             faults.push_back(
                 fmt::format("{} is shrunk to {:.1f}: {}", label->Self().Path(), size, label->Text()));
         }

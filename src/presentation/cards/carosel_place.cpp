@@ -1,10 +1,15 @@
 #include "presentation/cards/carosel_place.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
 
 constexpr float CardWidth = 300.0f;
+
+/// Cards further out in a fan shrink no more than this, so that the smallest text on a face stays readable.
+constexpr float SmallestFanScale = 0.9f;
 
 /// How many places an item lies to the right of the middle of its row.
 float FromMiddle(int index, int count) {
@@ -31,7 +36,7 @@ CaroselPlace CaroselPlace::InFan(int offset) {
     const float x = (54.0f - 2.0f * distance) * places + std::copysign(CardWidth, places);
     return {.position = {x, -5.0f * distance - 20.0f},
             .degrees = -3.5f * places,
-            .scale = 0.95f - 0.05f * distance};
+            .scale = std::max(0.95f - 0.05f * distance, SmallestFanScale)};
 }
 
 CaroselPlace CaroselPlace::Overlapped(int index, int count) {
