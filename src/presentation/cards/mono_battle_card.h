@@ -88,6 +88,9 @@ public:
     bool IsShowingTooltip() const;
     void DisableTooltipScale() override;
 
+    /// Shows the tooltip over the card's own icons rather than above it, where a row of other views lies.
+    void KeepTooltipOnFace(bool value) { tooltipOnFace = value; }
+
     bool highlightenabled = false;
 
     // The card's place in the hand when that was last sorted.
@@ -144,6 +147,7 @@ private:
     engine::Ref<Tooltip> tooltip;
     engine::SequenceHandle tooltip_coro;
     bool hasDescription = false;
+    bool tooltipOnFace = false;
 
     /// The visuals are grown.
     bool highlighted = false;
