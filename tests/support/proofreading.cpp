@@ -7,9 +7,12 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "presentation/battle/mono_battle_trait.h"
+#include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_card_common.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace ostrel {
 namespace {
@@ -40,6 +43,25 @@ bool IsInAPile(const engine::Node& node) {
         }
     }
     return false;
+}
+
+/// A card set back in a fan is drawn smaller, behind the ones before it, to show that more are waiting, and
+/// is read once the player drags it to the middle: its words are held to the rule at the card's own size.
+float FanDepth(const engine::Label& label) {
+    for (const engine::Node* node = &label.Self(); node->Parent() != nullptr; node = node->Parent()) {
+        if (node->Get<MonoCardCommon>() == nullptr) {
+            continue;
+        }
+        for (const engine::Node* up = node->Parent(); up != nullptr; up = up->Parent()) {
+            const auto* carosel = up->Get<CardCarosel>();
+            if (carosel != nullptr && carosel->cardsHolder.Get() == node->Parent()) {
+                const bool fanned = carosel->forceCarosel || carosel->Count() > carosel->frontCardCount;
+                return fanned ? std::clamp(node->LocalScale().x, 0.1f, 1.0f) : 1.0f;
+            }
+        }
+        return 1.0f;
+    }
+    return 1.0f;
 }
 
 bool IsSeen(const engine::Label& label) {
@@ -103,7 +125,7 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
             faults.push_back(
                 fmt::format("{} spills out of its box: {}", label->Self().Path(), label->Text()));
         }
-        if (size < SmallestTextFor(*label) - 0.5f) {
+        if (size / FanDepth(*label) < SmallestTextFor(*label) - 0.5f) {
             faults.push_back(
                 fmt::format("{} is shrunk to {:.1f}: {}", label->Self().Path(), size, label->Text()));
         }

@@ -1,15 +1,10 @@
 #include "presentation/cards/carosel_place.h"
 
-#include <algorithm>
-
 namespace ostrel {
 
 namespace {
 
 constexpr float CardWidth = 300.0f;
-
-/// Cards further out in a fan shrink no more than this, so that the smallest text on a face stays readable.
-constexpr float SmallestFanScale = 0.9f;
 
 /// How many places an item lies to the right of the middle of its row.
 float FromMiddle(int index, int count) {
@@ -36,7 +31,7 @@ CaroselPlace CaroselPlace::InFan(int offset) {
     const float x = (54.0f - 2.0f * distance) * places + std::copysign(CardWidth, places);
     return {.position = {x, -5.0f * distance - 20.0f},
             .degrees = -3.5f * places,
-            .scale = std::max(0.95f - 0.05f * distance, SmallestFanScale)};
+            .scale = 0.95f - 0.05f * distance};
 }
 
 CaroselPlace CaroselPlace::Overlapped(int index, int count) {

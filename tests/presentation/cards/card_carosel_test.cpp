@@ -13,8 +13,8 @@ TEST(CaroselPlace, FollowsTheRowTheFanAndTheTightFan) {
     const std::pair<CaroselPlace, CaroselPlace> cases[] = {
         {CaroselPlace::InRow(0, 6), {{-750, 0}, 0.0f, 1.0f}},
         {CaroselPlace::InFan(-1), {{-280, -10}, 3.0f, 0.95f}},
-        {CaroselPlace::InFan(2), {{400, -30}, -7.0f, 0.9f}},
-        {CaroselPlace::InFan(-5), {{-520, -45}, 17.5f, 0.9f}},
+        {CaroselPlace::InFan(2), {{400, -30}, -7.0f, 0.85f}},
+        {CaroselPlace::InFan(-5), {{-520, -45}, 17.5f, 0.7f}},
         {CaroselPlace::Overlapped(0, 5), {{-240, -46}, 9.0f, 1.0f}},
         {CaroselPlace::Overlapped(2, 4), {{60, -20}, -2.25f, 1.0f}},
         {CaroselPlace::Overlapped(3, 4), {{180, -29}, -6.75f, 1.0f}},
