@@ -331,6 +331,7 @@ private:
     void setText();
     void showTooltip();
     void ShowTraitTooltips();
+    void PlaceTraitTooltips();
 
     engine::Ref<TileParts> parts;
     engine::Ref<DungeonLayout> dungeon;

@@ -14,6 +14,7 @@
 #include "engine/render/image.h"
 #include "engine/render/screen_space.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_scaler.h"
 
 namespace ostrel {
@@ -137,6 +138,47 @@ TEST(Tooltip, DrawsHeartsAndEndsItsTextAtATraitToken) {
     tooltip->SetTooltip("{hp}", std::nullopt);
     EXPECT_EQ(body, "<size=50%>    <voffset=0.15em><sprite=0></voffset></size>");
     EXPECT_FALSE(tooltip->Self().Find("plate")->IsActiveSelf());
+}
+
+// A text of many lines makes the panel taller rather than smaller or spilling, and a panel hung from its top
+// edge grows downwards; a short text leaves the panel as it was made.
+TEST(Tooltip, GrowsToHoldItsTextAtFullSize) {
+    Shell game;
+    engine::Node* screen = AddScreen(game);
+    const std::string lines = "+1 Growth<BR>+1 Arcane<BR>+1 {hp}<BR>Confused<BR>+1 Blade";
+
+    struct Case {
+        std::string text;
+        engine::Vec2 pivot;
+        TooltipOptions options;
+        bool grows;
+    };
+    for (const Case& each :
+         {Case{"Heal 2", {0.5f, 0.5f}, {}, false}, Case{lines, {0.5f, 0.5f}, {}, true},
+          Case{lines, {0.5f, 1.0f}, {}, true}, Case{lines, {0.5f, 1.0f}, {.fontSize = 30.0f}, true}}) {
+        SCOPED_TRACE(each.text + (each.pivot.y > 0.5f ? ", hung" : ""));
+        auto* tooltip = game.Instantiate<Tooltip>("UI/Tooltip", screen);
+        tooltip->Self().SetPivot(each.pivot);
+        const auto show = [&](const std::string& text, const TooltipOptions& options) {
+            tooltip->SetTooltip(text, "Toadstool", options);
+            tooltip->Show();
+            game.RunFor(0.3f);
+            return engine::ScreenRectOf(*tooltip->Self().Find("visuals"));
+        };
+        const float madeHeight = tooltip->Height();
+        const engine::Rect made = show("Heal", {});
+        const engine::Rect shown = show(each.text, each.options);
+        auto* text = tooltip->Self().Find("text")->Get<engine::Label>();
+
+        EXPECT_EQ(tooltip->Height() > madeHeight, each.grows);
+        EXPECT_EQ(shown.Size().y > made.Size().y + 1.0f, each.grows);
+        EXPECT_FALSE(text->Overflows());
+        EXPECT_FLOAT_EQ(text->FittedFontSize(), text->AutoSize() ? text->Format().maxSize : 30.0f);
+        if (each.pivot.y > 0.5f) {
+            EXPECT_NEAR(shown.max.y, made.max.y, 1.0f);
+        }
+        tooltip->Self().Destroy();
+    }
 }
 
 TEST(Tooltip, LeavesOutTheTooltipOfABadgeThatIsAlreadyShownAboveIt) {

@@ -1,6 +1,7 @@
 #include "content/hero_views.h"
 #include "content/records/class_data.h"
 #include "engine/core/random.h"
+#include "engine/render/screen_space.h"
 #include "map/map_fixture.h"
 #include "map/views/dungeon_monster.h"
 #include "support/game.h"
@@ -96,6 +97,42 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
     map.At(1, 0).HighlightOn();
     game.RunFor(1.5f);
     game.Snap("map-" + style + "-details");
+}
+
+// A cell's trait tooltips stand beside it, on the side away from the hero, wherever he stands in its row.
+TEST(MapTraitTooltips, StandOnTheSideAwayFromTheHero) {
+    Game game;
+    game.Manager().ActiveScene()->SetActive(false);
+    TestMap::LoadFigures();
+
+    const auto quest = std::make_shared<QuestData>();
+    for (int x = -2; x <= 2; ++x) {
+        quest->dungeonLayout.push_back(RoomOf(NESW, x, 0));
+        quest->dungeonLayout.back().explored = true;
+    }
+    quest->dungeonLayout[2].fountain = FountainData::Name::Combustion;
+
+    for (const int heroX : {-2, -1, 0, 1, 2}) {
+        SCOPED_TRACE(heroX);
+        TestMap map(quest);
+        DungeonTile& spring = map.At(0, 0);
+        map.PutHero(map.At(heroX, 0));
+
+        spring.HighlightOn();
+        game.RunFor(1.0f);
+        const engine::Rect tooltips = engine::ScreenRectOf(*spring.Self().Find("traitTooltips"));
+        const float cellX = engine::ScreenRectOf(*spring.HeroPosition()).Centre().x;
+        const float heroSideX = engine::ScreenRectOf(*map.At(heroX, 0).HeroPosition()).Centre().x;
+        ASSERT_GT(tooltips.Size().x, 0.0f);
+
+        EXPECT_FALSE(tooltips.Contains({heroSideX, tooltips.Centre().y}));
+        if (heroX < 0) {
+            EXPECT_GT(tooltips.min.x, cellX);
+        } else {
+            EXPECT_LT(tooltips.max.x, cellX);
+        }
+        spring.HighlightOff();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MapPictures,

@@ -103,7 +103,7 @@ const std::string_view Options::Usage = R"(Plays the game without a window, thro
   --locale en|zhhans|zhhant|ja|ko                the language
   --speed X                                      the animation speed
   --home DIR                                     the data folder, continued if it holds a game (a temporary one)
-  --shots DIR                                    save a picture of each screen state
+  --shots DIR                                    save a picture of each screen state and text fault
   --measure FILE                                 draw every frame, and write its times and the memory there
 )";
 

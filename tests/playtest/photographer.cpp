@@ -38,4 +38,8 @@ void Photographer::Watch(const std::string& screenState) {
     }
 }
 
+void Photographer::TakeFault(int fault) {
+    offscreen.Capture().SavePng(folder / fmt::format("fault-{:03}-{}.png", fault, state));
+}
+
 } // namespace ostrel::playtest

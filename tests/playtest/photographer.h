@@ -21,6 +21,9 @@ public:
 
     int Count() const { return static_cast<int>(taken.size()); }
 
+    /// The screen as it is now, named after a text fault found on it.
+    void TakeFault(int fault);
+
 private:
     std::filesystem::path folder;
     engine::Offscreen offscreen;

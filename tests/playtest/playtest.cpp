@@ -72,6 +72,9 @@ private:
             ++report.steps;
             subject.Observe(report.tally);
             proofreader.Watch(subject.ScreenState());
+            if (photographer && proofreader.Faults() > report.textFaults) {
+                photographer->TakeFault(proofreader.Faults());
+            }
             report.textFaults = proofreader.Faults();
             if (measures) {
                 measures->Observe(subject, report.tally);

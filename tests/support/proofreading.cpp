@@ -7,9 +7,12 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "presentation/battle/mono_battle_trait.h"
+#include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_card_common.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace ostrel {
 namespace {
@@ -42,17 +45,23 @@ bool IsInAPile(const engine::Node& node) {
     return false;
 }
 
-/// A hand of seven cards or more lies in two rows at two thirds of a card's size or less, so the captions
-/// under its icons come to 14 to 17 and its footer to 17. The card sheets hold each face to the rule at the
-/// table's size; a hand of one row is held to it here.
-bool IsInATwoRowHand(const engine::Label& label) {
-    constexpr float OneRowHandScale = 0.9f;
+/// A card set back in a fan is drawn smaller, behind the ones before it, to show that more are waiting, and
+/// is read once the player drags it to the middle: its words are held to the rule at the card's own size.
+float FanDepth(const engine::Label& label) {
     for (const engine::Node* node = &label.Self(); node->Parent() != nullptr; node = node->Parent()) {
-        if (node->Name() == "BattleCard" && node->Parent()->Name() == "hand") {
-            return node->LocalScale().x < OneRowHandScale;
+        if (node->Get<MonoCardCommon>() == nullptr) {
+            continue;
         }
+        for (const engine::Node* up = node->Parent(); up != nullptr; up = up->Parent()) {
+            const auto* carosel = up->Get<CardCarosel>();
+            if (carosel != nullptr && carosel->cardsHolder.Get() == node->Parent()) {
+                const bool fanned = carosel->forceCarosel || carosel->Count() > carosel->frontCardCount;
+                return fanned ? std::clamp(node->LocalScale().x, 0.1f, 1.0f) : 1.0f;
+            }
+        }
+        return 1.0f;
     }
-    return false;
+    return 1.0f;
 }
 
 bool IsSeen(const engine::Label& label) {
@@ -116,7 +125,7 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
             faults.push_back(
                 fmt::format("{} spills out of its box: {}", label->Self().Path(), label->Text()));
         }
-        if (size < SmallestTextFor(*label) - 0.5f && !IsInATwoRowHand(*label)) {
+        if (size / FanDepth(*label) < SmallestTextFor(*label) - 0.5f) {
             faults.push_back(
                 fmt::format("{} is shrunk to {:.1f}: {}", label->Self().Path(), size, label->Text()));
         }

@@ -9,7 +9,9 @@
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/line_layout.h"
 
 namespace ostrel {
 
@@ -101,6 +103,7 @@ void Tooltip::Fill(std::string_view text, const std::optional<std::string>& titl
     titlePlate->SetActive(title.has_value());
     titleLabel->SetText(title.value_or(""));
     shadow->SetActive(options.shadowEnabled);
+    GrowToHoldText();
 
     if (options.hideOnSet) {
         Hide();
@@ -132,6 +135,48 @@ std::string Tooltip::TakeBadge(const std::string& text) {
         view->SetTrait(BattleTrait(badge), true, BattleTrait::ShowDir::Top);
     }
     return text.substr(0, token.position);
+}
+
+/// A text that would shrink to fit, or spill at the size given, makes the panel taller instead. It is worked
+/// out from the column's parts, since a hidden tooltip is not laid out.
+void Tooltip::GrowToHoldText() {
+    grown = 0.0f;
+    PlaceVisuals();
+    engine::Node* column = tooltipText1->Self().Parent();
+    const auto* line = column->Get<engine::LineLayout>();
+    if (line == nullptr) {
+        return;
+    }
+
+    float room = column->Size().y;
+    int parts = 0;
+    for (engine::Node* part : column->Children()) {
+        if (part->IsActiveSelf()) {
+            ++parts;
+            room -= part == &tooltipText1->Self()
+                        ? 0.0f
+                        : engine::MeasureNode(*part, engine::Axis::Vertical).preferred;
+        }
+    }
+    room -= line->Spacing() * static_cast<float>(std::max(parts - 1, 0));
+
+    const float wanted = tooltipText1->HeightAt(column->Size().x);
+    if (wanted > room) {
+        grown = std::ceil(wanted - room);
+        PlaceVisuals();
+    }
+}
+
+/// A taller panel keeps the edge on which the tooltip's own pivot lies, so that one hung below something
+/// grows downwards and one standing on it upwards.
+void Tooltip::PlaceVisuals() {
+    if (!madePosition) {
+        madePosition = visuals->LocalPosition();
+        madeHeight = visuals->Size().y;
+    }
+    const float pivotShare = Self().Pivot().y - 0.5f;
+    visuals->SetHeight(madeHeight + grown);
+    visuals->SetLocalPosition(*madePosition - engine::Vec3(0.0f, pivotShare * grown * Scale(), 0.0f));
 }
 
 void Tooltip::Show() {
@@ -170,6 +215,7 @@ void Tooltip::ApplySize() {
         element->SetPreferred({Width(), Height()});
     }
     visuals->SetLocalScale(Scale());
+    PlaceVisuals();
 }
 
 } // namespace ostrel

@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "presentation/cards/carosel_item.h"
 
+#include <optional>
+
 namespace engine {
 class Canvas;
 class Label;
@@ -42,7 +44,9 @@ public:
 
     void SetScaleable(bool value);
     float Width() const { return Scale() * defaultWidth; }
-    float Height() const { return Scale() * defaultHeight; }
+
+    /// Taller by as much as the panel grew to hold its text.
+    float Height() const { return Scale() * (defaultHeight + grown); }
 
     engine::Node& ItemNode() const override { return Self(); }
     int PositionOrder() const override { return positionOrder; }
@@ -57,6 +61,8 @@ private:
     std::string TakeBadge(const std::string& text);
     float Scale() const;
     void ApplySize();
+    void GrowToHoldText();
+    void PlaceVisuals();
 
     engine::Ref<engine::Node> visuals;
     engine::Ref<engine::Label> tooltipText1;
@@ -66,6 +72,12 @@ private:
     engine::Ref<engine::Node> shadow;
     float defaultWidth = 308.0f;
     float defaultHeight = 160.0f;
+
+    /// The panel's height and place as made, and how much taller it is now, so that its text keeps its full
+    /// size.
+    std::optional<engine::Vec3> madePosition;
+    float madeHeight = 0.0f;
+    float grown = 0.0f;
 
     Trait explained = Trait::None;
     Trait badge = Trait::None;

@@ -156,7 +156,11 @@ float Label::PreferredWidth() {
 }
 
 float Label::PreferredHeight() {
-    return MeasureText(Shaped().shaped, Format(), Self().Size().x).y;
+    return HeightAt(Self().Size().x);
+}
+
+float Label::HeightAt(float width) {
+    return MeasureText(Shaped().shaped, Format(), width).y;
 }
 
 float Label::FittedFontSize() {

@@ -55,6 +55,9 @@ public:
     float PreferredWidth();
     float PreferredHeight();
 
+    /// Its height at full size when wrapped to this width.
+    float HeightAt(float width);
+
     /// The size that auto-sizing has settled on.
     float FittedFontSize();
     int LineCount();

@@ -125,6 +125,10 @@ void DungeonMonster::ShowDetails() {
     }
 }
 
+const engine::Node* DungeonMonster::DetailsPanel() const {
+    return detailsTooltip ? &detailsTooltip->Self() : nullptr;
+}
+
 void DungeonMonster::HideDetails() {
     if (detailsTooltip) {
         detailsTooltip->Hide();

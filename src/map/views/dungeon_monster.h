@@ -24,6 +24,9 @@ public:
     void ShowHearts(int hp, bool fill) override { Start(DealHearts(hp, fill)); }
 
     void ShowDetails() override;
+
+    /// The panel of hearts and traits beside the figure, or null before it is made.
+    const engine::Node* DetailsPanel() const;
     void HideDetails() override;
     void RefreshItemDetails();
 

@@ -1,9 +1,12 @@
 #include "app/prefab_cache.h"
 #include "app/widgets/tooltip.h"
+#include "content/hero.h"
 #include "content/locale/locale_manager.h"
 #include "content/locale/texts.h"
 #include "content/monster.h"
 #include "content/monster_view.h"
+#include "engine/render/screen_space.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
 #include "home/model/ostrel_room_data.h"
 #include "interaction/audio/sound_manager.h"
@@ -12,6 +15,7 @@
 #include "map/dungeon_tile.h"
 #include "map/map_run.h"
 #include "map/views/dungeon_fountain.h"
+#include "map/views/dungeon_monster.h"
 #include "map/views/item_details.h"
 #include "map/views/tile_parts.h"
 
@@ -148,6 +152,37 @@ void DungeonTile::ShowTraitTooltips() {
             surplus->SetParent(nullptr, engine::Keep::LocalPose);
             surplus->Destroy();
         }
+    }
+    PlaceTraitTooltips();
+}
+
+/// Beside the cell on the side away from the hero, so that they never hide his figure: on the left unless he
+/// is to the left, and then on the right, beyond the panel of a monster's details.
+void DungeonTile::PlaceTraitTooltips() {
+    constexpr float Gap = 12.0f;
+
+    engine::Node& column = *parts->traitTooltips;
+    engine::Node* side = column.Parent();
+    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
+    const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
+    const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
+
+    const bool heroOnTheLeft = heroCell != nullptr && heroCell->X() < x;
+    const engine::Vec3 at = side->LocalPosition();
+    side->SetLocalPosition(engine::Vec3(std::abs(at.x) * (heroOnTheLeft ? 1.0f : -1.0f), at.y, at.z));
+
+    const auto* figure = monster ? dynamic_cast<const DungeonMonster*>(monster->View()) : nullptr;
+    const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
+    if (!heroOnTheLeft || details == nullptr) {
+        return;
+    }
+    engine::RebuildLayout(column);
+    const engine::Rect panel = engine::ScreenRectOf(*details);
+    const engine::Rect tooltips = engine::ScreenRectOf(column);
+    const float overlap = panel.max.x + Gap - tooltips.min.x;
+    if (overlap > 0.0f && tooltips.Size().x > 0.0f) {
+        side->SetLocalPosition(side->LocalPosition() +
+                               engine::Vec3(overlap * column.Size().x / tooltips.Size().x, 0.0f, 0.0f));
     }
 }
 

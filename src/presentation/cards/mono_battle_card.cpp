@@ -311,11 +311,16 @@ void MonoBattleCard::ShowTooltip(float delay) {
     }
 }
 
-/// Above the card, or to its left when the screen ends too soon for that.
+/// Above the card, or to its left when the screen ends too soon for that; or over its icons, when asked.
 void MonoBattleCard::PlaceTooltip() {
     constexpr float SideGap = 16.0f;
 
     engine::Node& panel = tooltip->Self();
+    if (tooltipOnFace) {
+        panel.SetLocalPosition(
+            engine::Vec2(0.0f, iconRows->LocalPosition().y - tooltipPosition->LocalPosition().y));
+        return;
+    }
     const bool fits = engine::ScreenRectOf(*tooltipPosition).max.y <= engine::ScreenSize().y;
     const float left = -(Self().Size().x + tooltip->Width()) * 0.5f - SideGap;
     panel.SetLocalPosition(fits ? engine::Vec2{} : engine::Vec2(left, -tooltipPosition->LocalPosition().y));
@@ -326,6 +331,8 @@ void MonoBattleCard::DelayTooltip(float delay) {
         if (tooltip && hasDescription && !clouds->IsActiveSelf()) {
             PlaceTooltip();
             tooltip->Show();
+            // The words say what the icons under them show.
+            iconRows->SetActive(!tooltipOnFace);
         }
     };
 
@@ -338,12 +345,14 @@ void MonoBattleCard::HideTooltip() {
     if (tooltip) {
         tooltip->Hide();
     }
+    iconRows->SetActive(true);
 }
 
 void MonoBattleCard::ToggleTooltip() {
     if (tooltip) {
         PlaceTooltip();
         tooltip->Toggle();
+        iconRows->SetActive(!tooltipOnFace || !tooltip->IsShowing());
     }
 }
 

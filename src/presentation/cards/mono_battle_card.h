@@ -88,6 +88,9 @@ public:
     bool IsShowingTooltip() const;
     void DisableTooltipScale() override;
 
+    /// Shows the tooltip over the card's own icons rather than above it, where a row of other views lies.
+    void KeepTooltipOnFace(bool value) { tooltipOnFace = value; }
+
     bool highlightenabled = false;
 
     // The card's place in the hand when that was last sorted.
@@ -114,7 +117,8 @@ private:
     void SetSprites(AtlasPtr loaded);
     void parseActionsIcons();
     void InsertTextDiv(const std::string& text);
-    void AddRow(const FaceLine& line, float iconSize);
+    engine::Node* AddRow(const FaceLine& line);
+    void AddPieces(engine::Node& row, const FaceLine& line, float iconSize);
     void AddPiece(engine::Node& row, const FacePiece& piece, float iconSize);
     void PlaceStickers(engine::Node& slots, const std::vector<BattleIconType>& kinds);
 
@@ -143,6 +147,7 @@ private:
     engine::Ref<Tooltip> tooltip;
     engine::SequenceHandle tooltip_coro;
     bool hasDescription = false;
+    bool tooltipOnFace = false;
 
     /// The visuals are grown.
     bool highlighted = false;

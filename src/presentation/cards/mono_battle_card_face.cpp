@@ -53,6 +53,24 @@ float IconHeight(const BattleFace& face, float room) {
     return std::clamp(room / static_cast<float>(std::max(1, iconRows)), SmallestIcon, LargestIcon);
 }
 
+/// How much taller than the room set aside for it a row's caption is at its full size.
+float CaptionOverrun(const engine::Node& row, float width) {
+    auto* caption = row.GetInChildren<engine::Label>();
+    return caption != nullptr && caption->Self().IsActiveSelf()
+               ? std::max(caption->HeightAt(width) - CaptionHeight, 0.0f)
+               : 0.0f;
+}
+
+/// How much taller than the room set aside for it a row of words is at its full size.
+float TextOverrun(const engine::Node& row, float width) {
+    float height = 0.0f;
+    for (engine::Label* words :
+         row.GetInChildren<engine::RowLayout>()->Self().GetAllInChildren<engine::Label>()) {
+        height = std::max(height, words->HeightAt(width));
+    }
+    return std::max(height + RowPadding - TextRowHeight, 0.0f);
+}
+
 bool IsSign(const FacePiece& piece) {
     return piece.text.size() == 1;
 }
@@ -137,14 +155,27 @@ void MonoBattleCard::parseActionsIcons() {
 
     const BattleFace face = BattleFace::Of(*card);
     const engine::Vec2 room = iconRows->Size();
-    const float iconHeight = IconHeight(face, room.y);
 
+    // The rows and their words come first, so that a caption or a text that takes more lines at its full size
+    // than was set aside for it leaves less to the icons.
+    std::vector<std::pair<const FaceLine*, engine::Node*>> rows;
+    float taller = 0.0f;
     for (const FaceLine& line : face.lines) {
         if (line.IsDivider()) {
             InsertTextDiv(line.divider);
+        } else if (line.IconCount() == 0) {
+            engine::Node* row = AddRow(line);
+            AddPieces(*row, line, SmallestIcon);
+            taller += TextOverrun(*row, room.x) + CaptionOverrun(*row, room.x);
         } else {
-            AddRow(line, std::min(iconHeight, IconWidth(line, room.x)));
+            rows.emplace_back(&line, AddRow(line));
+            taller += CaptionOverrun(*rows.back().second, room.x);
         }
+    }
+
+    const float iconHeight = IconHeight(face, room.y - taller);
+    for (const auto& [line, row] : rows) {
+        AddPieces(*row, *line, std::min(iconHeight, IconWidth(*line, room.x)));
     }
 
     iconRows->Get<engine::ColumnLayout>()->SetSpacing(face.completedRows < CrowdedRows ? 0.0f
@@ -157,15 +188,18 @@ void MonoBattleCard::InsertTextDiv(const std::string& text) {
     textDividerPrefab->Instantiate<engine::Label>(iconRows)->SetText(text);
 }
 
-void MonoBattleCard::AddRow(const FaceLine& line, float iconSize) {
+engine::Node* MonoBattleCard::AddRow(const FaceLine& line) {
     engine::Node* row = iconRowPrefab->Instantiate(iconRows);
 
     const std::string words = line.Caption();
     auto* caption = row->GetInChildren<engine::Label>();
     caption->SetText(words);
     caption->Self().SetActive(!words.empty());
+    return row;
+}
 
-    auto* pieces = row->GetInChildren<engine::RowLayout>();
+void MonoBattleCard::AddPieces(engine::Node& row, const FaceLine& line, float iconSize) {
+    auto* pieces = row.GetInChildren<engine::RowLayout>();
     pieces->SetSpacing(Spacing(line));
     for (const FacePiece& piece : line.pieces) {
         AddPiece(pieces->Self(), piece, iconSize);

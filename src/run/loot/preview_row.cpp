@@ -225,6 +225,9 @@ void PreviewRow::Arrange(const PreviewLayout& layout, engine::Vec3 source) {
         Spring(view.Self(), source, layout.cards[index]);
         view.DisableTooltipScale();
         view.ForceUpdateIconLayout();
+        // The gained row's tooltips rise above it; the lost row's would cover the gained row, so they lie on
+        // their own cards.
+        view.KeepTooltipOnFace(!gains);
         view.ShowTooltip(tooltipShowDelay);
     }
 }

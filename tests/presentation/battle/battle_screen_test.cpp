@@ -16,6 +16,7 @@
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_battle_card.h"
 #include "support/arena.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -269,6 +270,36 @@ TEST(BattleScreen, AGamepadPlaysCardsAndSpendsFavour) {
     press(engine::Key::Enter);
     arena.RunToHerosTurn();
     EXPECT_EQ(Healths(arena), std::pair(10, 5));
+}
+
+// However many cards a hand holds, the text on each stays readable and on the screen, at every shape.
+TEST(BattleScreen, AHandOfManyCardsStaysReadable) {
+    for (const engine::Int2 pixels : {engine::Int2(1920, 1080), {2400, 1080}, {1440, 1080}}) {
+        for (const int drawn : {4, 6, 10}) {
+            SCOPED_TRACE(fmt::format("{} cards at {}", drawn + 3, pixels.x));
+            Arena arena({.pixels = pixels, .pointer = PointerKind::Mouse});
+            Side side{
+                .cards = {{Draw(drawn)}, {Spell(1, "unblockable true")}, {Block("Physical", 2), Heal(1)}},
+                .blanks = 14};
+            side.cards.insert(side.cards.end(), 11, {Spell(2, "unblockable true")});
+            arena.Begin(side, Brawler);
+            arena.PlayCard(0);
+            arena.RunToHerosTurn();
+            arena.RunFor(1.0f);
+            arena.Snap(fmt::format("battle-hand-{}-{}", drawn + 3, pixels.x));
+
+            const BattleCardList& hand = arena.Battle().hero->cards.hand;
+            ASSERT_EQ(std::ssize(hand), drawn + 3);
+            for (const BattleCardPtr& card : hand) {
+                for (const std::string& fault : ProofreadLabels(*ViewOf(card)->front)) {
+                    ADD_FAILURE() << fault;
+                }
+                const engine::Rect face = engine::ScreenRectOf(*ViewOf(card)->front);
+                EXPECT_GE(face.min.x, 0.0f);
+                EXPECT_LE(face.max.x, engine::ScreenSize().x);
+            }
+        }
+    }
 }
 
 TEST(FavourPanel, OffersOnlyWhatCanBeHad) {

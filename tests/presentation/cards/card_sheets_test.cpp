@@ -8,8 +8,10 @@
 #include "engine/core/utf8.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/label.h"
 #include "home/model/ostrel_room_data.h"
 #include "map/layout_tile.h"
+#include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/battle_face.h"
 #include "support/proofreading.h"
 
@@ -79,6 +81,15 @@ TEST_P(CardSheets, EveryBattleCardShowsWhatItDoesWithinItsFace) {
         const engine::Node& rows = *view.Self().Find("iconRows");
         const engine::Rect face = engine::ScreenRectOf(*view.front);
         EXPECT_FALSE(CardTable::Texts(rows).empty()) << view.cardName->Text();
+        // The loot preview shows cards at four fifths of this size, so the words beside the icons keep their
+        // full size rather than shrink towards what would be too small there.
+        constexpr float PreviewScale = 0.8f;
+        for (engine::Label* words : rows.GetAllInChildren<engine::Label>()) {
+            if (words->IsLive() && !words->Text().empty() && !words->Self().GetInParents<MonoBattleTrait>()) {
+                EXPECT_GE(words->FittedFontSize() * PreviewScale, SmallestCloseText)
+                    << view.cardName->Text() << ": " << words->Text();
+            }
+        }
         for (const engine::Graphic* part : rows.GetAllInChildren<engine::Graphic>()) {
             const engine::Rect rect = engine::ScreenRectOf(part->Self());
             EXPECT_TRUE(!part->IsLive() || (face.Contains(rect.min) && face.Contains(rect.max)))

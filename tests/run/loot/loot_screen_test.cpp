@@ -1,12 +1,15 @@
+#include "app/widgets/tooltip.h"
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/locale/texts.h"
 #include "content/quests/quest_data.h"
 #include "content/records/treasure_data.h"
+#include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "home/model/ostrel.h"
 #include "interaction/input/input_manager.h"
 #include "presentation/cards/card_carosel.h"
+#include "presentation/cards/mono_battle_card.h"
 #include "presentation/cards/mono_card.h"
 #include "run/loot/loot_selection.h"
 #include "run/loot/preview_row.h"
@@ -108,6 +111,19 @@ TEST(LootScreen, APreviewOfAWornItemWithManyCardsStaysReadable) {
         for (const std::string& fault : ProofreadLabels(game.Loot().Self())) {
             ADD_FAILURE() << pixels.x << ": " << fault;
         }
+
+        // What a lost card does is told on the card, clear of the row of gains above it.
+        const engine::Rect gains = engine::ScreenRectOf(game.Loot().gainedRow->Self());
+        int told = 0;
+        for (int index = 0; MonoBattleCard* card = game.Loot().lostRow->CardAt(index); ++index) {
+            const auto* tooltip = card->Self().GetInChildren<Tooltip>();
+            ASSERT_TRUE(tooltip != nullptr && tooltip->IsShowing());
+            const engine::Rect toldAt = engine::ScreenRectOf(*tooltip->Self().Find("visuals"));
+            EXPECT_FALSE(toldAt.Overlaps(gains)) << pixels.x;
+            EXPECT_TRUE(engine::ScreenRectOf(card->Self()).Overlaps(toldAt)) << pixels.x;
+            ++told;
+        }
+        EXPECT_EQ(told, 2);
     }
 }
 
