@@ -47,7 +47,7 @@ Material Shading(std::string source) {
 }
 
 class BlindRenderer : public Renderer {
-    void Draw(const DrawList&, Int2, const DrawList*) override {}
+    PixelArea Draw(const DrawList&, Int2 pixels, const DrawList*, bool) override { return {{0, 0}, pixels}; }
 };
 
 TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
@@ -61,7 +61,7 @@ TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
         list.SetMaterial(&material);
         list.Add(*texture, Covering({{0, 0}, {10, 10}}));
         list.Add(*texture, Covering(Rect::FromCorner({left, 0}, {10, 10})));
-        return renderer.Show(list, pixels);
+        return renderer.Show(list, pixels).has_value();
     };
 
     EXPECT_TRUE(draws());
@@ -209,6 +209,26 @@ TEST(Batcher, NeverSwapsQuadsThatOverlapAndKeepsAMaterialToItsOwnTexture) {
             ASSERT_TRUE(!overlap || order[under] < order[over]);
         }
     }
+}
+
+TEST(Batcher, LeavesOutWhatShowsNothingInThePartToBeDrawn) {
+    const std::array pages{Row(Texture::Format::Rgba, {255, 0, 0, 255}),
+                           Row(Texture::Format::Rgba, {0, 0, 255, 255})};
+    DrawList list = EmptyList();
+    list.Add(*pages[0], Covering({{0, 0}, {100, 100}}));
+    list.Add(*pages[1], Covering({{150, 0}, {250, 100}}));
+    list.SetClip({{0, 0}, {40, 40}});
+    list.Add(*pages[1], Covering({{0, 0}, {100, 100}}));
+
+    Batcher batcher;
+    batcher.Arrange(list, Rect{{50, 50}, {120, 120}});
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    EXPECT_EQ(batcher.Batches()[0].textureCount, 1u)
+        << "the other page shows only outside or beyond its clip";
+    EXPECT_EQ(std::vector(batcher.Order().begin(), batcher.Order().end()), std::vector<std::uint32_t>{0});
+
+    batcher.Arrange(list);
+    EXPECT_EQ(batcher.Order().size(), 3u);
 }
 
 TEST(Batcher, DrawsTextAndPicturesThatTakeTurnsInOneCall) {

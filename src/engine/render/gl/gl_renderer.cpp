@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -22,7 +23,9 @@ const void* BufferOffset(size_t bytes) {
 
 } // namespace
 
-GlRenderer::GlRenderer() : pagesProgram("for pictures and text", GlProgram::PagesSource) {
+static_assert(Batcher::TexturesPerCall <= GlProgram::MostPages);
+
+GlRenderer::GlRenderer() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -60,15 +63,20 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before) {
+PixelArea GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before, bool targetKept) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     textures.FreeUnused();
+    const PixelArea whole{{0, 0}, pixels};
     const PixelArea area = AreaToDraw(list, pixels, FitCanvas(pixels) ? nullptr : before);
 
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
     if (!area.IsEmpty()) {
-        batcher.Arrange(list);
+        // Quads that show nothing in the area need no texture in any call.
+        const Vec2 scale = Vec2(pixels) / list.ScreenSize();
+        batcher.Arrange(list, area == whole
+                                  ? std::nullopt
+                                  : std::optional<Rect>({Vec2(area.low) / scale, Vec2(area.high) / scale}));
         UploadVertices(list);
 
         const Color background = list.Background();
@@ -86,9 +94,14 @@ void GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before)
         glDisable(GL_SCISSOR_TEST);
     }
 
+    const PixelArea copied = targetKept ? area : whole;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!copied.IsEmpty()) {
+        glBlitFramebuffer(copied.low.x, copied.low.y, copied.high.x, copied.high.y, copied.low.x,
+                          copied.low.y, copied.high.x, copied.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return area;
 }
 
 bool GlRenderer::FitCanvas(Int2 pixels) {
@@ -114,7 +127,7 @@ bool GlRenderer::FitCanvas(Int2 pixels) {
     return true;
 }
 
-GlRenderer::PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before) {
+PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before) {
     const PixelArea whole{{0, 0}, pixels};
     const std::optional<Rect> changed = before ? list.ChangedSince(*before) : std::nullopt;
     if (!changed) {
@@ -179,7 +192,7 @@ void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 p
         textures.Bind(*state.texture, GlProgram::MainUnit);
     } else {
         UseRepeatingSampler(false);
-        pagesProgram.Use(list.ScreenSize(), {}, textures);
+        PagesProgram(std::max(batch.textureCount, 1U)).Use(list.ScreenSize(), {}, textures);
         for (std::uint32_t slot = 0; slot < batch.textureCount; ++slot) {
             textures.Bind(*batch.textures[slot], GlProgram::MainUnit + static_cast<int>(slot));
         }
@@ -204,6 +217,14 @@ void GlRenderer::UseRepeatingSampler(bool used) {
 
 const GlProgram& GlRenderer::ProgramFor(const std::shared_ptr<const Shader>& shader) {
     return programs.try_emplace(shader->source, shader->AssetPath(), shader->source).first->second;
+}
+
+const GlProgram& GlRenderer::PagesProgram(std::uint32_t textures) {
+    std::unique_ptr<GlProgram>& program = pagesPrograms.at(textures - 1);
+    if (!program) {
+        program = std::make_unique<GlProgram>("for pictures and text", GlProgram::PagesSource(textures));
+    }
+    return *program;
 }
 
 } // namespace engine
