@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -110,6 +113,44 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedAndGivesTheSamePictureAsAWholeFrame) {
     const Picture partly = kept.Capture(recoloured, Screen);
     const Picture wholly = Offscreen().Capture(recoloured, Screen);
     EXPECT_EQ(partly.bytes, wholly.bytes);
+}
+
+TEST(Renderer, APictureShownAtHalfItsSizeLooksTheSameAndSharpensWhenTheWindowGrows) {
+    Picture noise{.size = {65, 47}};
+    std::minstd_rand random(3);
+    for (int i = 0; i < noise.size.x * noise.size.y; ++i) {
+        const auto value = static_cast<std::uint8_t>(random());
+        noise.bytes.insert(noise.bytes.end(), {value, static_cast<std::uint8_t>(value * 7), 90, 255});
+    }
+    const auto file = std::filesystem::path(testing::TempDir()) / "noise.png";
+    noise.SavePng(file);
+    const auto texture = Texture::FromPng(file);
+
+    // At one pixel to two texels its full-size level is never sampled; at one to one it is.
+    const auto shown = [&](float size) {
+        DrawList list = EmptyList();
+        list.Add(*texture, Covering(Rect::FromCorner({10, 10}, Vec2(noise.size) * size)));
+        return list;
+    };
+
+    // Held without its full-size level at first, and with it at first.
+    const Picture halfFirst = Offscreen().Capture(shown(0.5f), Screen);
+    Offscreen wholeFirst;
+    wholeFirst.Capture(shown(1), Screen);
+    const Picture fromWhole = wholeFirst.Capture(shown(0.5f), Screen);
+    ASSERT_EQ(halfFirst.bytes.size(), fromWhole.bytes.size());
+    int furthest = 0;
+    for (size_t i = 0; i < halfFirst.bytes.size(); ++i) {
+        furthest = std::max(furthest, std::abs(halfFirst.bytes[i] - fromWhole.bytes[i]));
+    }
+    EXPECT_LE(furthest, 2) << "the same picture, but for rounding";
+
+    Offscreen growing;
+    growing.Capture(shown(0.5f), Screen);
+    const Picture grown = growing.Capture(shown(0.5f), Screen * 2);
+    EXPECT_EQ(grown.bytes, Offscreen().Capture(shown(0.5f), Screen * 2).bytes);
+    EXPECT_NE(grown.bytes, Offscreen().Capture(shown(0.25f), Screen * 2).bytes)
+        << "the test shows a level apart";
 }
 
 TEST(Renderer, ClearTexelsLendNoColourToAnEdge) {

@@ -118,7 +118,7 @@ std::string GlProgram::PagesSource(std::uint32_t textures) {
 
     return fmt::format(R"(
 const float DistanceRange = 16.0;
-const float Sharper = 0.757858;
+const float Sharper = {};
 uniform sampler2D pages[{}];
 
 vec4 Sample(vec2 dx, vec2 dy) {{
@@ -142,7 +142,8 @@ vec4 Shade() {{
     return tint * clamp(inside / ramp + 0.5, 0.0, 1.0);
 }}
 )",
-                       textures, pick("textureGrad({}, uv, dx, dy)"), pick("vec2(textureSize({}, 0))"));
+                       SharperLevels, textures, pick("textureGrad({}, uv, dx, dy)"),
+                       pick("vec2(textureSize({}, 0))"));
 }
 
 GlProgram::GlProgram(std::string_view name, std::string_view source) : program(glCreateProgram()) {

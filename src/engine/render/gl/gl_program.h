@@ -22,6 +22,10 @@ public:
     static constexpr int MainUnit = 0;
     static constexpr int UnitCount = 4;
 
+    /// How much the derivatives of a picture's coordinates are scaled before its level is chosen, as a bias
+    /// of -0.4 would: a picture is kept on its sharper level until it is shown at nearly half that size.
+    static constexpr float SharperLevels = 0.757858f;
+
     /// The most textures that a call for quads without a material draws from.
     static constexpr std::uint32_t MostPages = 8;
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -42,7 +43,8 @@ private:
     /// In real pixels: where the picture may differ from `before`.
     static PixelArea AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before);
 
-    void UploadVertices(const DrawList& list);
+    /// Also finds, for each texture, whether any of its quads may sample its full-size level.
+    void UploadVertices(const DrawList& list, Int2 pixels);
     void ReserveIndices(size_t quadCount);
     void Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels, const PixelArea& area);
 
@@ -50,6 +52,9 @@ private:
     void UseRepeatingSampler(bool used);
     const GlProgram& ProgramFor(const std::shared_ptr<const Shader>& shader);
     const GlProgram& PagesProgram(std::uint32_t textures);
+
+    /// For a texture that this frame draws: whether it may sample the texture's full-size level.
+    bool FinestUsed(const Texture& texture) const;
 
     GlTextures textures;
 
@@ -60,6 +65,7 @@ private:
     std::map<std::string, GlProgram> programs;
 
     Batcher batcher;
+    std::unordered_map<const Texture*, bool> finestUsed;
     std::vector<Vertex> vertices;
     size_t indexedQuads = 0;
 
