@@ -153,6 +153,30 @@ TEST(Renderer, APictureShownAtHalfItsSizeLooksTheSameAndSharpensWhenTheWindowGro
         << "the test shows a level apart";
 }
 
+TEST(Renderer, APageOfGlyphsThatGainsSomeChangesOnlyWhereTheyAreShown) {
+    const auto glyphs = Texture::Blank({4, 8}, Texture::Format::Distance);
+    const auto write = [&](int row) { glyphs->Write({0, row}, {4, 2}, std::vector<std::uint8_t>(8, 200)); };
+    write(0);
+    const auto frame = [&] {
+        DrawList list = EmptyList();
+        list.Add(*glyphs, {.corners = Quad::CornersOf({{10, 10}, {50, 50}}), .uv = {{0, 0.25f}, {1, 0}}});
+        list.Add(*glyphs, {.corners = Quad::CornersOf({{100, 10}, {140, 50}}), .uv = {{0, 1}, {1, 0.75f}}});
+        return list;
+    };
+
+    Offscreen kept;
+    const DrawList first = frame();
+    kept.Capture(first, Screen);
+    write(6);
+    const DrawList gained = frame();
+    ASSERT_TRUE(gained.ChangedSince(first));
+    EXPECT_EQ(*gained.ChangedSince(first), Rect({100, 10}, {140, 50})) << "the rows of the second quad only";
+    EXPECT_EQ(kept.Capture(gained, Screen).bytes, Offscreen().Capture(gained, Screen).bytes);
+
+    write(3);
+    EXPECT_EQ(frame().ChangedSince(gained), Rect{}) << "rows that neither shows";
+}
+
 TEST(Renderer, ClearTexelsLendNoColourToAnEdge) {
     const auto texture = Row(Texture::Format::Rgba, {255, 0, 0, 255, 0, 255, 0, 0});
     DrawList list = EmptyList();
