@@ -48,9 +48,12 @@ void RunUntilQuit(SdlHost& host, Engine& engine) {
         if (host.TakeExposed()) {
             renderer.Invalidate();
         }
-        if (!host.IsMinimised() &&
-            renderer.Show(painter.Paint(engine.GetWorld()), host.CurrentDisplay().pixels)) {
-            host.Present();
+        if (!host.IsMinimised()) {
+            const std::optional<PixelArea> changed = renderer.Show(
+                painter.Paint(engine.GetWorld()), host.CurrentDisplay().pixels, host.KeepsLastFrame());
+            if (changed) {
+                host.Present(*changed);
+            }
         }
 
         std::this_thread::sleep_until(pacer.NextStep());

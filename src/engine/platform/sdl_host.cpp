@@ -5,12 +5,15 @@
 #include "engine/render/picture.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -79,6 +82,55 @@ SDL_Cursor* CreateCursor(const CursorImage& image) {
     return cursor;
 }
 
+/// Where the window is drawn through GLX with the extension that copies a part of the back buffer to the
+/// window, that copy; otherwise null. The library is the one SDL loaded for the context, if it did.
+std::function<void(const PixelArea&)> FindCopyOfPart(SDL_Window* window) {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) != SDL_TRUE || system.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+
+    void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) {
+        return nullptr;
+    }
+    using CurrentContext = void* (*)();
+    using Extensions = const char* (*)(::Display*, int);
+    using Lookup = void (*(*)(const unsigned char*))();
+    using CopyPart = void (*)(::Display*, ::Window, int, int, int, int);
+    const auto current = reinterpret_cast<CurrentContext>(dlsym(library, "glXGetCurrentContext"));
+    const auto extensions = reinterpret_cast<Extensions>(dlsym(library, "glXQueryExtensionsString"));
+    const auto lookup = reinterpret_cast<Lookup>(dlsym(library, "glXGetProcAddressARB"));
+    dlclose(library);
+
+    ::Display* display = system.info.x11.display;
+    const ::Window drawable = system.info.x11.window;
+    if (!current || !extensions || !lookup || !current()) {
+        return nullptr;
+    }
+
+    const std::string_view names = extensions(display, DefaultScreen(display));
+    constexpr std::string_view Wanted = "GLX_MESA_copy_sub_buffer";
+    bool offered = false;
+    for (size_t at = names.find(Wanted); at != std::string_view::npos; at = names.find(Wanted, at + 1)) {
+        const size_t end = at + Wanted.size();
+        offered =
+            offered || ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' '));
+    }
+    const auto copy = offered ? reinterpret_cast<CopyPart>(
+                                    lookup(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")))
+                              : nullptr;
+    if (!copy) {
+        return nullptr;
+    }
+
+    return [display, drawable, copy](const PixelArea& area) {
+        const Int2 size = area.high - area.low;
+        copy(display, drawable, area.low.x, area.low.y, size.x, size.y);
+    };
+}
+
 bool ErrorStreamIsRead() {
     struct stat stream {};
     return isatty(STDERR_FILENO) ||
@@ -114,7 +166,8 @@ SdlHost::SdlHost(std::string title, std::vector<std::filesystem::path> assetFold
       assetFolders(std::move(assetFolders)),
       window(OpenWindow(this->title), SDL_DestroyWindow),
       context(CreateContext(window.get()), SDL_GL_DeleteContext),
-      cursor(nullptr, SDL_FreeCursor) {
+      cursor(nullptr, SDL_FreeCursor),
+      copyPart(FindCopyOfPart(window.get())) {
     MeasureDisplay();
 }
 
@@ -125,8 +178,18 @@ void SdlHost::Report(const std::string& title, std::string_view message) {
     }
 }
 
-void SdlHost::Present() {
-    SDL_GL_SwapWindow(window.get());
+void SdlHost::Present(const PixelArea& changed) {
+    // The copy of a part leaves the back buffer as it was; a swap may leave anything there.
+    const bool isWhole = changed == PixelArea{{0, 0}, display.pixels};
+    if (copyPart && !isWhole) {
+        if (!changed.IsEmpty()) {
+            copyPart(changed);
+        }
+        keepsLastFrame = true;
+    } else {
+        SDL_GL_SwapWindow(window.get());
+        keepsLastFrame = false;
+    }
 }
 
 bool SdlHost::IsMinimised() const {

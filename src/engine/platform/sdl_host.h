@@ -2,7 +2,9 @@
 
 #include "engine/platform/host.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/render/renderer.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -20,8 +22,13 @@ public:
     /// Says it on the standard error stream, and in a box when that stream leads nowhere. Needs no window.
     static void Report(const std::string& title, std::string_view message);
 
-    /// Shows what was drawn.
-    void Present();
+    /// Shows what was drawn, where it differs from what the window showed: only that part, where the window
+    /// system can copy a part of the picture to the window, and otherwise all of it.
+    void Present(const PixelArea& changed);
+
+    /// Whether the frame buffer drawn into still holds the last picture shown, so that the next frame need
+    /// write only what differs to it.
+    bool KeepsLastFrame() const { return keepsLastFrame; }
 
     bool IsMinimised() const;
 
@@ -71,6 +78,11 @@ private:
     SdlInput::Screen screen;
     SdlInput input;
     bool exposed = false;
+
+    /// Copies a part of the frame buffer drawn into to the window; null where the window system has no such
+    /// copy.
+    std::function<void(const PixelArea&)> copyPart;
+    bool keepsLastFrame = false;
 };
 
 } // namespace engine

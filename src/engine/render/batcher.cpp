@@ -10,6 +10,9 @@ namespace {
 
 constexpr float CellsPerPixel = 1.0f / 32.0f;
 
+/// The place of a quad that is left out.
+constexpr std::pair<std::uint32_t, std::uint8_t> Nowhere{static_cast<std::uint32_t>(-1), 0};
+
 bool SharesCalls(const DrawList::State& state) {
     return state.effect == DrawList::NoEffect;
 }
@@ -31,7 +34,7 @@ std::optional<std::uint8_t> SlotFor(Batcher::Batch& batch, const Texture* textur
 
 } // namespace
 
-void Batcher::Arrange(const DrawList& list) {
+void Batcher::Arrange(const DrawList& list, const std::optional<Rect>& within) {
     const auto quads = list.Quads();
 
     cells = Int2(list.ScreenSize() * CellsPerPixel) + 1;
@@ -39,9 +42,20 @@ void Batcher::Arrange(const DrawList& list) {
     batches.clear();
     FindKinds(list);
 
+    const auto isSeen = [&](const DrawList::ScreenQuad& quad) {
+        const Rect& clip = list.States()[quad.state].clip;
+        const Rect bounds = BoundsOf(quad.corners);
+        const Vec2 low = glm::max(glm::max(bounds.min, clip.min), within->min);
+        const Vec2 high = glm::min(glm::min(bounds.max, clip.max), within->max);
+        return low.x < high.x && low.y < high.y;
+    };
+
     placeOfQuad.resize(quads.size());
+    size_t placed = 0;
     for (size_t i = 0; i < quads.size(); ++i) {
-        placeOfQuad[i] = Place(quads[i], list);
+        const bool isPlaced = !within || isSeen(quads[i]);
+        placeOfQuad[i] = isPlaced ? Place(quads[i], list) : Nowhere;
+        placed += isPlaced ? 1 : 0;
     }
 
     std::uint32_t first = 0;
@@ -50,10 +64,13 @@ void Batcher::Arrange(const DrawList& list) {
         first += std::exchange(batch.count, 0);
     }
 
-    order.resize(quads.size());
-    slots.resize(quads.size());
+    order.resize(placed);
+    slots.resize(placed);
     for (std::uint32_t i = 0; i < quads.size(); ++i) {
         const auto [index, slot] = placeOfQuad[i];
+        if (index == Nowhere.first) {
+            continue;
+        }
         Batch& batch = batches[index];
         const std::uint32_t at = batch.first + batch.count++;
         order[at] = i;

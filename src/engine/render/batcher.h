@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_list.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Gathers a draw list's quads into few calls. A quad joins an earlier call of its kind as long as it passes
@@ -25,7 +27,9 @@ public:
         std::uint32_t textureCount = 0;
     };
 
-    void Arrange(const DrawList& list);
+    /// Leaves out the quads that show nothing inside `within`, when given: for a frame that draws only part
+    /// of the screen.
+    void Arrange(const DrawList& list, const std::optional<Rect>& within = std::nullopt);
 
     std::span<const Batch> Batches() const { return batches; }
 

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -136,10 +137,11 @@ bool DrawList::operator==(const DrawList& other) const {
            std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(ScreenQuad)) == 0;
 }
 
-bool DrawList::SameState(std::uint32_t mine, const DrawList& other, std::uint32_t theirs) const {
+bool DrawList::SameState(std::uint32_t mine, const DrawList& other, std::uint32_t theirs,
+                         std::optional<std::uint64_t> revision) const {
     const State& state = states[mine];
     const State& their = other.states[theirs];
-    if (state != their || textureRevisions[mine] != other.textureRevisions[theirs]) {
+    if (state != their || revision.value_or(textureRevisions[mine]) != other.textureRevisions[theirs]) {
         return false;
     }
     return state.effect == NoEffect || effects[state.effect] == other.effects[their.effect];
@@ -150,14 +152,27 @@ std::optional<Rect> DrawList::ChangedSince(const DrawList& before) const {
         return std::nullopt;
     }
 
-    // For each state of this list, the one of `before` that draws the same, if any.
-    constexpr auto None = static_cast<std::uint32_t>(-1);
-    std::vector<std::uint32_t> sameState(states.size(), None);
+    // For each state of this list, the one of `before` that draws the same, if any. A distance texture that
+    // was written since (a page of glyphs that gained some) still draws the same outside the rows written.
+    struct Match {
+        std::uint32_t theirs = static_cast<std::uint32_t>(-1);
+        std::pair<int, int> rowsWritten{0, 0};
+    };
+    std::vector<Match> matches(states.size());
     for (std::uint32_t mine = 0; mine < states.size(); ++mine) {
+        const Texture& texture = *states[mine].texture;
+        Match& match = matches[mine];
         for (std::uint32_t theirs = 0; theirs < before.states.size(); ++theirs) {
             if (SameState(mine, before, theirs)) {
-                sameState[mine] = theirs;
+                match = {theirs};
                 break;
+            }
+
+            const std::uint64_t then = before.textureRevisions[theirs];
+            const bool isWrittenSince = texture.TexelFormat() == Texture::Format::Distance &&
+                                        texture.FirstRevision() <= then && then < textureRevisions[mine];
+            if (match.theirs == Match{}.theirs && isWrittenSince && SameState(mine, before, theirs, then)) {
+                match = {theirs, texture.RowsWrittenSince(then)};
             }
         }
     }
@@ -165,8 +180,17 @@ std::optional<Rect> DrawList::ChangedSince(const DrawList& before) const {
     // Everything but the state, which comes last, has no padding.
     static_assert(offsetof(ScreenQuad, state) + sizeof(ScreenQuad::state) == sizeof(ScreenQuad));
     const auto same = [&](const ScreenQuad& mine, const ScreenQuad& theirs) {
-        return sameState[mine.state] == theirs.state &&
-               std::memcmp(&mine, &theirs, offsetof(ScreenQuad, state)) == 0;
+        const Match& match = matches[mine.state];
+        if (match.theirs != theirs.state || std::memcmp(&mine, &theirs, offsetof(ScreenQuad, state)) != 0) {
+            return false;
+        }
+
+        // A texel more on each side for the filtering.
+        const auto [first, last] = match.rowsWritten;
+        const float rows = static_cast<float>(states[mine.state].texture->Size().y);
+        const int top = static_cast<int>(std::floor(std::min(mine.uv.min.y, mine.uv.max.y) * rows)) - 1;
+        const int bottom = static_cast<int>(std::ceil(std::max(mine.uv.min.y, mine.uv.max.y) * rows)) + 1;
+        return last <= first || bottom <= first || top >= last;
     };
 
     // What lies under and over the quads that changed is drawn again wherever they are or were.

@@ -117,14 +117,16 @@ public:
     bool operator==(const DrawList& other) const;
 
     /// A rectangle outside of which this list gives the same picture as `before`, which may be empty; none
-    /// when the screen or its background changed.
+    /// when the screen or its background changed. Its textures must be alive, those of `before` need not.
     std::optional<Rect> ChangedSince(const DrawList& before) const;
 
 private:
     std::uint32_t StateFor(const Texture& texture);
 
-    /// Whether a state of this list draws just as one of the other.
-    bool SameState(std::uint32_t mine, const DrawList& other, std::uint32_t theirs) const;
+    /// Whether a state of this list draws just as one of the other; or would, if its texture were still at
+    /// `revision`.
+    bool SameState(std::uint32_t mine, const DrawList& other, std::uint32_t theirs,
+                   std::optional<std::uint64_t> revision = std::nullopt) const;
 
     Vec2 screenSize{};
     Color background;

@@ -92,7 +92,8 @@ public:
             throw Error("Cannot draw offscreen at {} x {}", size.x, size.y);
         }
 
-        renderer.Show(list, size);
+        // Only the renderer writes to this frame buffer, so it keeps the last picture.
+        renderer.Show(list, size, true);
     }
 
 private:

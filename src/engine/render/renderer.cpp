@@ -2,16 +2,17 @@
 
 namespace engine {
 
-bool Renderer::Show(const DrawList& list, Int2 pixels) {
+std::optional<PixelArea> Renderer::Show(const DrawList& list, Int2 pixels, bool targetKept) {
     const bool isMinimised = pixels.x <= 0 || pixels.y <= 0;
     if (isMinimised || (pixels == shownPixels && list == shown)) {
-        return false;
+        return std::nullopt;
     }
 
-    Draw(list, pixels, pixels == shownPixels ? &shown : nullptr);
+    const bool isKnown = pixels == shownPixels;
+    const PixelArea changed = Draw(list, pixels, isKnown ? &shown : nullptr, isKnown && targetKept);
     shown = list;
     shownPixels = pixels;
-    return true;
+    return changed;
 }
 
 } // namespace engine

@@ -31,7 +31,8 @@ int ReadBigEndian(std::string_view bytes) {
 
 } // namespace
 
-Texture::Texture(Int2 size, Format format) : size(size), format(format), revision(NextRevision()) {}
+Texture::Texture(Int2 size, Format format)
+    : size(size), format(format), revision(NextRevision()), firstRevision(revision) {}
 
 std::shared_ptr<const Texture> Texture::FromPng(const std::filesystem::path& file) {
     static std::map<std::filesystem::path, std::weak_ptr<const Texture>> inUse;

@@ -48,6 +48,9 @@ public:
     /// Changes with every Write, and is never shared by two textures.
     std::uint64_t Revision() const { return revision; }
 
+    /// The revision it was made with: a texture made after another revision was given cannot have held it.
+    std::uint64_t FirstRevision() const { return firstRevision; }
+
     /// The first row written after the given revision, and the one past the last.
     std::pair<int, int> RowsWrittenSince(std::uint64_t since) const;
 
@@ -60,6 +63,7 @@ private:
     std::vector<std::uint8_t> pixels;
     std::vector<std::uint64_t> rowRevisions;
     std::uint64_t revision;
+    std::uint64_t firstRevision;
 };
 
 } // namespace engine

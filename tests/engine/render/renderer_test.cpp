@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -47,7 +50,7 @@ Material Shading(std::string source) {
 }
 
 class BlindRenderer : public Renderer {
-    void Draw(const DrawList&, Int2, const DrawList*) override {}
+    PixelArea Draw(const DrawList&, Int2 pixels, const DrawList*, bool) override { return {{0, 0}, pixels}; }
 };
 
 TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
@@ -61,7 +64,7 @@ TEST(Renderer, DrawsAgainOnlyWhenThePictureWouldDiffer) {
         list.SetMaterial(&material);
         list.Add(*texture, Covering({{0, 0}, {10, 10}}));
         list.Add(*texture, Covering(Rect::FromCorner({left, 0}, {10, 10})));
-        return renderer.Show(list, pixels);
+        return renderer.Show(list, pixels).has_value();
     };
 
     EXPECT_TRUE(draws());
@@ -110,6 +113,68 @@ TEST(Renderer, DrawsAgainOnlyWhatChangedAndGivesTheSamePictureAsAWholeFrame) {
     const Picture partly = kept.Capture(recoloured, Screen);
     const Picture wholly = Offscreen().Capture(recoloured, Screen);
     EXPECT_EQ(partly.bytes, wholly.bytes);
+}
+
+TEST(Renderer, APictureShownAtHalfItsSizeLooksTheSameAndSharpensWhenTheWindowGrows) {
+    Picture noise{.size = {65, 47}};
+    std::minstd_rand random(3);
+    for (int i = 0; i < noise.size.x * noise.size.y; ++i) {
+        const auto value = static_cast<std::uint8_t>(random());
+        noise.bytes.insert(noise.bytes.end(), {value, static_cast<std::uint8_t>(value * 7), 90, 255});
+    }
+    const auto file = std::filesystem::path(testing::TempDir()) / "noise.png";
+    noise.SavePng(file);
+    const auto texture = Texture::FromPng(file);
+
+    // At one pixel to two texels its full-size level is never sampled; at one to one it is.
+    const auto shown = [&](float size) {
+        DrawList list = EmptyList();
+        list.Add(*texture, Covering(Rect::FromCorner({10, 10}, Vec2(noise.size) * size)));
+        return list;
+    };
+
+    // Held without its full-size level at first, and with it at first.
+    const Picture halfFirst = Offscreen().Capture(shown(0.5f), Screen);
+    Offscreen wholeFirst;
+    wholeFirst.Capture(shown(1), Screen);
+    const Picture fromWhole = wholeFirst.Capture(shown(0.5f), Screen);
+    ASSERT_EQ(halfFirst.bytes.size(), fromWhole.bytes.size());
+    int furthest = 0;
+    for (size_t i = 0; i < halfFirst.bytes.size(); ++i) {
+        furthest = std::max(furthest, std::abs(halfFirst.bytes[i] - fromWhole.bytes[i]));
+    }
+    EXPECT_LE(furthest, 2) << "the same picture, but for rounding";
+
+    Offscreen growing;
+    growing.Capture(shown(0.5f), Screen);
+    const Picture grown = growing.Capture(shown(0.5f), Screen * 2);
+    EXPECT_EQ(grown.bytes, Offscreen().Capture(shown(0.5f), Screen * 2).bytes);
+    EXPECT_NE(grown.bytes, Offscreen().Capture(shown(0.25f), Screen * 2).bytes)
+        << "the test shows a level apart";
+}
+
+TEST(Renderer, APageOfGlyphsThatGainsSomeChangesOnlyWhereTheyAreShown) {
+    const auto glyphs = Texture::Blank({4, 8}, Texture::Format::Distance);
+    const auto write = [&](int row) { glyphs->Write({0, row}, {4, 2}, std::vector<std::uint8_t>(8, 200)); };
+    write(0);
+    const auto frame = [&] {
+        DrawList list = EmptyList();
+        list.Add(*glyphs, {.corners = Quad::CornersOf({{10, 10}, {50, 50}}), .uv = {{0, 0.25f}, {1, 0}}});
+        list.Add(*glyphs, {.corners = Quad::CornersOf({{100, 10}, {140, 50}}), .uv = {{0, 1}, {1, 0.75f}}});
+        return list;
+    };
+
+    Offscreen kept;
+    const DrawList first = frame();
+    kept.Capture(first, Screen);
+    write(6);
+    const DrawList gained = frame();
+    ASSERT_TRUE(gained.ChangedSince(first));
+    EXPECT_EQ(*gained.ChangedSince(first), Rect({100, 10}, {140, 50})) << "the rows of the second quad only";
+    EXPECT_EQ(kept.Capture(gained, Screen).bytes, Offscreen().Capture(gained, Screen).bytes);
+
+    write(3);
+    EXPECT_EQ(frame().ChangedSince(gained), Rect{}) << "rows that neither shows";
 }
 
 TEST(Renderer, ClearTexelsLendNoColourToAnEdge) {
@@ -209,6 +274,26 @@ TEST(Batcher, NeverSwapsQuadsThatOverlapAndKeepsAMaterialToItsOwnTexture) {
             ASSERT_TRUE(!overlap || order[under] < order[over]);
         }
     }
+}
+
+TEST(Batcher, LeavesOutWhatShowsNothingInThePartToBeDrawn) {
+    const std::array pages{Row(Texture::Format::Rgba, {255, 0, 0, 255}),
+                           Row(Texture::Format::Rgba, {0, 0, 255, 255})};
+    DrawList list = EmptyList();
+    list.Add(*pages[0], Covering({{0, 0}, {100, 100}}));
+    list.Add(*pages[1], Covering({{150, 0}, {250, 100}}));
+    list.SetClip({{0, 0}, {40, 40}});
+    list.Add(*pages[1], Covering({{0, 0}, {100, 100}}));
+
+    Batcher batcher;
+    batcher.Arrange(list, Rect{{50, 50}, {120, 120}});
+    ASSERT_EQ(batcher.Batches().size(), 1u);
+    EXPECT_EQ(batcher.Batches()[0].textureCount, 1u)
+        << "the other page shows only outside or beyond its clip";
+    EXPECT_EQ(std::vector(batcher.Order().begin(), batcher.Order().end()), std::vector<std::uint32_t>{0});
+
+    batcher.Arrange(list);
+    EXPECT_EQ(batcher.Order().size(), 3u);
 }
 
 TEST(Batcher, DrawsTextAndPicturesThatTakeTurnsInOneCall) {

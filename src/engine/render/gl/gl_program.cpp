@@ -90,51 +90,61 @@ void Attach(GLuint program, GLenum stage, std::string_view name, const std::stri
 // A picture is kept on its sharper level until it is shown at nearly half that size, which is what a bias
 // of -0.4 would do. The slope of a distance comes from the scale and not from the samples, which lie on both
 // sides of a thin stroke.
+//
+// Drawing in software takes every branch for every pixel, so a call samples as many textures as its program
+// has cases: each count of textures has a program of its own, and pictures and distances share one sample.
 static_assert(Texture::DistanceRange == 16);
-const std::string_view GlProgram::PagesSource = R"(
+std::string GlProgram::PagesSource(std::uint32_t textures) {
+    if (textures < 1 || textures > MostPages) {
+        throw Error("A call draws from 1 to {} textures, not {}", MostPages, textures);
+    }
+
+    // Each of the two switches picks what `expression` gives for the quad's own texture, `{}` standing for
+    // it.
+    const auto pick = [textures](std::string_view expression) {
+        const auto of = [&](std::uint32_t page) {
+            return fmt::format(fmt::runtime(expression), fmt::format("pages[{}]", page));
+        };
+        if (textures == 1) {
+            return fmt::format("    return {};\n", of(0));
+        }
+
+        std::string cases = "    switch (sampling.x) {\n";
+        for (std::uint32_t page = 0; page + 1 < textures; ++page) {
+            cases += fmt::format("    case {}u: return {};\n", page, of(page));
+        }
+        return cases + fmt::format("    default: return {};\n    }}\n", of(textures - 1));
+    };
+
+    return fmt::format(R"(
 const float DistanceRange = 16.0;
-const float Sharper = 0.757858;
-uniform sampler2D pages[8];
+const float Sharper = {};
+uniform sampler2D pages[{}];
 
-vec4 Sample(vec2 dx, vec2 dy) {
-    switch (sampling.x) {
-    case 0u: return textureGrad(pages[0], uv, dx, dy);
-    case 1u: return textureGrad(pages[1], uv, dx, dy);
-    case 2u: return textureGrad(pages[2], uv, dx, dy);
-    case 3u: return textureGrad(pages[3], uv, dx, dy);
-    case 4u: return textureGrad(pages[4], uv, dx, dy);
-    case 5u: return textureGrad(pages[5], uv, dx, dy);
-    case 6u: return textureGrad(pages[6], uv, dx, dy);
-    default: return textureGrad(pages[7], uv, dx, dy);
-    }
-}
+vec4 Sample(vec2 dx, vec2 dy) {{
+{}}}
 
-vec2 PageSize() {
-    switch (sampling.x) {
-    case 0u: return vec2(textureSize(pages[0], 0));
-    case 1u: return vec2(textureSize(pages[1], 0));
-    case 2u: return vec2(textureSize(pages[2], 0));
-    case 3u: return vec2(textureSize(pages[3], 0));
-    case 4u: return vec2(textureSize(pages[4], 0));
-    case 5u: return vec2(textureSize(pages[5], 0));
-    case 6u: return vec2(textureSize(pages[6], 0));
-    default: return vec2(textureSize(pages[7], 0));
-    }
-}
+vec2 PageSize() {{
+{}}}
 
-vec4 Shade() {
+vec4 Shade() {{
+    bool isDistance = sampling.y != 0u;
+    float scale = isDistance ? 1.0 : Sharper;
     vec2 dx = dFdx(uv);
-    vec2 dy = dFdy(uv);
-    if (sampling.y == 0u) {
-        return Sample(dx * Sharper, dy * Sharper) * tint;
-    }
+    vec4 texel = Sample(dx * scale, dFdy(uv) * scale);
+    if (!isDistance) {{
+        return texel * tint;
+    }}
 
-    float inside = Sample(dx, dy).r - 128.0 / 255.0 + edge.x;
+    float inside = texel.r - 128.0 / 255.0 + edge.x;
     float perPixel = length(dx * PageSize()) / DistanceRange;
     float ramp = clamp(perPixel + edge.y, 0.001, 1.0 - 2.0 * edge.x);
     return tint * clamp(inside / ramp + 0.5, 0.0, 1.0);
+}}
+)",
+                       SharperLevels, textures, pick("textureGrad({}, uv, dx, dy)"),
+                       pick("vec2(textureSize({}, 0))"));
 }
-)";
 
 GlProgram::GlProgram(std::string_view name, std::string_view source) : program(glCreateProgram()) {
     Attach(program, GL_VERTEX_SHADER, name, std::string(VertexSource));

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,16 @@ public:
     static constexpr int MainUnit = 0;
     static constexpr int UnitCount = 4;
 
-    /// For quads without a material: pictures and distance textures alike, from as many textures as a call of
-    /// the batcher holds, one to a unit.
-    static const std::string_view PagesSource;
+    /// How much the derivatives of a picture's coordinates are scaled before its level is chosen, as a bias
+    /// of -0.4 would: a picture is kept on its sharper level until it is shown at nearly half that size.
+    static constexpr float SharperLevels = 0.757858f;
+
+    /// The most textures that a call for quads without a material draws from.
+    static constexpr std::uint32_t MostPages = 8;
+
+    /// For quads without a material: pictures and distance textures alike, from `textures` textures (1 to
+    /// MostPages), one to a unit.
+    static std::string PagesSource(std::uint32_t textures);
 
     /// `source` defines `vec4 Shade()`. Throws an Error with the name and the compiler's words.
     GlProgram(std::string_view name, std::string_view source);

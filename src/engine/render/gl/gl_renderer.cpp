@@ -5,7 +5,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -20,9 +22,38 @@ const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
+/// Whether the quad may sample its texture's full-size level, `texels` large, at `scale` real pixels to a
+/// logical one. The level is chosen by how many texels a pixel spans, which the standard lets be as small as
+/// the largest of the derivatives, so this takes that for each of the quad's two triangles.
+bool SamplesFinest(const DrawList::ScreenQuad& quad, Vec2 texels, Vec2 scale) {
+    // Level 0 is taken up to a span of the square root of 2, and a little more makes up for rounding.
+    constexpr float SecondLevelFrom = 1.4142136f * 1.01f;
+
+    const auto uvs = Quad::CornersOf(quad.uv);
+    constexpr std::array<std::array<size_t, 3>, 2> Triangles{{{0, 1, 2}, {0, 2, 3}}};
+    for (const auto& [a, b, c] : Triangles) {
+        const glm::mat2 onScreen((quad.corners[b] - quad.corners[a]) * scale,
+                                 (quad.corners[c] - quad.corners[a]) * scale);
+        if (std::abs(glm::determinant(onScreen)) < 1e-6f) {
+            continue;
+        }
+
+        const glm::mat2 inTexels((uvs[b] - uvs[a]) * texels, (uvs[c] - uvs[a]) * texels);
+        const glm::mat2 perPixel = inTexels * glm::inverse(onScreen);
+        const float span = std::max({std::abs(perPixel[0][0]), std::abs(perPixel[0][1]),
+                                     std::abs(perPixel[1][0]), std::abs(perPixel[1][1])});
+        if (span * GlProgram::SharperLevels <= SecondLevelFrom) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-GlRenderer::GlRenderer() : pagesProgram("for pictures and text", GlProgram::PagesSource) {
+static_assert(Batcher::TexturesPerCall <= GlProgram::MostPages);
+
+GlRenderer::GlRenderer() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -60,16 +91,21 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before) {
+PixelArea GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before, bool targetKept) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     textures.FreeUnused();
+    const PixelArea whole{{0, 0}, pixels};
     const PixelArea area = AreaToDraw(list, pixels, FitCanvas(pixels) ? nullptr : before);
 
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
     if (!area.IsEmpty()) {
-        batcher.Arrange(list);
-        UploadVertices(list);
+        // Quads that show nothing in the area need no texture in any call.
+        const Vec2 scale = Vec2(pixels) / list.ScreenSize();
+        batcher.Arrange(list, area == whole
+                                  ? std::nullopt
+                                  : std::optional<Rect>({Vec2(area.low) / scale, Vec2(area.high) / scale}));
+        UploadVertices(list, pixels);
 
         const Color background = list.Background();
         glViewport(0, 0, pixels.x, pixels.y);
@@ -86,9 +122,14 @@ void GlRenderer::Draw(const DrawList& list, Int2 pixels, const DrawList* before)
         glDisable(GL_SCISSOR_TEST);
     }
 
+    const PixelArea copied = targetKept ? area : whole;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!copied.IsEmpty()) {
+        glBlitFramebuffer(copied.low.x, copied.low.y, copied.high.x, copied.high.y, copied.low.x,
+                          copied.low.y, copied.high.x, copied.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return area;
 }
 
 bool GlRenderer::FitCanvas(Int2 pixels) {
@@ -114,7 +155,7 @@ bool GlRenderer::FitCanvas(Int2 pixels) {
     return true;
 }
 
-GlRenderer::PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before) {
+PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before) {
     const PixelArea whole{{0, 0}, pixels};
     const std::optional<Rect> changed = before ? list.ChangedSince(*before) : std::nullopt;
     if (!changed) {
@@ -130,14 +171,19 @@ GlRenderer::PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, 
             glm::min(Int2(glm::ceil(changed->max * scale)) + 1, whole.high)};
 }
 
-void GlRenderer::UploadVertices(const DrawList& list) {
+void GlRenderer::UploadVertices(const DrawList& list, Int2 pixels) {
+    const Vec2 scale = Vec2(pixels) / list.ScreenSize();
     vertices.clear();
+    finestUsed.clear();
     const auto order = batcher.Order();
     for (size_t at = 0; at < order.size(); ++at) {
         const DrawList::ScreenQuad& quad = list.Quads()[order[at]];
         const auto uvs = Quad::CornersOf(quad.uv);
         const auto parts = Quad::CornersOf(quad.part);
-        const bool isDistance = list.States()[quad.state].texture->TexelFormat() == Texture::Format::Distance;
+        const Texture& texture = *list.States()[quad.state].texture;
+        const bool isDistance = texture.TexelFormat() == Texture::Format::Distance;
+        bool& finest = finestUsed[&texture];
+        finest = finest || SamplesFinest(quad, Vec2(texture.Size()), scale);
         const std::array<std::uint8_t, 2> sampling{batcher.Slots()[at],
                                                    static_cast<std::uint8_t>(isDistance)};
 
@@ -176,12 +222,13 @@ void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 p
         const DrawList::Effect& effect = list.Effects()[state.effect];
         UseRepeatingSampler(true);
         ProgramFor(effect.shader).Use(list.ScreenSize(), effect.values, textures);
-        textures.Bind(*state.texture, GlProgram::MainUnit);
+        textures.Bind(*state.texture, GlProgram::MainUnit, FinestUsed(*state.texture));
     } else {
         UseRepeatingSampler(false);
-        pagesProgram.Use(list.ScreenSize(), {}, textures);
+        PagesProgram(std::max(batch.textureCount, 1U)).Use(list.ScreenSize(), {}, textures);
         for (std::uint32_t slot = 0; slot < batch.textureCount; ++slot) {
-            textures.Bind(*batch.textures[slot], GlProgram::MainUnit + static_cast<int>(slot));
+            const Texture& texture = *batch.textures[slot];
+            textures.Bind(texture, GlProgram::MainUnit + static_cast<int>(slot), FinestUsed(texture));
         }
     }
 
@@ -204,6 +251,19 @@ void GlRenderer::UseRepeatingSampler(bool used) {
 
 const GlProgram& GlRenderer::ProgramFor(const std::shared_ptr<const Shader>& shader) {
     return programs.try_emplace(shader->source, shader->AssetPath(), shader->source).first->second;
+}
+
+bool GlRenderer::FinestUsed(const Texture& texture) const {
+    const auto found = finestUsed.find(&texture);
+    return found == finestUsed.end() || found->second;
+}
+
+const GlProgram& GlRenderer::PagesProgram(std::uint32_t textures) {
+    std::unique_ptr<GlProgram>& program = pagesPrograms.at(textures - 1);
+    if (!program) {
+        program = std::make_unique<GlProgram>("for pictures and text", GlProgram::PagesSource(textures));
+    }
+    return *program;
 }
 
 } // namespace engine

@@ -5,7 +5,10 @@
 #include "engine/render/gl/gl_textures.h"
 #include "engine/render/renderer.h"
 
+#include <array>
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 namespace engine {
 
@@ -13,21 +16,14 @@ namespace engine {
 /// life.
 ///
 /// It keeps the picture in a frame buffer of its own and copies it over, so that a frame in which little
-/// moves draws only the part that changed: without a graphics card, the whole screen costs much more.
+/// moves draws only the part that changed, and copies only that part to a target that kept the last picture:
+/// without a graphics card, the whole screen costs much more.
 class GlRenderer final : public Renderer {
 public:
     GlRenderer();
     ~GlRenderer() override;
 
 private:
-    /// Real pixels from `low` up to but not including `high`.
-    struct PixelArea {
-        Int2 low{};
-        Int2 high{};
-
-        bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
-    };
-
     struct Vertex {
         Vec2 position;
         Vec2 uv;
@@ -39,7 +35,7 @@ private:
         std::array<std::uint8_t, 2> sampling;
     };
 
-    void Draw(const DrawList& list, Int2 pixels, const DrawList* before) override;
+    PixelArea Draw(const DrawList& list, Int2 pixels, const DrawList* before, bool targetKept) override;
 
     /// Makes the kept picture `pixels` large; tells whether it had to be made anew.
     bool FitCanvas(Int2 pixels);
@@ -47,21 +43,29 @@ private:
     /// In real pixels: where the picture may differ from `before`.
     static PixelArea AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before);
 
-    void UploadVertices(const DrawList& list);
+    /// Also finds, for each texture, whether any of its quads may sample its full-size level.
+    void UploadVertices(const DrawList& list, Int2 pixels);
     void ReserveIndices(size_t quadCount);
     void Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels, const PixelArea& area);
 
     /// Gives the units after the main one the sampler that materials expect, or takes it away for the pages.
     void UseRepeatingSampler(bool used);
     const GlProgram& ProgramFor(const std::shared_ptr<const Shader>& shader);
+    const GlProgram& PagesProgram(std::uint32_t textures);
+
+    /// For a texture that this frame draws: whether it may sample the texture's full-size level.
+    bool FinestUsed(const Texture& texture) const;
 
     GlTextures textures;
-    GlProgram pagesProgram;
+
+    /// By the number of textures a call draws from, made when first needed.
+    std::array<std::unique_ptr<GlProgram>, GlProgram::MostPages> pagesPrograms;
 
     /// By source, so that a shader that is released and loaded again is not compiled again.
     std::map<std::string, GlProgram> programs;
 
     Batcher batcher;
+    std::unordered_map<const Texture*, bool> finestUsed;
     std::vector<Vertex> vertices;
     size_t indexedQuads = 0;
 
