@@ -56,6 +56,14 @@ add_test(NAME Playtest.LoadedWithoutContinue COMMAND sh -c [[
     sed -i 's/"lastSlot":0/"lastSlot":-1/' "$home"/gameSettings &&
     "$0" --seed 4 --until quests=1 --home "$home"]] $<TARGET_FILE:ostrel-playtest>)
 
+# A quest sent from a home that holds a campaign: a Super Chump goes out as one, and not as the Chump already hired there.
+add_test(NAME Playtest.QuestFromAHome COMMAND sh -c [[
+    home=$(mktemp -d) && trap 'rm -rf "$home"' EXIT &&
+    "$0" --seed 4 --until quests=2 --home "$home" &&
+    grep -q '"className":"Chump"' "$home"/GameSaves/Game_0 &&
+    "$0" --seed 4 --home "$home" --quest 2A --class SuperChump &&
+    grep -q '"className":"SuperChump"' "$home"/GameSaves/Game_0]] $<TARGET_FILE:ostrel-playtest>)
+
 # Killed at a few random moments of play, the game continues from whole saves; --kills 200 for the long form.
 add_test(NAME Playtest.Killed
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)

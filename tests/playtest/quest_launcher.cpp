@@ -6,6 +6,7 @@
 #include "content/quests/quest_data.h"
 #include "content/quests/quest_manager.h"
 #include "content/quests/region_data.h"
+#include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
 #include "engine/assets/loader.h"
 #include "home/model/ostrel.h"
@@ -37,9 +38,11 @@ std::shared_ptr<HeroData> Hire(const std::string& className) {
         throw engine::Error("There is no class {}", className);
     }
 
+    // A hero hired as that class, so that a home's upgrades raise it as they would in the campaign, while a step
+    // further along the chain (a Super Chump) is played as it is.
     auto& living = CurrentOstrel()->wendrakes;
     for (const auto& hero : living) {
-        if (&hero->classData()->BaseClass() == &heroClass->BaseClass()) {
+        if (hero->heroData()->className == heroClass->AssetName()) {
             return hero->heroData();
         }
     }
@@ -49,6 +52,20 @@ std::shared_ptr<HeroData> Hire(const std::string& className) {
     record->Randomise();
     living.push_back(std::make_shared<Hero>(record));
     return record;
+}
+
+/// The blessing that the map offers first: the one taken last, or else the first of the map's order that is owned.
+std::shared_ptr<const BlessingData> OfferedBlessing() {
+    const Ostrel& home = *CurrentOstrel();
+    if (auto last = home.GetGroupBlessing(home.lastBlessing)) {
+        return last;
+    }
+    for (const TierGroup group : {TierGroup::Trickster, TierGroup::Warrior, TierGroup::HealAid, TierGroup::Crone}) {
+        if (auto owned = home.GetGroupBlessing(group)) {
+            return owned;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -72,8 +89,9 @@ void QuestLauncher::Update() {
 void QuestLauncher::Launch() const {
     GameManager& game = *GameManager::instance;
     game.WhiteIn(0.0f);
-    game.EnterDungeon(
-        {.hero = Hire(heroClass.value_or(FirstClass)), .quest = FindQuest(quest.value_or(FirstQuest))});
+    game.EnterDungeon({.hero = Hire(heroClass.value_or(FirstClass)),
+                       .quest = FindQuest(quest.value_or(FirstQuest)),
+                       .blessing = OfferedBlessing()});
 }
 
 } // namespace ostrel::playtest
