@@ -32,6 +32,9 @@ ostrel_add_tool(ostrel-playtest ${playtest_sources})
 # A few whole games, one for each kind of player.
 add_test(NAME Playtest.Careful COMMAND ostrel-playtest --seed 1 --until quests=5 --input touch)
 add_test(NAME Playtest.Random COMMAND ostrel-playtest --seed 2 --until quests=5 --input mouse --player random)
+# Cells beyond the edge of a small map, which no drag of the map alone brings out from under the hand or the edge.
+add_test(NAME Playtest.ByTheMapsEdge.Touch COMMAND ostrel-playtest --seed 19 --until quests=2 --input touch --player random)
+add_test(NAME Playtest.ByTheMapsEdge.Mouse COMMAND ostrel-playtest --seed 12 --until quests=6 --input mouse --player random)
 foreach(language zhhans zhhant ja ko)
     add_test(NAME Playtest.${language} COMMAND ostrel-playtest --seed 4 --until quests=3 --locale ${language})
 endforeach()

@@ -7,7 +7,9 @@
 #include "app/boot.h"
 #include "app/game_manager.h"
 #include "app/options/options.h"
+#include "app/title/credits.h"
 #include "app/title/menu_state_manager.h"
+#include "engine/scene/world.h"
 #include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/input_manager.h"
@@ -113,7 +115,15 @@ std::string GameSubject::ScreenWithoutBubble() const {
 
 std::string GameSubject::Progress() const {
     const GameManager* game = GameManager::instance;
-    return ScreenState() + (game && game->dungeon ? QuestProgress(*game->dungeon) : "");
+    std::string progress = ScreenState() + (game && game->dungeon ? QuestProgress(*game->dungeon) : "");
+
+    // The credits roll for as long as their music plays, which is longer than a stall takes.
+    if (game && game->ostrel && game->ostrel->CurrentState() == OstrelState::Credits) {
+        for (const Credits* credits : game->GetWorld().Root().GetAllInChildren<Credits>()) {
+            progress += fmt::format("-{:.2f}", credits->Rolled());
+        }
+    }
+    return progress;
 }
 
 std::string GameSubject::Diagnosis() const {

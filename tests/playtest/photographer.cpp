@@ -42,4 +42,8 @@ void Photographer::TakeFault(int fault) {
     offscreen.Capture().SavePng(folder / fmt::format("fault-{:03}-{}.png", fault, state));
 }
 
+void Photographer::TakeError() {
+    offscreen.Capture().SavePng(folder / fmt::format("error-{}.png", state));
+}
+
 } // namespace ostrel::playtest

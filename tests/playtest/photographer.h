@@ -24,6 +24,9 @@ public:
     /// The screen as it is now, named after a text fault found on it.
     void TakeFault(int fault);
 
+    /// The screen as it is now, where the run ends on an error.
+    void TakeError();
+
 private:
     std::filesystem::path folder;
     engine::Offscreen offscreen;

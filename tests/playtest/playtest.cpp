@@ -89,11 +89,21 @@ private:
         pointer.Use(options.input);
 
         subject.Start(game, options);
-        while (true) {
-            step();
-            if ((!photographer || !photographer->IsWaiting()) && !proofreader.IsWaiting()) {
-                player.Act(pointer);
+        try {
+            while (true) {
+                step();
+                if ((!photographer || !photographer->IsWaiting()) && !proofreader.IsWaiting()) {
+                    player.Act(pointer);
+                }
             }
+        } catch (const RunEnded&) {
+            throw;
+        } catch (const std::exception&) {
+            // The screen on which the player met a fault.
+            if (photographer) {
+                photographer->TakeError();
+            }
+            throw;
         }
     }
 

@@ -35,6 +35,11 @@ constexpr int MostDrags = 40;
 constexpr int MostMisses = 3;
 constexpr float LongestDrag = 350.0f;
 
+/// How far from its middle a dropped card still lands on a cell, and how near the screen's edge a finger
+/// goes.
+constexpr float InnerReach = 70.0f;
+constexpr float EdgeMargin = 20.0f;
+
 /// A quest that has lasted this long has been built shut.
 constexpr int HopelessTurn = 50;
 
@@ -75,6 +80,19 @@ engine::Vec2 BringIntoView(engine::PointerDriver& pointer, const CommonDungeonMa
         }
         distance = glm::length(way);
         pointer.Drag(middle, middle + way * std::min(1.0f, LongestDrag / distance));
+    }
+
+    // By the edge of a small map the camera may go no further, and the cell stays near the edge of the screen
+    // or under the hand: a finger then drops the card on whatever part of the cell shows.
+    const engine::Vec2 point = engine::ScreenPositionOf(cell.Self());
+    const engine::Vec2 inwards =
+        glm::length(middle - point) > 1.0f ? glm::normalize(middle - point) : engine::Vec2{};
+    const engine::Rect screen{engine::Vec2(EdgeMargin), engine::ScreenSize() - engine::Vec2(EdgeMargin)};
+    for (const float reach : {0.0f, 0.5f * InnerReach, InnerReach}) {
+        const engine::Vec2 nearer = point + inwards * reach;
+        if (screen.Contains(nearer) && engine::PickMap().UiAt(nearer) == nullptr) {
+            return nearer;
+        }
     }
     throw engine::Error("The cell ({}, {}) cannot be brought into view", cell.X(), cell.Y());
 }
@@ -148,7 +166,8 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
         }
     } else if (OneIn(3) && TryFavour(pointer, run, random.Range(1, Favour::OptionCount + 1))) {
         return;
-    } else if (const std::vector<Placement> legal = LegalPlacements(run); !legal.empty() && !OneIn(8)) {
+    } else if (const std::vector<Placement> legal = Reachable(LegalPlacements(run), run.Turn());
+               !legal.empty() && !OneIn(8)) {
         placement = random.Pick(legal);
     }
 
@@ -188,9 +207,32 @@ bool QuestPlayer::TryFavour(engine::PointerDriver& pointer, const DungeonStateMa
     return true;
 }
 
+std::vector<Placement> QuestPlayer::Reachable(std::vector<Placement> placements, int turn) const {
+    if (turn == unreachableTurn) {
+        std::erase_if(placements, [&](const Placement& placement) {
+            return std::ranges::count(unreachable, std::pair(placement.cell->X(), placement.cell->Y())) > 0;
+        });
+    }
+    return placements;
+}
+
 void QuestPlayer::Place(engine::PointerDriver& pointer, DungeonStateManager& run,
                         const Placement& placement) {
-    const engine::Vec2 target = BringIntoView(pointer, run, *placement.cell);
+    engine::Vec2 target;
+    try {
+        target = BringIntoView(pointer, run, *placement.cell);
+    } catch (const engine::Error&) {
+        // A cell beyond the map's edge can be scrolled to only once a card is picked up, which this player
+        // does not do: the random player plays something else instead.
+        if (careful) {
+            throw;
+        }
+        if (std::exchange(unreachableTurn, run.Turn()) != run.Turn()) {
+            unreachable.clear();
+        }
+        unreachable.emplace_back(placement.cell->X(), placement.cell->Y());
+        return;
+    }
 
     // A mouse can also click the card and then the cell.
     if (pointer.Kind() == engine::PointerKind::Mouse && OneIn(2)) {

@@ -23,6 +23,7 @@ private:
 
     /// The card that a tutorial bubble asks for, on a cell that takes it.
     static std::optional<Placement> TutorialPlacement(const DungeonStateManager& run);
+    std::vector<Placement> Reachable(std::vector<Placement> placements, int turn) const;
     bool TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost);
     void Place(engine::PointerDriver& pointer, DungeonStateManager& run, const Placement& placement);
     void AnswerPresenter(engine::PointerDriver& pointer, const DungeonStateManager& run);
@@ -45,6 +46,10 @@ private:
 
     /// The loot whose preview is up.
     std::weak_ptr<Card> previewed;
+
+    /// The turn and cells that the random player could not drag into view, so that it plays something else.
+    int unreachableTurn = -1;
+    std::vector<std::pair<int, int>> unreachable;
 };
 
 /// Where the pointer must be to put a card on that cell, after dragging the map there if need be. Throws an

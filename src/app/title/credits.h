@@ -18,6 +18,9 @@ public:
     void Hide();
     void OnHidden();
 
+    /// How far the list has rolled, from 0 to 1.
+    float Rolled() const { return timer / scrollDuration; }
+
     /// Fired and cleared once it has gone.
     engine::Event<> onHiddenCallback;
 
