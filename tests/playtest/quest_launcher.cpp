@@ -38,8 +38,8 @@ std::shared_ptr<HeroData> Hire(const std::string& className) {
         throw engine::Error("There is no class {}", className);
     }
 
-    // A hero hired as that class, so that a home's upgrades raise it as they would in the campaign, while a step
-    // further along the chain (a Super Chump) is played as it is.
+    // A hero hired as that class, so that a home's upgrades raise it as they would in the campaign, while a
+    // step further along the chain (a Super Chump) is played as it is.
     auto& living = CurrentOstrel()->wendrakes;
     for (const auto& hero : living) {
         if (hero->heroData()->className == heroClass->AssetName()) {
@@ -54,13 +54,15 @@ std::shared_ptr<HeroData> Hire(const std::string& className) {
     return record;
 }
 
-/// The blessing that the map offers first: the one taken last, or else the first of the map's order that is owned.
+/// The blessing that the map offers first: the one taken last, or else the first of the map's order that is
+/// owned.
 std::shared_ptr<const BlessingData> OfferedBlessing() {
     const Ostrel& home = *CurrentOstrel();
     if (auto last = home.GetGroupBlessing(home.lastBlessing)) {
         return last;
     }
-    for (const TierGroup group : {TierGroup::Trickster, TierGroup::Warrior, TierGroup::HealAid, TierGroup::Crone}) {
+    for (const TierGroup group :
+         {TierGroup::Trickster, TierGroup::Warrior, TierGroup::HealAid, TierGroup::Crone}) {
         if (auto owned = home.GetGroupBlessing(group)) {
             return owned;
         }

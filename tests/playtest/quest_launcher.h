@@ -5,8 +5,9 @@
 namespace ostrel::playtest {
 
 /// The set-up behind --quest and --class: it opens the first slot, and sends a hero on the quest whenever the
-/// game is at home. When --home holds a campaign, the hero goes out from that home as the map would send it: with
-/// the rooms' hearts and upgrades, the blessing offered first, and the hero of that class already hired there.
+/// game is at home. When --home holds a campaign, the hero goes out from that home as the map would send it:
+/// with the rooms' hearts and upgrades, the blessing offered first, and the hero of that class already hired
+/// there.
 class QuestLauncher {
 public:
     explicit QuestLauncher(const Options& options) : quest(options.quest), heroClass(options.heroClass) {}
