@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include "engine/animation/tween.h"
 #include "engine/assets/loader.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -42,6 +43,11 @@ public:
         spinner->SetActive(growing);
         plate->SetActive(growing);
         plate->SetLocalScale(0.3f);
+        if (popping) {
+            spinner->SetActive(true);
+            plate->SetActive(true);
+            plate->Tween().Scale(1.0f, 5.0f, {.ease = engine::Ease::Linear});
+        }
         steps = 0;
         screen->Find("win")->Get<engine::Button>()->onClick.Add([this] {
             ++clicks;
@@ -52,9 +58,11 @@ public:
     // Something always moves, and the plate grows in over five seconds, as a screen does at half speed.
     void Observe(Tally& tally) override {
         tally.questsWon = clicks;
-        if (growing) {
+        if (growing || popping) {
             ++steps;
             spinner->SetLocalPosition(engine::Vec3(700.0f, static_cast<float>(steps % 100), 0.0f));
+        }
+        if (growing) {
             plate->SetLocalScale(std::min(1.0f, 0.3f + 0.7f * steps / (5.0f * engine::StepsPerSecond)));
         }
     }
@@ -64,6 +72,9 @@ public:
     bool veiled = false;
     bool crowded = false;
     bool growing = false;
+
+    /// The plate grows in by a tween, as the entries of a list do that changes.
+    bool popping = false;
     int clicks = 0;
     int steps = 0;
     engine::Node* spinner = nullptr;
@@ -164,6 +175,11 @@ TEST_F(PlaytestRun, AtHalfSpeedAScreenThatNeverRestsIsReadOnceItHasComeIn) {
     game.growing = true;
     EXPECT_EQ(Play(Idler(), {"--until", "steps=500", "--speed", "0.5"}).textFaults, 0) << out.str();
     EXPECT_EQ(Play(Idler(), {"--until", "steps=500"}).textFaults, 1) << out.str();
+}
+
+TEST_F(PlaytestRun, AScreenThatNeverRestsIsReadOnceItsListHasGrownIn) {
+    game.popping = true;
+    EXPECT_EQ(Play(Idler(), {"--until", "steps=500"}).textFaults, 0) << out.str();
 }
 
 TEST_F(PlaytestRun, EachStateIsPicturedOnce) {

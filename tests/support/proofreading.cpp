@@ -1,6 +1,8 @@
 #include "support/proofreading.h"
 
 #include "app/widgets/tooltip.h"
+#include "engine/animation/tweens.h"
+#include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/screen_space.h"
@@ -131,6 +133,21 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
         }
     }
     return faults;
+}
+
+bool IsTextChangingSize(const engine::Node& root) {
+    const engine::Tweens& tweens = engine::Engine::Current().GetTweens();
+    for (engine::Label* label : root.GetAllInChildren<engine::Label>()) {
+        if (!IsSeen(*label)) {
+            continue;
+        }
+        for (const engine::Node* node = &label->Self(); node != nullptr; node = node->Parent()) {
+            if (tweens.IsScaling(*node)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace ostrel

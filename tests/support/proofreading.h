@@ -26,4 +26,8 @@ float SmallestTextFor(const engine::Label& label);
 /// one line for each, which names the label and its text.
 std::vector<std::string> ProofreadLabels(const engine::Node& root);
 
+/// Whether a text that is shown below the node is still growing in or shrinking away, as the entries of a
+/// list do while it changes: read then, it would seem too small.
+bool IsTextChangingSize(const engine::Node& root);
+
 } // namespace ostrel

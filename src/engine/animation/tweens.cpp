@@ -164,6 +164,12 @@ bool Tweens::AnyOn(const Node& node) const {
                                [&](const auto& tween) { return !tween->ended && tween->node == &node; });
 }
 
+bool Tweens::IsScaling(const Node& node) const {
+    return std::ranges::any_of(tweens, [&](const auto& tween) {
+        return !tween->ended && tween->node == &node && tween->property == Tween::Property::Scale;
+    });
+}
+
 bool Tweens::IsIdle() const {
     return std::ranges::none_of(tweens,
                                 [](const auto& tween) { return IsAlive(*tween) && tween->node->IsActive(); });

@@ -38,6 +38,9 @@ public:
 
     void StopIf(const std::function<bool(const Tween&)>& matches);
     bool AnyOn(const Node& node) const;
+
+    /// Whether the node's size is on its way somewhere, also while such a tween waits out its delay.
+    bool IsScaling(const Node& node) const;
     bool IsIdle() const;
 
 private:
