@@ -30,8 +30,9 @@ public:
                          {"name": "tiny", "size": [400, 50], "position": [0, -400], "active": false,
                           "Label": {"text": "Fine print", "fontSize": 20}},
                          {"name": "spinner", "size": [50, 50], "position": [700, 0], "active": false, "Image": {}},
-                         {"name": "plate", "size": [400, 60], "position": [0, 300], "active": false,
-                          "children": [{"name": "title", "size": [400, 60], "Label": {"text": "Slow", "fontSize": 36}}]}]})";
+                         {"name": "fold", "size": [400, 60], "position": [0, 300], "Mask": {},
+                          "children": [{"name": "plate", "size": [400, 60], "active": false, "children": [
+                              {"name": "title", "size": [400, 60], "Label": {"text": "Slow", "fontSize": 36}}]}]}]})";
         engine::Node* screen =
             engine::FromJson<engine::Template>(Screen, {.loader = &engine.Assets()}).Instantiate(nullptr);
 
@@ -44,8 +45,8 @@ public:
         plate->SetActive(growing);
         plate->SetLocalScale(0.3f);
         if (popping) {
-            spinner->SetActive(true);
             plate->SetActive(true);
+            plate->SetLocalPosition(engine::Vec3(0.0f, -300.0f, 0.0f));
             plate->Tween().Scale(1.0f, 5.0f, {.ease = engine::Ease::Linear});
         }
         steps = 0;
@@ -73,7 +74,8 @@ public:
     bool crowded = false;
     bool growing = false;
 
-    /// The plate grows in by a tween, as the entries of a list do that changes.
+    /// The plate grows in by a tween below the fold, where the frame does not show it, as the entries of a
+    /// list do that changes.
     bool popping = false;
     int clicks = 0;
     int steps = 0;
@@ -177,7 +179,7 @@ TEST_F(PlaytestRun, AtHalfSpeedAScreenThatNeverRestsIsReadOnceItHasComeIn) {
     EXPECT_EQ(Play(Idler(), {"--until", "steps=500"}).textFaults, 1) << out.str();
 }
 
-TEST_F(PlaytestRun, AScreenThatNeverRestsIsReadOnceItsListHasGrownIn) {
+TEST_F(PlaytestRun, AListGrowingInOutOfViewIsReadOnceItHasGrown) {
     game.popping = true;
     EXPECT_EQ(Play(Idler(), {"--until", "steps=500"}).textFaults, 0) << out.str();
 }

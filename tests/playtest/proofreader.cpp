@@ -36,12 +36,12 @@ void Proofreader::Watch(const std::string& screenState) {
     const engine::DrawList& frame = painter.Paint(engine::Engine::Current().GetWorld());
     stillSteps = frame == lastFrame ? stillSteps + 1 : 0;
     lastFrame = frame;
-    // Past the longest wait, a list that is still changing is given as long again to settle.
+    // A list that is still changing may lie where the frame does not show it, as below the fold of a scroll:
+    // it is given as long again to settle.
     ++stepsInState;
-    const bool waitedLongest = stepsInState >= longestWaitSteps &&
-                               (stepsInState >= 2 * longestWaitSteps ||
-                                !IsTextChangingSize(engine::Engine::Current().GetWorld().Root()));
-    if (stillSteps >= StillStepsAtRest || waitedLongest) {
+    const bool due = stillSteps >= StillStepsAtRest || stepsInState >= longestWaitSteps;
+    if (due && (stepsInState >= 2 * longestWaitSteps ||
+                !IsTextChangingSize(engine::Engine::Current().GetWorld().Root()))) {
         Read();
     }
 }
