@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -50,16 +51,23 @@ void DrawList::SetMaterial(const Material* material, const ShaderValues* overrid
         return;
     }
 
-    Effect wanted{material->shader, material->values};
-    if (overrides) {
+    // Most quads take their material as it is, and find its effect among those of the frame without a copy.
+    const ShaderValues* values = &material->values;
+    std::optional<ShaderValues> merged;
+    if (overrides && !overrides->Entries().empty()) {
+        merged = material->values;
         for (const auto& [name, value] : overrides->Entries()) {
-            wanted.values.Set(name, value);
+            merged->Set(name, value);
         }
+        values = &*merged;
     }
 
-    effect = static_cast<int>(std::ranges::find(effects, wanted) - effects.begin());
-    if (effect == std::ssize(effects)) {
-        effects.push_back(std::move(wanted));
+    const auto found = std::ranges::find_if(effects, [&](const Effect& each) {
+        return each.shader == material->shader && each.values == *values;
+    });
+    effect = static_cast<int>(found - effects.begin());
+    if (found == effects.end()) {
+        effects.push_back({material->shader, merged ? std::move(*merged) : *values});
     }
 }
 
