@@ -33,11 +33,24 @@ double HeapMib() {
 
 } // namespace
 
+Measures::Measures(Clock::time_point start, int drawEvery, engine::Int2 pixels)
+    : start(start), drawEvery(drawEvery), pixels(pixels) {
+    if (drawEvery > 0) {
+        offscreen.emplace();
+    }
+}
+
 void Measures::Step(engine::Engine& game) {
     const Clock::time_point before = Clock::now();
     game.Step();
-    batcher.Arrange(painter.Paint(game.GetWorld()));
+    const engine::DrawList& frame = painter.Paint(game.GetWorld());
+    batcher.Arrange(frame);
     const float ms = std::chrono::duration<float, std::milli>(Clock::now() - before).count();
+
+    // Drawing takes the time of the machine's processor, not the game's, and is left out of the times.
+    if (offscreen && ++frames % drawEvery == 0) {
+        offscreen->Draw(frame, pixels);
+    }
     if (stepsByTime.empty()) {
         stepsByTime.resize(Bins);
     }

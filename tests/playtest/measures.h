@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/render/batcher.h"
+#include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
 #include "playtest/subject.h"
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace engine {
 class Engine;
@@ -20,7 +22,8 @@ class Measures {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit Measures(Clock::time_point start) : start(start) {}
+    /// Every `drawEvery` frames (none when 0) is drawn offscreen at `pixels`.
+    Measures(Clock::time_point start, int drawEvery, engine::Int2 pixels);
 
     /// Steps the game, builds its draw list and batches it, and takes the time of all three.
     void Step(engine::Engine& game);
@@ -32,6 +35,10 @@ private:
     Clock::time_point start;
     engine::Painter painter;
     engine::Batcher batcher;
+    std::optional<engine::Offscreen> offscreen;
+    int drawEvery;
+    engine::Int2 pixels;
+    std::int64_t frames = 0;
 
     /// Steps by their time in hundredths of a millisecond, so that the memory it measures is not its own.
     std::vector<std::int64_t> stepsByTime;

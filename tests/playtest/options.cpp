@@ -85,6 +85,8 @@ void Apply(const Argument& argument, Options& options) {
         options.shots = value;
     } else if (option == "--measure") {
         options.measure = value;
+    } else if (option == "--draw-every") {
+        options.drawEvery = argument.Number(value, 1);
     } else {
         throw engine::Error("There is no option {}", option);
     }
@@ -105,6 +107,8 @@ const std::string_view Options::Usage = R"(Plays the game without a window, thro
   --home DIR                                     the data folder, continued if it holds a game (a temporary one)
   --shots DIR                                    save a picture of each screen state and text fault
   --measure FILE                                 draw every frame, and write its times and the memory there
+  --draw-every N                                 with --measure, also draw every Nth frame offscreen, as a window
+                                                 with software drawing does, so that the memory counts that too
 )";
 
 Options Options::Parse(std::span<const std::string_view> arguments) {

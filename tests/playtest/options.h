@@ -39,6 +39,10 @@ struct Options {
     std::optional<std::filesystem::path> home;
     std::optional<std::filesystem::path> shots;
     std::optional<std::filesystem::path> measure;
+
+    /// With `measure`, every this many frames is also drawn offscreen as a window would, so that the memory
+    /// holds the pictures and the drawing too. None when 0.
+    int drawEvery = 0;
 };
 
 } // namespace ostrel::playtest

@@ -167,7 +167,7 @@ Report Run(const Options& options, Subject& subject, Player& player, std::ostrea
     Report report;
     std::optional<Measures> measures;
     if (options.measure) {
-        measures.emplace(start);
+        measures.emplace(start, options.drawEvery, options.size);
     }
     Playtest(options, subject, out, report, measures).Play(player);
     if (measures) {

@@ -107,14 +107,18 @@ Offscreen::~Offscreen() {
     context->MakeCurrent();
 }
 
+void Offscreen::Draw(const DrawList& list, Int2 pixels) {
+    context->MakeCurrent();
+    target->Draw(list, pixels);
+}
+
 Picture Offscreen::Capture() {
     const Engine& running = Engine::Current();
     return Capture(Painter().Paint(running.GetWorld()), running.GetHost().CurrentDisplay().pixels);
 }
 
 Picture Offscreen::Capture(const DrawList& list, Int2 pixels) {
-    context->MakeCurrent();
-    target->Draw(list, pixels);
+    Draw(list, pixels);
 
     Picture picture{.size = pixels};
     picture.bytes.resize(static_cast<size_t>(pixels.x) * pixels.y * Picture::BytesPerPixel);

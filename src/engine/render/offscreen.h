@@ -20,6 +20,9 @@ public:
 
     Picture Capture(const DrawList& list, Int2 pixels);
 
+    /// Draws without reading the picture back, as a window does.
+    void Draw(const DrawList& list, Int2 pixels);
+
 private:
     class Context;
     class Target;
