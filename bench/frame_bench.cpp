@@ -1,11 +1,18 @@
 #include "engine/animation/tween.h"
 #include "engine/render/batcher.h"
 #include "engine/render/image.h"
+#include "engine/render/offscreen.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
 #include "engine/text/label.h"
 #include "support/stage.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
 
 namespace engine {
 namespace {
@@ -87,9 +94,34 @@ void StepAndDrawOffscreen(benchmark::State& state) {
     }
 }
 
+/// A picture the size of the largest atlas page, shown at `share` of its size in a frame of its own: first
+/// shown each pass, so decoded, filtered and uploaded with its smaller levels each time, which is what a new
+/// scene's pages cost in its first frame.
+void ShowANewPage(benchmark::State& state) {
+    constexpr Int2 PageSize{2046, 1953};
+    Picture page{.size = PageSize};
+    std::minstd_rand random(5);
+    page.bytes.resize(static_cast<size_t>(PageSize.x) * PageSize.y * Picture::BytesPerPixel);
+    std::ranges::generate(page.bytes, [&] { return static_cast<std::uint8_t>(random()); });
+    const auto file = std::filesystem::temp_directory_path() / "ostrel-bench-page.png";
+    page.SavePng(file);
+
+    const float share = static_cast<float>(state.range(0)) / 100.0f;
+    DrawList list;
+    Offscreen offscreen;
+    for ([[maybe_unused]] auto pass : state) {
+        const auto texture = Texture::FromPng(file);
+        list.Reset({1280, 720}, {0, 0, 0});
+        list.Add(*texture, {.corners = Quad::CornersOf(Rect::FromCorner({0, 0}, Vec2(PageSize) * share))});
+        benchmark::DoNotOptimize(offscreen.Capture(list, {1280, 720}));
+    }
+    std::filesystem::remove(file);
+}
+
 BENCHMARK(StepAndDrawList)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepUnderTheMouse)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepAndDrawOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ShowANewPage)->Arg(100)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace engine

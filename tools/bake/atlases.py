@@ -18,6 +18,12 @@ PAGE_SIZE = 2048
 # Each picture's edge is repeated this far outwards, so that smaller mipmaps do not mix it with its neighbours.
 PADDING = 4
 
+# Pages are made a texel or two larger where need be so that no side, nor its half, is a power of two: the
+# game holds a page at its full size or, where it is shown small, at down to half of it, and software drawing
+# prepares a shader for each mix of texture shapes that a call samples. With the pages of one shape a call's
+# mix is one of few. Packing leaves the room for that.
+GROWTH = 2
+
 # The part of a drawing that goes on a page; `box` is where it lies in the whole, which is `texels` large.
 Picture = namedtuple("Picture", "key image box texels")
 
@@ -120,13 +126,15 @@ def pack(sizes):
     """Lays the pictures on shelves, tallest first. Returns for each page the top left corner of each picture."""
     padded = {name: (width + 2 * PADDING, height + 2 * PADDING) for name, (width, height) in sizes.items()}
     area = sum(width * height for width, height in padded.values())
-    page_width = min(PAGE_SIZE, max([int(area**0.5 * 1.2)] + [width for width, _ in padded.values()]))
+    widest = max([int(area**0.5 * 1.2)] + [width for width, _ in padded.values()])
+    page_width = min(PAGE_SIZE - GROWTH, widest)
 
     pages, shelves, bottom = [], [], PAGE_SIZE
+    most_bottom = PAGE_SIZE - GROWTH
     for name, (width, height) in sorted(padded.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])):
         shelf = next((shelf for shelf in shelves if shelf["x"] + width <= page_width), None)
         if shelf is None:
-            if bottom + height > PAGE_SIZE:
+            if bottom + height > most_bottom:
                 pages.append({})
                 bottom = 0
             shelf = {"page": pages[-1], "x": 0, "y": bottom}
@@ -136,6 +144,19 @@ def pack(sizes):
         shelf["page"][name] = (shelf["x"] + PADDING, shelf["y"] + PADDING)
         shelf["x"] += width
     return pages
+
+
+def clear_of_powers(side):
+    """The side, or a little more, such that neither it nor its half is a power of two; unless that would
+    not fit on a page."""
+
+    def is_power(length):
+        return length & (length - 1) == 0
+
+    grown = side
+    while is_power(grown) or is_power(grown // 2):
+        grown += 1
+    return grown if grown <= PAGE_SIZE else side
 
 
 def compose(corners, images, padding):
@@ -151,11 +172,16 @@ def compose(corners, images, padding):
             )
             page.paste(Image.fromarray(texels), (x - padding, y - padding))
 
+        # The edges go on into the growth, so that a picture alone on its page still ends as sharply.
+        growth = ((0, clear_of_powers(height) - height), (0, clear_of_powers(width) - width), (0, 0))
+        grown = numpy.pad(numpy.asarray(page), growth, "edge")
+        page = Image.fromarray(grown)
+
         png = io.BytesIO()
         page.save(png, "PNG")
         return png.getvalue()
 
-    return cached(("page", corners, padding), make)
+    return cached(("page", corners, padding, "grown clear of powers of two"), make)
 
 
 def describe(drawing, picture, page, corner):

@@ -1,7 +1,12 @@
 #include "engine/render/batcher.h"
 
+#include "engine/render/texture.h"
+
 #include <algorithm>
+#include <bit>
+#include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -32,6 +37,30 @@ std::optional<std::uint8_t> SlotFor(Batcher::Batch& batch, const Texture* textur
     return static_cast<std::uint8_t>(batch.textureCount++);
 }
 
+/// Software drawing prepares a shader for each mix of texture kinds that a call samples, slot by slot, so
+/// the slots go in the order of their kinds: a call's mix is then one of few.
+auto KindOf(const Texture& texture) {
+    const Int2 size = texture.Size();
+    return std::tuple(texture.TexelFormat(), std::has_single_bit(static_cast<unsigned>(size.x)),
+                      std::has_single_bit(static_cast<unsigned>(size.y)));
+}
+
+/// Puts the batch's textures in order of kind, and gives for each slot before the one after.
+std::array<std::uint8_t, Batcher::TexturesPerCall> SortByKind(Batcher::Batch& batch) {
+    std::array<std::uint8_t, Batcher::TexturesPerCall> before{};
+    const auto used = std::span(before).first(batch.textureCount);
+    std::iota(used.begin(), used.end(), std::uint8_t{0});
+    std::ranges::stable_sort(used, {}, [&](std::uint8_t slot) { return KindOf(*batch.textures[slot]); });
+
+    std::array<std::uint8_t, Batcher::TexturesPerCall> after{};
+    const auto textures = batch.textures;
+    for (std::uint8_t slot = 0; slot < batch.textureCount; ++slot) {
+        batch.textures[slot] = textures[before[slot]];
+        after[before[slot]] = slot;
+    }
+    return after;
+}
+
 } // namespace
 
 void Batcher::Arrange(const DrawList& list, const std::optional<Rect>& within) {
@@ -59,9 +88,11 @@ void Batcher::Arrange(const DrawList& list, const std::optional<Rect>& within) {
     }
 
     std::uint32_t first = 0;
-    for (Batch& batch : batches) {
-        batch.first = first;
-        first += std::exchange(batch.count, 0);
+    slotsAfterSort.resize(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i) {
+        batches[i].first = first;
+        first += std::exchange(batches[i].count, 0);
+        slotsAfterSort[i] = SortByKind(batches[i]);
     }
 
     order.resize(placed);
@@ -74,7 +105,7 @@ void Batcher::Arrange(const DrawList& list, const std::optional<Rect>& within) {
         Batch& batch = batches[index];
         const std::uint32_t at = batch.first + batch.count++;
         order[at] = i;
-        slots[at] = slot;
+        slots[at] = slotsAfterSort[index][slot];
     }
 }
 

@@ -50,6 +50,7 @@ private:
     std::vector<std::uint32_t> order;
     std::vector<std::uint8_t> slots;
     std::vector<std::pair<std::uint32_t, std::uint8_t>> placeOfQuad;
+    std::vector<std::array<std::uint8_t, TexturesPerCall>> slotsAfterSort;
     std::vector<std::uint32_t> kindOfState;
     std::vector<std::vector<std::uint32_t>> batchesOfKind;
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -69,9 +70,13 @@ std::shared_ptr<Texture> Texture::Blank(Int2 size, Format format) {
 }
 
 const Texture& Texture::White() {
+    // Three texels a side, with smaller levels, it is the same kind of texture as the pictures from files,
+    // which are never a power of two on either side: calls that mix them need no shader of their own.
     static const std::shared_ptr<Texture> white = [] {
-        auto texture = Blank({1, 1}, Format::Rgba);
-        texture->Write({0, 0}, {1, 1}, std::array<std::uint8_t, 4>{255, 255, 255, 255});
+        constexpr Int2 Size{3, 3};
+        auto texture = Blank(Size, Format::Rgba);
+        const std::vector<std::uint8_t> texels(static_cast<size_t>(Size.x) * Size.y * 4, 255);
+        texture->Write({0, 0}, Size, texels);
         return texture;
     }();
     return *white;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -153,6 +154,41 @@ TEST(Renderer, APictureShownAtHalfItsSizeLooksTheSameAndSharpensWhenTheWindowGro
         << "the test shows a level apart";
 }
 
+// Between a half and the whole the copy is held smaller than the picture, filtered from it as it is uploaded.
+// It blurs a little what changes within a few texels, so the waves are long; half a texel out of place would
+// be 16 steps.
+TEST(Renderer, APictureShownBetweenHalfAndWholeSizeLooksAsFromTheWhole) {
+    Picture waves{.size = {90, 60}};
+    for (int y = 0; y < waves.size.y; ++y) {
+        for (int x = 0; x < waves.size.x; ++x) {
+            const auto value = static_cast<std::uint8_t>(128 + 100 * std::sin(x * 0.3) * std::cos(y * 0.25));
+            waves.bytes.insert(waves.bytes.end(), {value, static_cast<std::uint8_t>(255 - value), 60, 255});
+        }
+    }
+    const auto file = std::filesystem::path(testing::TempDir()) / "waves.png";
+    waves.SavePng(file);
+    const auto texture = Texture::FromPng(file);
+
+    const auto shown = [&](float size) {
+        DrawList list = EmptyList();
+        list.Add(*texture, Covering(Rect::FromCorner({7, 5}, Vec2(waves.size) * size)));
+        return list;
+    };
+
+    for (const float size : {0.55f, 0.7f, 0.9f}) {
+        const Picture fromPart = Offscreen().Capture(shown(size), Screen);
+        Offscreen wholeFirst;
+        wholeFirst.Capture(shown(1), Screen);
+        const Picture fromWhole = wholeFirst.Capture(shown(size), Screen);
+        ASSERT_EQ(fromPart.bytes.size(), fromWhole.bytes.size());
+        int furthest = 0;
+        for (size_t i = 0; i < fromPart.bytes.size(); ++i) {
+            furthest = std::max(furthest, std::abs(fromPart.bytes[i] - fromWhole.bytes[i]));
+        }
+        EXPECT_LE(furthest, 8) << "at " << size << " of its size";
+    }
+}
+
 TEST(Renderer, APageOfGlyphsThatGainsSomeChangesOnlyWhereTheyAreShown) {
     const auto glyphs = Texture::Blank({4, 8}, Texture::Format::Distance);
     const auto write = [&](int row) { glyphs->Write({0, row}, {4, 2}, std::vector<std::uint8_t>(8, 200)); };
@@ -257,6 +293,9 @@ TEST(Batcher, NeverSwapsQuadsThatOverlapAndKeepsAMaterialToItsOwnTexture) {
     EXPECT_LT(batcher.Batches().size(), 40u);
 
     for (const Batcher::Batch& batch : batcher.Batches()) {
+        const auto used = std::span(batch.textures).first(batch.textureCount);
+        EXPECT_TRUE(std::ranges::is_sorted(used, {}, &Texture::TexelFormat))
+            << "the slots go by kind of texture, so that calls mix the kinds in few ways";
         const DrawList::State& common = list.States()[batch.state];
         for (std::uint32_t at = batch.first; at < batch.first + batch.count; ++at) {
             const DrawList::State& own = list.States()[quads[order[at]].state];

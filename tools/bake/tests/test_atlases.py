@@ -21,7 +21,7 @@ class Atlases(Workshop):
         self.recipe(
             "F/A.atlas/two",
             "atlas.add('twin', (100, 60), rect(50, 30, 20, 10, '#ff0000'), scale=0.5)",
-            "atlas.add('tile', 16, rect(4, 4, 4, 4, INK), own_page=True)",
+            "atlas.add('tile', 16, rect(0, 4, 16, 4, INK), own_page=True)",
         )
         atlas = self.baked("Sprites/F/A")
         corner, full, twin, tile = atlas["sprites"].values()
@@ -33,7 +33,12 @@ class Atlases(Workshop):
         self.assertEqual(twin["rect"], corner["rect"])
         self.assertEqual(pages[0].getpixel((corner["rect"][0] + 1, corner["rect"][1] + 1)), (255, 0, 0, 255))
         self.assertEqual(pages[0].getpixel((full["rect"][0] - 2, full["rect"][1] - 2)), (0, 0, 255, 255))
-        self.assertEqual((tile["rect"], pages[tile["page"]].size), ([0, 0, 16, 16], (16, 16)))
+        # A page that would be a power of two wide or high grows, its edges going on into the growth.
+        alone = pages[tile["page"]]
+        self.assertEqual((tile["rect"], alone.size), ([0, 0, 16, 16], (18, 18)))
+        self.assertEqual(alone.getpixel((17, 5)), alone.getpixel((15, 5)))
+        self.assertEqual(alone.getpixel((17, 5))[3], 255)
+        self.assertTrue(all(side & (side - 1) != 0 and (side // 2) & (side // 2 - 1) for side in pages[0].size))
         self.assertEqual(
             self.baked("Sprites/F/corner"), {"type": "Sprite", "atlas": "Sprites/F/A", "sprite": "corner"}
         )

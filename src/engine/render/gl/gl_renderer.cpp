@@ -22,15 +22,22 @@ const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
-/// Whether the quad may sample its texture's full-size level, `texels` large, at `scale` real pixels to a
-/// logical one. The level is chosen by how many texels a pixel spans, which the standard lets be as small as
-/// the largest of the derivatives, so this takes that for each of the quad's two triangles.
-bool SamplesFinest(const DrawList::ScreenQuad& quad, Vec2 texels, Vec2 scale) {
-    // Level 0 is taken up to a span of the square root of 2, and a little more makes up for rounding.
+/// The share of its full size at which the quad's texture must be held, `texels` large, at `scale` real
+/// pixels to a logical one. From the whole, the driver takes the full-size level up to a span of the square
+/// root of 2 texels to a pixel and the second level beyond that, so no quad is ever shown with fewer texels
+/// to a pixel than that level gives at that span. A copy held at a share of the size shows that share of the
+/// span, and need be no larger than keeps the quad at those texels or more.
+///
+/// The level is chosen by how many texels a pixel spans, which the standard lets be as small as the largest
+/// of the derivatives, so this takes that for each of the quad's two triangles.
+float ShareOfQuad(const DrawList::ScreenQuad& quad, Vec2 texels, Vec2 scale) {
+    // A little more than the square root of 2 makes up for rounding.
     constexpr float SecondLevelFrom = 1.4142136f * 1.01f;
+    constexpr float FewestTexelsToAPixel = SecondLevelFrom / GlProgram::SharperLevels / 2.0f;
 
     const auto uvs = Quad::CornersOf(quad.uv);
     constexpr std::array<std::array<size_t, 3>, 2> Triangles{{{0, 1, 2}, {0, 2, 3}}};
+    float share = 0.0f;
     for (const auto& [a, b, c] : Triangles) {
         const glm::mat2 onScreen((quad.corners[b] - quad.corners[a]) * scale,
                                  (quad.corners[c] - quad.corners[a]) * scale);
@@ -42,11 +49,9 @@ bool SamplesFinest(const DrawList::ScreenQuad& quad, Vec2 texels, Vec2 scale) {
         const glm::mat2 perPixel = inTexels * glm::inverse(onScreen);
         const float span = std::max({std::abs(perPixel[0][0]), std::abs(perPixel[0][1]),
                                      std::abs(perPixel[1][0]), std::abs(perPixel[1][1])});
-        if (span * GlProgram::SharperLevels <= SecondLevelFrom) {
-            return true;
-        }
+        share = std::max(share, span > 0.0f ? std::min(FewestTexelsToAPixel / span, 1.0f) : 1.0f);
     }
-    return false;
+    return share;
 }
 
 } // namespace
@@ -174,7 +179,7 @@ PixelArea GlRenderer::AreaToDraw(const DrawList& list, Int2 pixels, const DrawLi
 void GlRenderer::UploadVertices(const DrawList& list, Int2 pixels) {
     const Vec2 scale = Vec2(pixels) / list.ScreenSize();
     vertices.clear();
-    finestUsed.clear();
+    sharesShown.clear();
     const auto order = batcher.Order();
     for (size_t at = 0; at < order.size(); ++at) {
         const DrawList::ScreenQuad& quad = list.Quads()[order[at]];
@@ -182,8 +187,8 @@ void GlRenderer::UploadVertices(const DrawList& list, Int2 pixels) {
         const auto parts = Quad::CornersOf(quad.part);
         const Texture& texture = *list.States()[quad.state].texture;
         const bool isDistance = texture.TexelFormat() == Texture::Format::Distance;
-        bool& finest = finestUsed[&texture];
-        finest = finest || SamplesFinest(quad, Vec2(texture.Size()), scale);
+        float& share = sharesShown[&texture];
+        share = std::max(share, ShareOfQuad(quad, Vec2(texture.Size()), scale));
         const std::array<std::uint8_t, 2> sampling{batcher.Slots()[at],
                                                    static_cast<std::uint8_t>(isDistance)};
 
@@ -222,13 +227,13 @@ void GlRenderer::Apply(const DrawList& list, const Batcher::Batch& batch, Int2 p
         const DrawList::Effect& effect = list.Effects()[state.effect];
         UseRepeatingSampler(true);
         ProgramFor(effect.shader).Use(list.ScreenSize(), effect.values, textures);
-        textures.Bind(*state.texture, GlProgram::MainUnit, FinestUsed(*state.texture));
+        textures.Bind(*state.texture, GlProgram::MainUnit, ShareShown(*state.texture));
     } else {
         UseRepeatingSampler(false);
         PagesProgram(std::max(batch.textureCount, 1U)).Use(list.ScreenSize(), {}, textures);
         for (std::uint32_t slot = 0; slot < batch.textureCount; ++slot) {
             const Texture& texture = *batch.textures[slot];
-            textures.Bind(texture, GlProgram::MainUnit + static_cast<int>(slot), FinestUsed(texture));
+            textures.Bind(texture, GlProgram::MainUnit + static_cast<int>(slot), ShareShown(texture));
         }
     }
 
@@ -253,9 +258,9 @@ const GlProgram& GlRenderer::ProgramFor(const std::shared_ptr<const Shader>& sha
     return programs.try_emplace(shader->source, shader->AssetPath(), shader->source).first->second;
 }
 
-bool GlRenderer::FinestUsed(const Texture& texture) const {
-    const auto found = finestUsed.find(&texture);
-    return found == finestUsed.end() || found->second;
+float GlRenderer::ShareShown(const Texture& texture) const {
+    const auto found = sharesShown.find(&texture);
+    return found == sharesShown.end() ? 1.0f : found->second;
 }
 
 const GlProgram& GlRenderer::PagesProgram(std::uint32_t textures) {

@@ -43,7 +43,7 @@ private:
     /// In real pixels: where the picture may differ from `before`.
     static PixelArea AreaToDraw(const DrawList& list, Int2 pixels, const DrawList* before);
 
-    /// Also finds, for each texture, whether any of its quads may sample its full-size level.
+    /// Also finds, for each texture, the largest share of its size that its quads show.
     void UploadVertices(const DrawList& list, Int2 pixels);
     void ReserveIndices(size_t quadCount);
     void Apply(const DrawList& list, const Batcher::Batch& batch, Int2 pixels, const PixelArea& area);
@@ -53,8 +53,8 @@ private:
     const GlProgram& ProgramFor(const std::shared_ptr<const Shader>& shader);
     const GlProgram& PagesProgram(std::uint32_t textures);
 
-    /// For a texture that this frame draws: whether it may sample the texture's full-size level.
-    bool FinestUsed(const Texture& texture) const;
+    /// For a texture that this frame draws: the share of its full size at which it must be held.
+    float ShareShown(const Texture& texture) const;
 
     GlTextures textures;
 
@@ -65,7 +65,7 @@ private:
     std::map<std::string, GlProgram> programs;
 
     Batcher batcher;
-    std::unordered_map<const Texture*, bool> finestUsed;
+    std::unordered_map<const Texture*, float> sharesShown;
     std::vector<Vertex> vertices;
     size_t indexedQuads = 0;
 

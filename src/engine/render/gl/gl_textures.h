@@ -17,9 +17,10 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    /// `finestUsed` tells whether the calls to come may sample the texture's full-size level. A picture
-    /// from a file that never needs it is held from its second level, a quarter of the memory, until it does.
-    void Bind(const Texture& texture, int unit, bool finestUsed = true);
+    /// `shareShown` tells at what share of its full size, down to a half, the calls to come need the texture:
+    /// a picture from a file is held no larger than that, until it is shown larger. At 1280x720 most pages
+    /// are shown at about half to two thirds of their size, and held at a quarter to a half of the memory.
+    void Bind(const Texture& texture, int unit, float shareShown = 1.0f);
 
     /// Must come before a frame's first Bind: a new texture may have the address of one that is gone.
     void FreeUnused();
@@ -29,7 +30,7 @@ private:
         std::weak_ptr<const Texture> source;
         unsigned name = 0;
         std::uint64_t revision = 0;
-        bool finest = true;
+        float share = 1.0f;
     };
 
     std::unordered_map<const Texture*, Copy> copies;
