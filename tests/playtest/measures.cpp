@@ -35,6 +35,8 @@ double HeapMib() {
 
 Measures::Measures(Clock::time_point start, int drawEvery, engine::Int2 pixels)
     : start(start), drawEvery(drawEvery), pixels(pixels) {
+    constexpr size_t QuestsOfALongCampaign = 256;
+    byQuest.reserve(QuestsOfALongCampaign);
     if (drawEvery > 0) {
         offscreen.emplace();
     }
@@ -43,13 +45,13 @@ Measures::Measures(Clock::time_point start, int drawEvery, engine::Int2 pixels)
 void Measures::Step(engine::Engine& game) {
     const Clock::time_point before = Clock::now();
     game.Step();
-    const engine::DrawList& frame = painter.Paint(game.GetWorld());
-    batcher.Arrange(frame);
+    frame = &painter.Paint(game.GetWorld());
+    batcher.Arrange(*frame);
     const float ms = std::chrono::duration<float, std::milli>(Clock::now() - before).count();
 
     // Drawing takes the time of the machine's processor, not the game's, and is left out of the times.
     if (offscreen && ++frames % drawEvery == 0) {
-        offscreen->Draw(frame, pixels);
+        offscreen->Draw(*frame, pixels);
     }
     if (stepsByTime.empty()) {
         stepsByTime.resize(Bins);
@@ -72,13 +74,20 @@ void Measures::Observe(const Subject& subject, const Tally& tally) {
     const int quests = tally.questsWon + tally.questsLost;
     if (quests != questsSeen) {
         questsSeen = quests;
-        mibNow = ResidentMib();
-        heapMibNow = HeapMib();
-        if (quests == FirstQuestOfGrowth) {
-            mibAfterFifthQuest = mibNow;
-            heapMibAfterFifthQuest = heapMibNow;
+        if (quests > 0) {
+            byQuest.push_back(Take());
         }
     }
+}
+
+Measures::Memory Measures::Take() {
+    if (offscreen && frame) {
+        offscreen->Draw(*frame, pixels);
+    }
+    constexpr double Mib = 1024.0 * 1024.0;
+    return {.mib = ResidentMib(),
+            .heapMib = HeapMib(),
+            .textureMib = offscreen ? static_cast<double>(offscreen->TextureBytes()) / Mib : 0.0};
 }
 
 void Measures::Write(const std::filesystem::path& file) const {
@@ -98,15 +107,39 @@ void Measures::Write(const std::filesystem::path& file) const {
         return longestMs;
     };
 
-    engine::WriteFile(
-        file,
-        fmt::format(
-            R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
-            R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}","mib_after_quest_5":{:.1f},)"
-            R"("mib_at_end":{:.1f},"heap_mib_after_quest_5":{:.1f},"heap_mib_at_end":{:.1f},"quests":{}}})"
-            "\n",
-            titleSeconds, at(0.5), at(0.99), longestMs, mostDrawCalls, busiestScreen, mibAfterFifthQuest,
-            mibNow, heapMibAfterFifthQuest, heapMibNow, questsSeen));
+    // The one as the 5th quest ended, the one as the last did, the mean of the first five, that of the last
+    // five, and each quest's.
+    const auto memory = [&](std::string_view name, auto part) {
+        const auto mean = [&](size_t first, size_t count) {
+            double sum = 0.0;
+            for (size_t at = first; at < first + count; ++at) {
+                sum += part(byQuest[at]);
+            }
+            return count == 0 ? 0.0 : sum / static_cast<double>(count);
+        };
+        const size_t five = std::min<size_t>(FirstQuestOfGrowth, byQuest.size());
+        std::string each;
+        for (const Memory& taken : byQuest) {
+            each += fmt::format("{}{:.1f}", each.empty() ? "" : ",", part(taken));
+        }
+        return fmt::format(R"("{0}_after_quest_5":{1:.1f},"{0}_at_end":{2:.1f},"{0}_first_5_quests":{3:.1f},)"
+                           R"("{0}_last_5_quests":{4:.1f},"{0}_by_quest":[{5}],)",
+                           name,
+                           byQuest.size() >= FirstQuestOfGrowth ? part(byQuest[FirstQuestOfGrowth - 1]) : 0.0,
+                           byQuest.empty() ? 0.0 : part(byQuest.back()), mean(0, five),
+                           mean(byQuest.size() - five, five), each);
+    };
+
+    engine::WriteFile(file,
+                      fmt::format(R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
+                                  R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}",{}{}{})"
+                                  R"("quests":{}}})"
+                                  "\n",
+                                  titleSeconds, at(0.5), at(0.99), longestMs, mostDrawCalls, busiestScreen,
+                                  memory("mib", [](const Memory& taken) { return taken.mib; }),
+                                  memory("heap_mib", [](const Memory& taken) { return taken.heapMib; }),
+                                  memory("texture_mib", [](const Memory& taken) { return taken.textureMib; }),
+                                  questsSeen));
 }
 
 } // namespace ostrel::playtest

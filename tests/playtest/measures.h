@@ -17,7 +17,9 @@ namespace ostrel::playtest {
 
 /// What `--measure` writes: how long each step takes with its draw list, how many draw calls a frame makes,
 /// when the title was first up, and how much memory the process holds as the quests go by: all that is
-/// resident, and the part of it that the game's objects take up.
+/// resident, the part of it that the game's objects take up, and that of the pictures drawn, as each quest
+/// ends. What the pictures take there is that of the pages the quest showed, and so differs from quest to
+/// quest by more than the game grows over many; the means over five quests even most of that out.
 class Measures {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,6 +34,15 @@ public:
     void Write(const std::filesystem::path& file) const;
 
 private:
+    struct Memory {
+        double mib = 0.0;
+        double heapMib = 0.0;
+        double textureMib = 0.0;
+    };
+
+    /// Draws the frame first, so that the copies of the pictures released since the last one drawn are gone.
+    Memory Take();
+
     Clock::time_point start;
     engine::Painter painter;
     engine::Batcher batcher;
@@ -39,6 +50,7 @@ private:
     int drawEvery;
     engine::Int2 pixels;
     std::int64_t frames = 0;
+    const engine::DrawList* frame = nullptr;
 
     /// Steps by their time in hundredths of a millisecond, so that the memory it measures is not its own.
     std::vector<std::int64_t> stepsByTime;
@@ -48,10 +60,9 @@ private:
     std::string busiestScreen;
     double titleSeconds = 0.0;
     int questsSeen = -1;
-    double mibAfterFifthQuest = 0.0;
-    double mibNow = 0.0;
-    double heapMibAfterFifthQuest = 0.0;
-    double heapMibNow = 0.0;
+
+    /// As each quest ended, in turn.
+    std::vector<Memory> byQuest;
 };
 
 } // namespace ostrel::playtest

@@ -96,6 +96,8 @@ public:
         renderer.Show(list, size, true);
     }
 
+    size_t TextureBytes() const { return renderer.TextureBytes(); }
+
 private:
     GlRenderer renderer;
     Int2 size{};
@@ -110,6 +112,10 @@ Offscreen::~Offscreen() {
 void Offscreen::Draw(const DrawList& list, Int2 pixels) {
     context->MakeCurrent();
     target->Draw(list, pixels);
+}
+
+size_t Offscreen::TextureBytes() const {
+    return target->TextureBytes();
 }
 
 Picture Offscreen::Capture() {

@@ -23,6 +23,9 @@ public:
     /// Draws without reading the picture back, as a window does.
     void Draw(const DrawList& list, Int2 pixels);
 
+    /// What the copies of the textures drawn so far, and still alive, take.
+    size_t TextureBytes() const;
+
 private:
     class Context;
     class Target;

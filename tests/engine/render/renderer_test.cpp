@@ -189,6 +189,30 @@ TEST(Renderer, APictureShownBetweenHalfAndWholeSizeLooksAsFromTheWhole) {
     }
 }
 
+// What the memory figures count: a copy at a half of 80x40 holds 40x20 and two smaller levels, a whole one
+// 80x40 and three, down to an eighth of the picture's size.
+TEST(Renderer, CountsWhatTheCopiesOfLivePicturesTake) {
+    const Picture plain{.size = {80, 40}, .bytes = std::vector<std::uint8_t>(80 * 40 * 4, 200)};
+    const auto file = std::filesystem::path(testing::TempDir()) / "plain.png";
+    plain.SavePng(file);
+    auto texture = Texture::FromPng(file);
+    const auto shown = [&](float size) {
+        DrawList list = EmptyList();
+        list.Add(*texture, Covering(Rect::FromCorner({0, 0}, Vec2(plain.size) * size)));
+        return list;
+    };
+
+    Offscreen offscreen;
+    EXPECT_EQ(offscreen.TextureBytes(), 0U);
+    offscreen.Draw(shown(0.5f), Screen);
+    EXPECT_EQ(offscreen.TextureBytes(), (40 * 20 + 20 * 10 + 10 * 5) * 4U);
+    offscreen.Draw(shown(1), Screen);
+    EXPECT_EQ(offscreen.TextureBytes(), (80 * 40 + 40 * 20 + 20 * 10 + 10 * 5) * 4U);
+
+    texture.reset();
+    EXPECT_EQ(offscreen.TextureBytes(), 0U) << "a copy whose picture is gone counts for nothing";
+}
+
 TEST(Renderer, APageOfGlyphsThatGainsSomeChangesOnlyWhereTheyAreShown) {
     const auto glyphs = Texture::Blank({4, 8}, Texture::Format::Distance);
     const auto write = [&](int row) { glyphs->Write({0, row}, {4, 2}, std::vector<std::uint8_t>(8, 200)); };

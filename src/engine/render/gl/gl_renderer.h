@@ -23,6 +23,9 @@ public:
     GlRenderer();
     ~GlRenderer() override;
 
+    /// What the copies of the textures still alive take on the graphics card.
+    size_t TextureBytes() const { return textures.BytesHeld(); }
+
 private:
     struct Vertex {
         Vec2 position;

@@ -62,6 +62,22 @@ int LevelsHeld(Int2 size, float share) {
     return std::clamp(levels, 1, allLevels);
 }
 
+/// What a copy held at `share` takes.
+size_t BytesOf(const Texture& texture, float share) {
+    const Int2 size = texture.Size();
+    if (texture.TexelFormat() == Texture::Format::Distance) {
+        return static_cast<size_t>(size.x) * size.y;
+    }
+
+    size_t bytes = 0;
+    Int2 level = SizeHeld(size, share);
+    for (int at = 0; at < LevelsHeld(size, share); ++at) {
+        bytes += static_cast<size_t>(level.x) * level.y * Picture::BytesPerPixel;
+        level = glm::max(level / 2, Int2(1));
+    }
+    return bytes;
+}
+
 void Allocate(const Texture& texture, float share) {
     const Int2 size = texture.Size();
 
@@ -220,6 +236,16 @@ void GlTextures::Bind(const Texture& texture, int unit, float shareShown) {
         Upload(texture, copy.revision, copy.share);
         copy.revision = texture.Revision();
     }
+}
+
+size_t GlTextures::BytesHeld() const {
+    size_t bytes = 0;
+    for (const auto& [texture, copy] : copies) {
+        if (!copy.source.expired()) {
+            bytes += BytesOf(*texture, copy.share);
+        }
+    }
+    return bytes;
 }
 
 void GlTextures::FreeUnused() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +25,9 @@ public:
 
     /// Must come before a frame's first Bind: a new texture may have the address of one that is gone.
     void FreeUnused();
+
+    /// What the copies of the textures still alive take, with their smaller levels.
+    size_t BytesHeld() const;
 
 private:
     struct Copy {
