@@ -112,8 +112,8 @@ void Measures::Write(const std::filesystem::path& file) const {
     const auto memory = [&](std::string_view name, auto part) {
         const auto mean = [&](size_t first, size_t count) {
             double sum = 0.0;
-            for (size_t at = first; at < first + count; ++at) {
-                sum += part(byQuest[at]);
+            for (size_t quest = first; quest < first + count; ++quest) {
+                sum += part(byQuest[quest]);
             }
             return count == 0 ? 0.0 : sum / static_cast<double>(count);
         };
