@@ -3,6 +3,7 @@
 #include "app/prefab_cache.h"
 #include "app/project_settings.h"
 #include "battle/battle_manager.h"
+#include "engine/platform/memory.h"
 #include "presentation/battle/battle_canvas.h"
 #include "run/dungeon_state_manager.h"
 
@@ -45,6 +46,10 @@ void GameManager::SetBattle(BattleManager* bm) {
 void GameManager::EndBattle(VictoryState vic) {
     SwitchToLastState();
     battleResultCallback.FireAndClear(vic);
+
+    // The battle's cards and effects are freed together at the end of this step. A quest fights about nine
+    // battles, and what the allocator kept of them would stay resident until the quest was over.
+    After(0.0f, [] { engine::ReturnFreedMemory(); });
 }
 
 } // namespace ostrel

@@ -8,8 +8,9 @@ namespace engine {
 /// once, before anything is loaded.
 void MapLargeBlocksApart();
 
-/// Hands back to the system the memory that has been freed but that the allocator still holds: for after a
-/// scene is unloaded, when much has just been freed at once.
+/// Hands back to the system the memory that has been freed but that the allocator still holds: for when much
+/// has just been freed at once, as when a scene is unloaded or a battle is over. It takes a few milliseconds
+/// at most.
 void ReturnFreedMemory();
 
 } // namespace engine
