@@ -93,12 +93,20 @@ def bake_atlas(key, recipes, root):
     with ThreadPoolExecutor(CORES) as pool:
         pictures = list(pool.map(paint, drawings))
 
-    shared, alone = {}, {}
+    shared, alone, groups = {}, {}, {}
     for drawing, picture in zip(drawings, pictures):
         is_alone = drawing.own_page or max(picture.image.size) + 2 * PADDING > PAGE_SIZE
         (alone if is_alone else shared)[picture.key] = picture.image
+        if not is_alone:
+            groups.setdefault(drawing.page_group, {}).setdefault(picture.key, picture.image.size)
 
-    pages = pack({name: image.size for name, image in shared.items() if name not in alone})
+    # A picture drawn twice goes where it was first drawn.
+    placed = set(alone)
+    pages = []
+    for sizes in groups.values():
+        sizes = {name: size for name, size in sizes.items() if name not in placed}
+        placed |= sizes.keys()
+        pages += pack(sizes) if sizes else []
     outputs = {f"{key}.{index}.png": compose(page, shared, PADDING) for index, page in enumerate(pages)}
     for name in alone:
         outputs[f"{key}.{len(pages)}.png"] = compose({name: (0, 0)}, alone, 0)

@@ -61,9 +61,18 @@ def picture(look):
 
 
 def every_monster(atlas):
+    """Each monster's sprite name, picture and region: a quest meets the monsters of one region, so that each
+    region's go on pages of their own."""
+    regions = {
+        monster: entry["region"]
+        for entry in atlas.table("Data/Monsters/RegionalMonsterList.yaml")["regionalMonsterData"]
+        for monster in entry["monsterDataList"]
+    }
     shapes = {}
     for name, look in atlas.table("Sprites/Monsters/_looks.yaml").items():
         # No two monsters share a shape; the drawn ones differ by what they wear and hold.
         if "icon" in look and shapes.setdefault(look["icon"], name) != name:
             raise ValueError(f"{name} has the shape of {shapes[look['icon']]}: {look['icon']}")
-        yield name.capitalize(), place(picture(look), x=SIZE / 2, y=SIZE / 2)
+        if name not in regions:
+            raise ValueError(f"{name} is in no region's list of monsters")
+        yield name.capitalize(), place(picture(look), x=SIZE / 2, y=SIZE / 2), regions[name]

@@ -7,5 +7,5 @@ from Monsters._monsters import SIZE, every_monster
 def draw(atlas):
     atlas.pixels_per_unit = SIZE
 
-    for name, picture in every_monster(atlas):
-        atlas.add(f"{name}_large_colour", SIZE, figure(picture, edge=17), scale=0.68)
+    for name, picture, region in every_monster(atlas):
+        atlas.add(f"{name}_large_colour", SIZE, figure(picture, edge=17), scale=0.68, page_group=region)

@@ -7,7 +7,7 @@ from bake.job import BakeError, shown
 from bake.records import load_table
 from bake.yaml_file import load_yaml
 
-Drawing = namedtuple("Drawing", "name recipe svg size pivot border pixels_per_unit trim own_page file")
+Drawing = namedtuple("Drawing", "name recipe svg size pivot border pixels_per_unit trim own_page file page_group")
 
 
 class Atlas:
@@ -31,11 +31,14 @@ class Atlas:
         trim=True,
         own_page=False,
         file=None,
+        page_group=None,
     ):
         """Adds a sprite of `size` art pixels: one number or (width, height).
 
         `pivot` counts from the bottom left. `border` makes a nine-slice: one number or (left, bottom, right, top).
         `own_page` is for textures that repeat. `file` is a path under Sprites by which the sprite also loads alone.
+        Sprites of one `page_group` share pages of their own, for those that a screen shows together and without
+        the others: a page is held whole by whoever draws any sprite on it.
         """
         name = str(name)
         if name in self._drawings:
@@ -45,7 +48,7 @@ class Atlas:
         svg = document(size, scale or self.scale, content)
         trim = trim and not own_page and not any(border)
         self._drawings[name] = Drawing(
-            name, self._recipe, svg, size, pivot, border, self.pixels_per_unit, trim, own_page, file
+            name, self._recipe, svg, size, pivot, border, self.pixels_per_unit, trim, own_page, file, page_group
         )
 
     def table(self, path=None):

@@ -60,6 +60,19 @@ class Atlases(Workshop):
         self.write("Sprites/A.yaml", "{c: green}")
         self.assertEqual(list(self.baked("Sprites/A")["sprites"]), ["c"])
 
+    def test_a_page_group_keeps_pages_of_its_own(self):
+        self.recipe(
+            "G",
+            "for index, group in enumerate(['north', 'south', 'north', None]):",
+            "  atlas.add(f's{index}', 40, rect(0, 0, 40, 40 - 5 * index, INK), page_group=group)",
+            "atlas.add('again', 40, rect(0, 0, 40, 40, INK), page_group='south')",
+        )
+        sprites = self.baked("Sprites/G")["sprites"]
+        page = {name: sprite["page"] for name, sprite in sprites.items()}
+        self.assertEqual(page["s0"], page["s2"])
+        self.assertEqual(len({page["s0"], page["s1"], page["s3"]}), 3)
+        self.assertEqual(page["again"], page["s0"], "a picture drawn twice stays where it was first placed")
+
     def test_a_broken_recipe_is_named_with_its_line(self):
         self.recipe("A", "atlas.add('a', 8, nothing())")
         self.assert_fails("Sprites/A.py:3", "nothing")
