@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 
 namespace ostrel::playtest {
@@ -17,6 +18,37 @@ namespace {
 constexpr int FirstQuestOfGrowth = 5;
 constexpr float BinsPerMs = 100.0f;
 constexpr size_t Bins = 10000;
+
+/// The processor time that this thread has taken.
+float ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<float>(now.tv_sec) * 1000.0f + static_cast<float>(now.tv_nsec) / 1.0e6f;
+}
+
+void Count(std::vector<std::int64_t>& steps, float ms) {
+    if (steps.empty()) {
+        steps.resize(Bins);
+    }
+    ++steps[std::min(static_cast<size_t>(ms * BinsPerMs), Bins - 1)];
+}
+
+/// The time within which `share` of the steps counted took.
+float Quantile(const std::vector<std::int64_t>& steps, double share, float longest) {
+    std::int64_t total = 0;
+    for (const std::int64_t count : steps) {
+        total += count;
+    }
+    const auto wanted = static_cast<std::int64_t>(share * static_cast<double>(total));
+    std::int64_t seen = 0;
+    for (size_t bin = 0; bin < steps.size(); ++bin) {
+        seen += steps[bin];
+        if (seen > wanted) {
+            return static_cast<float>(bin + 1) / BinsPerMs;
+        }
+    }
+    return longest;
+}
 
 double ResidentMib() {
     std::ifstream statm("/proc/self/statm");
@@ -44,19 +76,18 @@ Measures::Measures(Clock::time_point start, int drawEvery, engine::Int2 pixels)
 
 void Measures::Step(engine::Engine& game) {
     const Clock::time_point before = Clock::now();
+    const float processorBefore = ThreadMs();
     game.Step();
     frame = &painter.Paint(game.GetWorld());
     batcher.Arrange(*frame);
     const float ms = std::chrono::duration<float, std::milli>(Clock::now() - before).count();
+    Count(stepsByProcessorTime, ThreadMs() - processorBefore);
 
     // Drawing takes the time of the machine's processor, not the game's, and is left out of the times.
     if (offscreen && ++frames % drawEvery == 0) {
         offscreen->Draw(*frame, pixels);
     }
-    if (stepsByTime.empty()) {
-        stepsByTime.resize(Bins);
-    }
-    ++stepsByTime[std::min(static_cast<size_t>(ms * BinsPerMs), Bins - 1)];
+    Count(stepsByTime, ms);
     longestMs = std::max(longestMs, ms);
     drawCalls = batcher.Batches().size();
 }
@@ -91,22 +122,6 @@ Measures::Memory Measures::Take() {
 }
 
 void Measures::Write(const std::filesystem::path& file) const {
-    std::int64_t steps = 0;
-    for (const std::int64_t count : stepsByTime) {
-        steps += count;
-    }
-    const auto at = [&](double share) {
-        const auto wanted = static_cast<std::int64_t>(share * static_cast<double>(steps));
-        std::int64_t seen = 0;
-        for (size_t bin = 0; bin < stepsByTime.size(); ++bin) {
-            seen += stepsByTime[bin];
-            if (seen > wanted) {
-                return static_cast<float>(bin + 1) / BinsPerMs;
-            }
-        }
-        return longestMs;
-    };
-
     // The one as the 5th quest ended, the one as the last did, the mean of the first five, that of the last
     // five, and each quest's.
     const auto memory = [&](std::string_view name, auto part) {
@@ -130,16 +145,19 @@ void Measures::Write(const std::filesystem::path& file) const {
                            mean(byQuest.size() - five, five), each);
     };
 
-    engine::WriteFile(file,
-                      fmt::format(R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
-                                  R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}",{}{}{})"
-                                  R"("quests":{}}})"
-                                  "\n",
-                                  titleSeconds, at(0.5), at(0.99), longestMs, mostDrawCalls, busiestScreen,
-                                  memory("mib", [](const Memory& taken) { return taken.mib; }),
-                                  memory("heap_mib", [](const Memory& taken) { return taken.heapMib; }),
-                                  memory("texture_mib", [](const Memory& taken) { return taken.textureMib; }),
-                                  questsSeen));
+    engine::WriteFile(
+        file,
+        fmt::format(R"({{"title_seconds":{:.3f},"step_ms_median":{:.3f},"step_ms_p99":{:.3f},)"
+                    R"("step_processor_ms_median":{:.3f},"step_processor_ms_p99":{:.3f},)"
+                    R"("step_ms_max":{:.1f},"draw_calls_max":{},"busiest_screen":"{}",{}{}{})"
+                    R"("quests":{}}})"
+                    "\n",
+                    titleSeconds, Quantile(stepsByTime, 0.5, longestMs),
+                    Quantile(stepsByTime, 0.99, longestMs), Quantile(stepsByProcessorTime, 0.5, longestMs),
+                    Quantile(stepsByProcessorTime, 0.99, longestMs), longestMs, mostDrawCalls, busiestScreen,
+                    memory("mib", [](const Memory& taken) { return taken.mib; }),
+                    memory("heap_mib", [](const Memory& taken) { return taken.heapMib; }),
+                    memory("texture_mib", [](const Memory& taken) { return taken.textureMib; }), questsSeen));
 }
 
 } // namespace ostrel::playtest

@@ -27,7 +27,9 @@ public:
     /// Every `drawEvery` frames (none when 0) is drawn offscreen at `pixels`.
     Measures(Clock::time_point start, int drawEvery, engine::Int2 pixels);
 
-    /// Steps the game, builds its draw list and batches it, and takes the time of all three.
+    /// Steps the game, builds its draw list and batches it, and takes the time of all three, both as it
+    /// passed and as the processor spent it on this thread: on a busy machine the first also counts the waits
+    /// for a core.
     void Step(engine::Engine& game);
 
     void Observe(const Subject& subject, const Tally& tally);
@@ -54,6 +56,7 @@ private:
 
     /// Steps by their time in hundredths of a millisecond, so that the memory it measures is not its own.
     std::vector<std::int64_t> stepsByTime;
+    std::vector<std::int64_t> stepsByProcessorTime;
     float longestMs = 0.0f;
     size_t drawCalls = 0;
     size_t mostDrawCalls = 0;
