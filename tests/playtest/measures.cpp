@@ -19,11 +19,12 @@ constexpr int FirstQuestOfGrowth = 5;
 constexpr float BinsPerMs = 100.0f;
 constexpr size_t Bins = 10000;
 
-/// The processor time that this thread has taken.
-float ThreadMs() {
+/// The processor time that this thread has taken, in a double: a float would round it to a quarter of a
+/// millisecond within the hour.
+double ThreadMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<float>(now.tv_sec) * 1000.0f + static_cast<float>(now.tv_nsec) / 1.0e6f;
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
 void Count(std::vector<std::int64_t>& steps, float ms) {
@@ -76,12 +77,12 @@ Measures::Measures(Clock::time_point start, int drawEvery, engine::Int2 pixels)
 
 void Measures::Step(engine::Engine& game) {
     const Clock::time_point before = Clock::now();
-    const float processorBefore = ThreadMs();
+    const double processorBefore = ThreadMs();
     game.Step();
     frame = &painter.Paint(game.GetWorld());
     batcher.Arrange(*frame);
     const float ms = std::chrono::duration<float, std::milli>(Clock::now() - before).count();
-    Count(stepsByProcessorTime, ThreadMs() - processorBefore);
+    Count(stepsByProcessorTime, static_cast<float>(ThreadMs() - processorBefore));
 
     // Drawing takes the time of the machine's processor, not the game's, and is left out of the times.
     if (offscreen && ++frames % drawEvery == 0) {
