@@ -54,9 +54,9 @@ std::array<std::uint8_t, Batcher::TexturesPerCall> SortByKind(Batcher::Batch& ba
 
     std::array<std::uint8_t, Batcher::TexturesPerCall> after{};
     const auto textures = batch.textures;
-    for (std::uint8_t slot = 0; slot < batch.textureCount; ++slot) {
+    for (size_t slot = 0; slot < batch.textureCount; ++slot) {
         batch.textures[slot] = textures[before[slot]];
-        after[before[slot]] = slot;
+        after[before[slot]] = static_cast<std::uint8_t>(slot);
     }
     return after;
 }

@@ -230,7 +230,8 @@ TEST(Renderer, APageOfGlyphsThatGainsSomeChangesOnlyWhereTheyAreShown) {
     write(6);
     const DrawList gained = frame();
     ASSERT_TRUE(gained.ChangedSince(first));
-    EXPECT_EQ(*gained.ChangedSince(first), Rect({100, 10}, {140, 50})) << "the rows of the second quad only";
+    EXPECT_EQ(*gained.ChangedSince(first), (Rect{{100, 10}, {140, 50}}))
+        << "the rows of the second quad only";
     EXPECT_EQ(kept.Capture(gained, Screen).bytes, Offscreen().Capture(gained, Screen).bytes);
 
     write(3);

@@ -121,7 +121,7 @@ TEST_F(Labels, FindTheCaretByCharactersInPlainText) {
     EXPECT_EQ(label->CaretIndexAt({-900, 900}), 0U);
 
     label->SetText("");
-    EXPECT_EQ(label->CaretRect(0), Rect({0, -60}, {0, 60}));
+    EXPECT_EQ(label->CaretRect(0), (Rect{{0, -60}, {0, 60}}));
 }
 
 TEST_F(Labels, RunFromRightToLeftWhenAsked) {
@@ -150,7 +150,7 @@ TEST_F(Labels, DrawColoursPicturesAndShadowsWhereTheyBelong) {
 
     const Rect black = InkOf({0, 0, 0});
     const Rect blue = InkOf({0, 0, 1});
-    EXPECT_TRUE(Rect({-500, 130}, {-420, 250}).Contains(black.Centre()));
+    EXPECT_TRUE((Rect{{-500, 130}, {-420, 250}}).Contains(black.Centre()));
     EXPECT_GT(blue.min.x, black.max.x);
     EXPECT_GT(InkOf(heartRed).min.x, blue.max.x);
     EXPECT_NEAR(InkOf(heartRed).Centre().y, blue.Centre().y, 8);
