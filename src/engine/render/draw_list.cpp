@@ -67,7 +67,7 @@ void DrawList::SetMaterial(const Material* material, const ShaderValues* overrid
     });
     effect = static_cast<int>(found - effects.begin());
     if (found == effects.end()) {
-        effects.push_back({material->shader, merged ? std::move(*merged) : *values});
+        effects.push_back({material->shader, merged ? std::move(*merged) : ShaderValues(*values)});
     }
 }
 
