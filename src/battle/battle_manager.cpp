@@ -11,6 +11,7 @@
 #include "content/hero.h"
 #include "content/locale/texts.h"
 #include "content/monster.h"
+#include "interaction/tutorial/tutorial_wait.h"
 
 namespace ostrel {
 
@@ -148,13 +149,7 @@ bool BattleManager::TutorialTakesOver() {
     if (IBattleRun::current && IBattleRun::current->CheckForBattleTutorial(Turn)) {
         return true;
     }
-    if (tut_wait_state == State::None || tut_wait_state != state) {
-        return false;
-    }
-
-    tut_wait_state = State::None;
-    tutWaitCallback.TakeAndFire();
-    return true;
+    return TakeTutorialWait(tut_wait_state, state, tutWaitCallback);
 }
 
 bool BattleManager::InTutorial() const {

@@ -6,6 +6,7 @@
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "interaction/tutorial/tutorial_run.h"
 #include "interaction/tutorial/tutorial_stage.h"
+#include "interaction/tutorial/tutorial_wait.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
 
@@ -48,17 +49,7 @@ bool DungeonStateManager::TutorialTakesOver() {
         return stage.type == TutorialStage::StageType::DungeonTurn && stage.index == turn &&
                stage.dungeonInteruptState == state;
     });
-    if (started) {
-        return true;
-    }
-
-    if (tut_wait_state == State::None || tut_wait_state != state) {
-        return false;
-    }
-
-    tut_wait_state = State::None;
-    tutWaitCallback.TakeAndFire();
-    return true;
+    return started || TakeTutorialWait(tut_wait_state, state, tutWaitCallback);
 }
 
 bool DungeonStateManager::CheckForBattleTutorial(int battleRound) {

@@ -27,6 +27,7 @@
 #include "home/screens/unlock_tree.h"
 #include "home/screens/wendrake_list.h"
 #include "interaction/tutorial/tutorial_stage.h"
+#include "interaction/tutorial/tutorial_wait.h"
 
 namespace ostrel {
 
@@ -157,13 +158,7 @@ void OstrelStateManager::CheckState() {
     examineToggle->Self().Parent()->SetActive(false);
     placingHint->SetActive(state == State::PlayCards || state == State::PlayingCard);
 
-    if (CheckForTutorial()) {
-        return;
-    }
-
-    if (tut_wait_state != State::None && tut_wait_state == state) {
-        tut_wait_state = State::None;
-        TutorialWaitCallback.TakeAndFire();
+    if (CheckForTutorial() || TakeTutorialWait(tut_wait_state, state, TutorialWaitCallback)) {
         return;
     }
 
