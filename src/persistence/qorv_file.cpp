@@ -28,7 +28,7 @@ QorvFile::QorvFile(const std::string& filename, const std::string& dir)
     : path(engine::Engine::Current().GetHost().DataFolder() / dir / filename) {}
 
 std::optional<std::string> QorvFile::Read() const {
-    return engine::ReadTextFile(path);
+    return engine::ReadTextFile(path, MaxBytes);
 }
 
 engine::Sequence QorvFile::Process() {

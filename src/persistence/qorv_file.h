@@ -20,7 +20,11 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
 
-    /// Nothing when there is no file. Throws `engine::Error` when there is one that cannot be read.
+    /// Far beyond any real save, so that something else in a file's place is refused without being read.
+    static constexpr std::size_t MaxBytes = std::size_t{16} << 20;
+
+    /// Nothing when there is no file. Throws `engine::Error` when there is one that cannot be read, that is
+    /// no plain file or that is larger than `MaxBytes`.
     std::optional<std::string> Read() const;
 
     /// Only hands the content over; `Process` writes it.
@@ -28,6 +32,7 @@ public:
 
     /// Has the next write move the present file aside, under a free name that ends in ".damaged".
     void MarkDamaged() { damaged = true; }
+    bool IsMarkedDamaged() const { return damaged; }
 
     /// Writes what is pending. Content that arrives meanwhile waits for the next call, and so does
     /// `WriteComplete`.

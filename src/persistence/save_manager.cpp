@@ -74,7 +74,7 @@ void SaveManager::ReadSettings() {
     settings.reset();
     try {
         settings = ReadRecord<GameSettings>(settingsDef);
-    } catch (const engine::Error& error) {
+    } catch (const std::exception& error) {
         engine::LogWarning("The settings cannot be read and start afresh: {}", error.what());
     }
 
@@ -96,7 +96,7 @@ std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
             data->slot = index;
         }
         return data;
-    } catch (const engine::Error& error) {
+    } catch (const std::exception& error) {
         engine::LogWarning("{} cannot be read and counts as empty: {}", slotDefs[index].Path().string(),
                            error.what());
         slotDefs[index].MarkDamaged();
@@ -106,6 +106,10 @@ std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
 
 std::shared_ptr<GameSaveData> SaveManager::GetSlot(int index) const {
     return index >= 0 && index < TotalSlots ? slots[index] : nullptr;
+}
+
+bool SaveManager::IsSetAside(int index) const {
+    return index >= 0 && index < TotalSlots && slotDefs[index].IsMarkedDamaged();
 }
 
 int SaveManager::NumValidSlots() const {

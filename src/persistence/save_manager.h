@@ -27,6 +27,9 @@ public:
     std::shared_ptr<GameSaveData> GetSlot(int index) const;
     int NumValidSlots() const;
 
+    /// Whether the slot's file could not be read, and is kept aside when the slot is next saved.
+    bool IsSetAside(int index) const;
+
     /// Replaces whatever the slot held. Without `ostrelData` the game starts from the beginning.
     std::shared_ptr<GameSaveData> NewGame(int slot, std::shared_ptr<OstrelSaveData> ostrelData, bool ironman);
 

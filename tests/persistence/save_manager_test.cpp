@@ -12,6 +12,7 @@
 #include "support/game.h"
 #include "support/run_size.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,6 +198,52 @@ TEST_F(SaveManagerTest, SettingsOutOfRangeFallBackAndBrokenOnesStartAfresh) {
     Quit();
     EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":-1,)"));
 }
+
+/// What may stand in a slot's place that is no save at all.
+struct NoSave {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+void PrintTo(const NoSave& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class SlotThatIsNoSave : public SaveManagerTest, public testing::WithParamInterface<NoSave> {};
+
+TEST_P(SlotThatIsNoSave, IsShownEmptyAndKeptWhileTheOtherSlotsPlay) {
+    const std::filesystem::path slot = folder.Path() / "GameSaves" / "Game_0";
+    Put("GameSaves/Game_2", SlotFile);
+    GetParam().make(slot);
+    const std::filesystem::file_type kind = std::filesystem::symlink_status(slot).type();
+
+    SaveManager& saves = Start();
+    EXPECT_FALSE(saves.GetSlot(0));
+    EXPECT_TRUE(saves.IsSetAside(0));
+    EXPECT_FALSE(saves.IsSetAside(1) || saves.IsSetAside(2));
+    ASSERT_TRUE(saves.GetSlot(2));
+    EXPECT_EQ(saves.GetSlot(2)->ostrelData->gold, 120);
+    EXPECT_EQ(std::filesystem::symlink_status(slot).type(), kind);
+
+    saves.NewGame(0, nullptr, false);
+    Quit();
+    EXPECT_EQ(std::filesystem::symlink_status(slot.string() + ".damaged").type(), kind);
+    EXPECT_EQ(Start().NumValidSlots(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SlotThatIsNoSave,
+    testing::Values(
+        NoSave{"APipe", [](const std::filesystem::path& slot) { ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0); }},
+        NoSave{"ALinkToAnEndlessDevice",
+               [](const std::filesystem::path& slot) { std::filesystem::create_symlink("/dev/zero", slot); }},
+        NoSave{"FourGibibytes",
+               [](const std::filesystem::path& slot) {
+                   constexpr std::uintmax_t FourGibibytes = std::uintmax_t{4} << 30;
+                   engine::WriteFile(slot, SlotFile);
+                   std::filesystem::resize_file(slot, FourGibibytes);
+               }}),
+    [](const testing::TestParamInfo<NoSave>& info) { return std::string(info.param.name); });
 
 std::string Mutated(std::string text, engine::Random& random) {
     static const std::vector<std::string> Nonsense{"null",

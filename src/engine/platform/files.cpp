@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +23,22 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t ReadChunkBytes = 64 * 1024;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+/// Closes a file handle when it goes; a negative one stands for none.
+class Handle {
+public:
+    explicit Handle(int handle) : handle(handle) {}
+    ~Handle() {
+        if (handle >= 0) {
+            close(handle);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+private:
+    int handle;
+};
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -46,27 +63,51 @@ void FlushFolder(const fs::path& folder) {
 
 } // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file && (errno == ENOENT || errno == ENOTDIR)) {
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
+    // Without waiting, so that a pipe in the file's place cannot hold the game up; a plain file never waits.
+    const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         return std::nullopt;
     }
+    const Handle file(handle);
 
-    std::string content;
-    std::array<char, ReadChunkBytes> chunk;
-    while (file && !std::feof(file.get()) && !std::ferror(file.get())) {
-        content.append(chunk.data(), std::fread(chunk.data(), 1, chunk.size(), file.get()));
-    }
-
-    if (!file || std::ferror(file.get())) {
+    struct stat status {};
+    if (handle < 0 || fstat(handle, &status) != 0) {
         const std::error_code error = LastError();
         throw Error("Cannot read {}: {}", path.string(), error.message());
     }
-    return content;
+    if (!S_ISREG(status.st_mode)) {
+        throw Error("Cannot read {}: it is not a plain file", path.string());
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        throw Error("Cannot read {}: it holds {} bytes, more than {}", path.string(), status.st_size,
+                    maxBytes);
+    }
+
+    // The file may grow while it is read.
+    std::string content;
+    std::array<char, ReadChunkBytes> chunk;
+    for (;;) {
+        const ssize_t read = ::read(handle, chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            const std::error_code error = LastError();
+            throw Error("Cannot read {}: {}", path.string(), error.message());
+        }
+        if (read == 0) {
+            return content;
+        }
+        if (static_cast<std::size_t>(read) > maxBytes - content.size()) {
+            throw Error("Cannot read {}: it holds more than {} bytes", path.string(), maxBytes);
+        }
+        content.append(chunk.data(), static_cast<std::size_t>(read));
+    }
 }
 
-std::optional<std::string> ReadTextFile(const fs::path& path) {
-    std::optional<std::string> text = ReadFile(path);
+std::optional<std::string> ReadTextFile(const fs::path& path, std::size_t maxBytes) {
+    std::optional<std::string> text = ReadFile(path, maxBytes);
     if (text && text->starts_with(ByteOrderMark)) {
         text->erase(0, ByteOrderMark.size());
     }

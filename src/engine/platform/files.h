@@ -1,17 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-/// The file's bytes, or nothing when there is no such file. Throws when it is there but cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The file's bytes, or nothing when there is no such file. Throws when it is there but cannot be read, when
+/// it is no plain file (a pipe, a device, a folder), or when it holds more than `maxBytes`; then without
+/// waiting for it or reading it whole.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 /// As `ReadFile`, without a leading byte-order mark.
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
+                                        std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 /// Replaces the file in one move, once the new bytes are safely on the disk: after a crash or a full disk it
 /// holds either all of the old content or all of the new. Makes the folder if need be. Throws on failure.
