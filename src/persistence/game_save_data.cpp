@@ -90,11 +90,17 @@ void GameSaveData::AfterRead() {
     if (!stored) {
         throw engine::Error("the time of saving cannot be read");
     }
+
+    // Without its home a slot holds nothing worth playing, and its defaults would be saved over it.
+    if (!ostrelData) {
+        throw engine::Error("the home is missing");
+    }
+
+    // The checksum was made from the time on the clock of the game that saved it.
+    timestamp = *stored;
+    matchedItsChecksum = checksum == Checksum();
     timestamp = engine::Engine::Current().GetHost().ToLocal(*stored);
 
-    if (!ostrelData) {
-        ostrelData = std::make_shared<OstrelSaveData>();
-    }
     if (dunegeonSession && !dunegeonSession->initiated) {
         dunegeonSession.reset();
     }

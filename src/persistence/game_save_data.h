@@ -24,6 +24,10 @@ public:
     /// Compares with another record or, without one, with the stored checksum. Reading a slot never asks.
     bool Validate(const GameSaveData* other = nullptr) const;
 
+    /// Whether what was read matches the checksum that it was saved with, on the clock it was saved on. A
+    /// record that was not read matches.
+    bool MatchedItsChecksum() const { return matchedItsChecksum; }
+
     int slot = -1;
     engine::DateTime timestamp;
     std::shared_ptr<OstrelSaveData> ostrelData;
@@ -38,6 +42,7 @@ private:
     void AfterRead();
 
     std::string serializedTimestamp;
+    bool matchedItsChecksum = true;
 };
 
 } // namespace ostrel

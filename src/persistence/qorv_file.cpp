@@ -22,6 +22,13 @@ void MoveAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, name);
 }
 
+/// Replaces the copy that an earlier mismatch left, so that copies never pile up.
+void CopyAside(const std::filesystem::path& path) {
+    if (const std::optional<std::string> content = engine::ReadFile(path, QorvFile::MaxBytes)) {
+        engine::WriteFile(path.string() + ".mismatch", *content);
+    }
+}
+
 } // namespace
 
 QorvFile::QorvFile(const std::string& filename, const std::string& dir)
@@ -58,10 +65,14 @@ void QorvFile::Flush() {
 }
 
 void QorvFile::StartTask() {
-    auto write = [path = path, content = *std::exchange(pending, std::nullopt), damaged = damaged] {
+    auto write = [path = path, content = *std::exchange(pending, std::nullopt), damaged = damaged,
+                  mismatched = mismatched] {
         engine::LowerThreadPriority();
         if (damaged) {
             MoveAside(path);
+        }
+        if (mismatched) {
+            CopyAside(path);
         }
         engine::WriteFile(path, content);
     };
@@ -76,6 +87,7 @@ void QorvFile::CollectTask() {
     try {
         task.get();
         damaged = false;
+        mismatched = false;
     } catch (const std::exception& error) {
         engine::LogError("Could not save {}: {}", path.string(), error.what());
     }

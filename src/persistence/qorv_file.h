@@ -34,6 +34,10 @@ public:
     void MarkDamaged() { damaged = true; }
     bool IsMarkedDamaged() const { return damaged; }
 
+    /// Has the next write first copy the present file aside, as the one file that ends in ".mismatch": for a
+    /// file that was read but is not what was saved.
+    void MarkMismatched() { mismatched = true; }
+
     /// Writes what is pending. Content that arrives meanwhile waits for the next call, and so does
     /// `WriteComplete`.
     engine::Sequence Process();
@@ -54,6 +58,7 @@ private:
     std::filesystem::path path;
     std::optional<std::string> pending;
     bool damaged = false;
+    bool mismatched = false;
     std::future<void> task;
 };
 

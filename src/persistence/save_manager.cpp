@@ -90,11 +90,19 @@ void SaveManager::ReadSettings() {
 std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
     try {
         std::shared_ptr<GameSaveData> data = ReadRecord<GameSaveData>(slotDefs[index]);
+        if (!data) {
+            return nullptr;
+        }
+
+        // It is played, since most of it may be sound, but it is kept as it was before anything replaces it.
+        if (!data->MatchedItsChecksum()) {
+            engine::LogWarning("{} is not what was saved, and is copied aside before it is saved again",
+                               slotDefs[index].Path().string());
+            slotDefs[index].MarkMismatched();
+        }
 
         // A file that was copied from another slot must not save over that one.
-        if (data) {
-            data->slot = index;
-        }
+        data->slot = index;
         return data;
     } catch (const std::exception& error) {
         engine::LogWarning("{} cannot be read and counts as empty: {}", slotDefs[index].Path().string(),

@@ -199,6 +199,41 @@ TEST_F(SaveManagerTest, SettingsOutOfRangeFallBackAndBrokenOnesStartAfresh) {
     EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":-1,)"));
 }
 
+/// The text with one bit flipped in the last but one character of `part`, as a failing disk may do.
+std::string WithOneBitFlippedIn(std::string text, std::string_view part) {
+    const std::size_t at = text.find(part) + part.size() - 2;
+    text.at(at) = static_cast<char>(text[at] ^ 0x01);
+    return text;
+}
+
+TEST_F(SaveManagerTest, ASlotThatNoLongerMatchesItsChecksumPlaysAndIsCopiedAsideBeforeItIsSaved) {
+    Put("GameSaves/Game_1.mismatch", "an earlier copy");
+
+    for (const std::string_view key :
+         {R"("wendrakes")", R"("heroName")", R"("tierLevels")", R"("questLog")", R"("gold":120)"}) {
+        const std::string flipped = WithOneBitFlippedIn(SlotFile, key);
+        Put("GameSaves/Game_1", flipped);
+
+        SaveManager& saves = Start();
+        ASSERT_TRUE(saves.GetSlot(1)) << key;
+        saves.GetSlot(1)->ostrelData->gold = 999;
+        saves.SaveGame(*saves.GetSlot(1));
+        Quit();
+
+        // Only the newest copy is kept.
+        EXPECT_TRUE(Get("GameSaves/Game_1.mismatch") == flipped) << key;
+        EXPECT_NE(Get("GameSaves/Game_1").find(R"("gold":999,)"), std::string::npos) << key;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "GameSaves"), {}), 2);
+    }
+
+    // What the game itself wrote matches, and is not copied again.
+    const std::string copied = Get("GameSaves/Game_1.mismatch");
+    SaveManager& saves = Start();
+    saves.SaveGame(*saves.GetSlot(1));
+    Quit();
+    EXPECT_EQ(Get("GameSaves/Game_1.mismatch"), copied);
+}
+
 /// What may stand in a slot's place that is no save at all.
 struct NoSave {
     const char* name;
@@ -234,6 +269,10 @@ TEST_P(SlotThatIsNoSave, IsShownEmptyAndKeptWhileTheOtherSlotsPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SlotThatIsNoSave,
     testing::Values(
+        NoSave{"WithoutItsHome",
+               [](const std::filesystem::path& slot) {
+                   engine::WriteFile(slot, WithOneBitFlippedIn(SlotFile, R"("ostrelData")"));
+               }},
         NoSave{"APipe", [](const std::filesystem::path& slot) { ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0); }},
         NoSave{"ALinkToAnEndlessDevice",
                [](const std::filesystem::path& slot) { std::filesystem::create_symlink("/dev/zero", slot); }},
