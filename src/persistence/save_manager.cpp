@@ -76,6 +76,7 @@ void SaveManager::ReadSettings() {
         settings = ReadRecord<GameSettings>(settingsDef);
     } catch (const std::exception& error) {
         engine::LogWarning("The settings cannot be read and start afresh: {}", error.what());
+        settingsDef.MarkDamaged();
     }
 
     if (!settings) {

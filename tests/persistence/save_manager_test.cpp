@@ -284,6 +284,18 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<NoSave>& info) { return std::string(info.param.name); });
 
+TEST_F(SaveManagerTest, DamagedSettingsAreKeptAsideWhenTheDefaultsReplaceThem) {
+    const std::string cut = SettingsFile.substr(0, SettingsFile.size() / 2);
+    Put("gameSettings", cut);
+    Put("gameSettings.damaged", "an earlier one");
+
+    EXPECT_FALSE(Start().Settings()->BonusGold());
+    Quit();
+    EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":-1,)"));
+    EXPECT_EQ(Get("gameSettings.damaged"), "an earlier one");
+    EXPECT_EQ(Get("gameSettings.2.damaged"), cut);
+}
+
 std::string Mutated(std::string text, engine::Random& random) {
     static const std::vector<std::string> Nonsense{"null",
                                                    "true",
