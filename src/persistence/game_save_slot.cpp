@@ -37,11 +37,12 @@ void GameSaveSlot::Describe(engine::Schema<GameSaveSlot>& schema) {
     schema.Required("dateLabel", &GameSaveSlot::dateLabel);
     schema.Required("detailsLabel", &GameSaveSlot::detailsLabel);
     schema.Required("emptyLabel", &GameSaveSlot::emptyLabel);
+    schema.Required("setAsideLabel", &GameSaveSlot::setAsideLabel);
     schema.Required("corners", &GameSaveSlot::corners);
     schema.Operation("Submit", &GameSaveSlot::Submit);
 }
 
-void GameSaveSlot::SetSlot(std::shared_ptr<const GameSaveData> record, int index) {
+void GameSaveSlot::SetSlot(std::shared_ptr<const GameSaveData> record, int index, bool setAside) {
     data = std::move(record);
     slotIndex = index;
     setText();
@@ -49,6 +50,7 @@ void GameSaveSlot::SetSlot(std::shared_ptr<const GameSaveData> record, int index
     corners->SetActive(data && data->ostrelData->mode == OstrelMode::Ironman);
     detailsLabel->Self().Parent()->SetActive(data != nullptr);
     emptyLabel->SetActive(data == nullptr);
+    setAsideLabel->SetActive(data == nullptr && setAside);
 }
 
 void GameSaveSlot::SetOnSubmitCallback(engine::Event<> action) {

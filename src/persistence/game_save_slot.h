@@ -15,8 +15,9 @@ class GameSaveSlot : public UISelectable {
 public:
     static void Describe(engine::Schema<GameSaveSlot>& schema);
 
-    /// `record` is null for an empty slot.
-    void SetSlot(std::shared_ptr<const GameSaveData> record, int index);
+    /// `record` is null for an empty slot; `setAside` says that the slot's file could not be read, and is
+    /// kept.
+    void SetSlot(std::shared_ptr<const GameSaveData> record, int index, bool setAside);
 
     /// The button can be pressed only while it has an action.
     void SetOnSubmitCallback(engine::Event<> action);
@@ -35,6 +36,7 @@ private:
     /// Its parent holds all that is shown for a record.
     engine::Ref<engine::Label> detailsLabel;
     engine::Ref<engine::Node> emptyLabel;
+    engine::Ref<engine::Node> setAsideLabel;
 
     /// The iron fittings of an Ironman game.
     engine::Ref<engine::Node> corners;

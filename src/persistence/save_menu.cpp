@@ -67,7 +67,7 @@ void SaveMenu::Prepare(std::string headerId) {
     }
 
     for (int slot = 0; slot < SaveManager::TotalSlots; ++slot) {
-        slots[slot]->SetSlot(Saves().GetSlot(slot), slot);
+        slots[slot]->SetSlot(Saves().GetSlot(slot), slot, Saves().IsSetAside(slot));
     }
 
     headerLabel->SetId(std::move(headerId));

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "interaction/audio/sound_manager.h"
 #include "persistence/game_save_data.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -105,6 +106,60 @@ TEST(Title, OverwritesASlotOnlyWhenThatIsConfirmed) {
     game.Tap("btn_yes");
     game.WaitFor(AppState::Ostrel);
     EXPECT_EQ(game.Saves().GetSlot(1)->ostrelData->gold, 0);
+}
+
+TEST(Title, SaysOnAnEmptySlotThatItsUnreadablePagesAreKeptAsideUntilANewGameMovesThem) {
+    const engine::TemporaryFolder folder;
+    LeaveSaveIn(folder, 2, 0);
+    const std::filesystem::path slot = folder.Path() / "GameSaves" / "Game_0";
+    engine::WriteFile(slot, R"({"slot":0,"ostrelData":{"gold":)");
+
+    const auto linesShown = [] {
+        std::string shown;
+        for (const int slot : {0, 1, 2}) {
+            shown += engine::FindActiveNodes(fmt::format("slot{}/setAside", slot)).empty() ? '-' : 'x';
+        }
+        return shown;
+    };
+    {
+        Shell game({.dataFolder = folder.Path()});
+        game.Open("load");
+        EXPECT_EQ(linesShown(), "x--");
+        EXPECT_TRUE(game.Shows("kept aside"));
+        game.Open("save_back");
+
+        game.Open("newGame");
+        EXPECT_EQ(linesShown(), "x--");
+        game.Tap("slot0");
+        game.WaitFor(AppState::Ostrel);
+    }
+
+    EXPECT_EQ(engine::ReadFile(slot.string() + ".damaged"), R"({"slot":0,"ostrelData":{"gold":)");
+    Shell game({.dataFolder = folder.Path()});
+    game.Open("load");
+    EXPECT_EQ(linesShown(), "---");
+    EXPECT_EQ(game.Saves().NumValidSlots(), 2);
+}
+
+// With OSTREL_SHOTS set, this also draws the chooser in each language.
+TEST(Title, FitsTheLineOfAnUnreadableSlotInEveryLanguageAndShape) {
+    const engine::TemporaryFolder folder;
+    engine::WriteFile(folder.Path() / "GameSaves" / "Game_1", "{");
+
+    for (const engine::Int2 pixels :
+         {engine::Int2(1920, 1080), engine::Int2(2400, 1080), engine::Int2(1440, 1080)}) {
+        for (const LOCALE locale : {LOCALE::EN, LOCALE::ZHHANS, LOCALE::ZHHANT, LOCALE::JA, LOCALE::KO}) {
+            Shell game({.pixels = pixels,
+                        .dataFolder = folder.Path(),
+                        .settings = [locale](GameSettings& settings) { settings.SetLocale(locale); }});
+            game.Open("newGame");
+            game.Snap(fmt::format("set_aside_{}_{}x{}", engine::EnumName(locale), pixels.x, pixels.y));
+
+            EXPECT_EQ(engine::FindActiveNodes("slot1/setAside").size(), 1u);
+            EXPECT_EQ(ProofreadLabels(game.Find("slot1")), std::vector<std::string>())
+                << engine::EnumName(locale);
+        }
+    }
 }
 
 TEST(Title, TakesNoInputOnceASlotIsBeingPlayed) {
