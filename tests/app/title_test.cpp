@@ -124,6 +124,7 @@ TEST(Title, SaysOnAnEmptySlotThatItsUnreadablePagesAreKeptAsideUntilANewGameMove
     {
         Shell game({.dataFolder = folder.Path()});
         game.Open("load");
+        game.Snap("set_aside_load");
         EXPECT_EQ(linesShown(), "x--");
         EXPECT_TRUE(game.Shows("kept aside"));
         game.Open("save_back");
