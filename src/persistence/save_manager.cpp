@@ -49,6 +49,7 @@ SaveManager::SaveManager() : settingsDef("gameSettings", "") {
     engine::RemoveStaleDrafts(settingsDef.Path());
     for (const QorvFile& slot : slotDefs) {
         engine::RemoveStaleDrafts(slot.Path());
+        engine::RemoveStaleDrafts(slot.Path().string() + ".mismatch");
     }
 }
 

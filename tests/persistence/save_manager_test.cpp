@@ -164,10 +164,15 @@ TEST_F(SaveManagerTest, DraftsOfKilledSavesAreClearedAndNothingElse) {
         Put(file.name.c_str(), SlotFile);
     }
 
+    // Of the copy of a slot that was not what was saved.
+    const std::string copyDraft = "GameSaves/Game_1.mismatch." + dead + ".tmp";
+    Put(copyDraft.c_str(), SlotFile);
+
     EXPECT_EQ(Start().NumValidSlots(), 1);
     for (const auto& file : files) {
         EXPECT_EQ(std::filesystem::exists(folder.Path() / file.name), file.stays) << file.name;
     }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / copyDraft));
 }
 
 TEST_F(SaveManagerTest, ACopiedFileSavesToItsOwnSlotAndReadsInLocalTime) {
