@@ -4,6 +4,7 @@
 #include "app/project_settings.h"
 #include "content/quests/quest_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/host.h"
@@ -23,15 +24,16 @@ engine::Host& Machine() {
     return engine::Engine::Current().GetHost();
 }
 
-/// Null when the file is missing or empty. Throws `engine::Error` when it is damaged.
+/// Null when the file is missing or empty. Throws `engine::Error` when it is damaged. Fields that no record
+/// knows are passed over, and listed in `unknownFields` when it is given.
 template <class T>
-std::unique_ptr<T> ReadRecord(const QorvFile& file) {
+std::unique_ptr<T> ReadRecord(const QorvFile& file, std::vector<std::string>* unknownFields = nullptr) {
     const std::string text = file.Read().value_or("");
     if (text.empty()) {
         return nullptr;
     }
-    return std::make_unique<T>(
-        engine::FromJson<T>(text, {.source = file.Path().filename(), .authored = false}));
+    return std::make_unique<T>(engine::FromJson<T>(
+        text, {.source = file.Path().filename(), .authored = false, .unknownFields = unknownFields}));
 }
 
 } // namespace
@@ -91,15 +93,19 @@ void SaveManager::ReadSettings() {
 
 std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
     try {
-        std::shared_ptr<GameSaveData> data = ReadRecord<GameSaveData>(slotDefs[index]);
+        // A field whose name was damaged leaves its part to the defaults, which the checksum may not cover.
+        std::vector<std::string> unknownFields;
+        std::shared_ptr<GameSaveData> data = ReadRecord<GameSaveData>(slotDefs[index], &unknownFields);
         if (!data) {
             return nullptr;
         }
 
         // It is played, since most of it may be sound, but it is kept as it was before anything replaces it.
-        if (!data->MatchedItsChecksum()) {
-            engine::LogWarning("{} is not what was saved, and is copied aside before it is saved again",
-                               slotDefs[index].Path().string());
+        if (!data->MatchedItsChecksum() || !unknownFields.empty()) {
+            engine::LogWarning("{} is not what was saved, and is copied aside before it is saved again{}",
+                               slotDefs[index].Path().string(),
+                               unknownFields.empty() ? ""
+                                                     : ": it holds " + engine::Join(unknownFields, ", "));
             slotDefs[index].MarkMismatched();
         }
 

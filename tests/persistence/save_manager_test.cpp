@@ -211,11 +211,12 @@ std::string WithOneBitFlippedIn(std::string text, std::string_view part) {
     return text;
 }
 
-TEST_F(SaveManagerTest, ASlotThatNoLongerMatchesItsChecksumPlaysAndIsCopiedAsideBeforeItIsSaved) {
+TEST_F(SaveManagerTest, ASlotThatIsNotWhatWasSavedPlaysAndIsCopiedAsideBeforeItIsSaved) {
     Put("GameSaves/Game_1.mismatch", "an earlier copy");
 
-    for (const std::string_view key :
-         {R"("wendrakes")", R"("heroName")", R"("tierLevels")", R"("questLog")", R"("gold":120)"}) {
+    // The checksum covers the first five; the others the game does not know, as no key of its own is damaged.
+    for (const std::string_view key : {R"("wendrakes")", R"("heroName")", R"("tierLevels")", R"("questLog")",
+                                       R"("gold":120)", R"("graveyardEquipment")", R"("mode")"}) {
         const std::string flipped = WithOneBitFlippedIn(SlotFile, key);
         Put("GameSaves/Game_1", flipped);
 

@@ -4,6 +4,8 @@
 #include "engine/core/json.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,9 @@ struct ReadContext {
     /// Authored data names its enumerations and may hold no unknown field. Stored data numbers them, and
     /// its unknown fields are passed over.
     bool authored = true;
+
+    /// When given, collects where stored data held a field that its type does not know.
+    std::vector<std::string>* unknownFields = nullptr;
 
     Loader* loader = nullptr;
 

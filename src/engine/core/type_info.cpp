@@ -44,6 +44,8 @@ void ReadFields(const TypeInfo& type, void* object, const DataReader& reader, st
             field->ops->read(field->address(object), member);
         } else if (reader.Context().authored) {
             member.Fail("{} has no such field", type.name);
+        } else if (reader.Context().unknownFields != nullptr) {
+            reader.Context().unknownFields->push_back(member.Path());
         }
     }
 
