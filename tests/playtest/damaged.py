@@ -5,10 +5,13 @@ hangs or stalls the game, and that the game never writes over a damaged slot wit
                [--only RUNS] [--table FILE]
 
 A careful player makes the late game once, in Q quests. Each run copies its folder and damages either the slot that is
-being played or, one run in four, the settings: a flip of one bit, or one of the damages below. A careful player then
-plays one quest on the copy. Any crash, signal, hang past the time limit, stall, sanitizer report or logged error fails
-the run, except the game's own report of the damaged file. Whenever the game has written into the damaged slot, the
-bytes that were put there must still stand in a file somewhere in the data folder.
+being played or, one run in four, the settings: the first N runs flip one bit, the next M cut the file, write a run of
+random bytes into it, remove or double some of its bytes, zero a block, empty it, write a number hundreds of digits
+long, make it 4 GiB, or put a folder or a FIFO in its place. A careful player then plays one quest on the copy. Any crash,
+signal, hang past the time limit, stall, sanitizer report or logged error fails the run, except the game's own report
+of the damaged file (the table counts those). Whenever the game has written into the damaged slot, the bytes that were
+put there must still stand in a file somewhere in the data folder; damaged settings that are written over are counted,
+and fail nothing.
 
 Each run draws its damage from the seed and its number alone, so `--only 17,230` plays those runs again just as they
 were. A build without the sanitizers plays with 2 GiB of address space, as a small machine would, so that a huge file
