@@ -22,10 +22,10 @@ void MoveAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, name);
 }
 
-/// Replaces the copy that an earlier mismatch left, so that copies never pile up.
-void CopyAside(const std::filesystem::path& path) {
+/// Replaces the copy that an earlier write left under the same suffix, so that copies never pile up.
+void CopyAside(const std::filesystem::path& path, std::string_view suffix) {
     if (const std::optional<std::string> content = engine::ReadFile(path, QorvFile::MaxBytes)) {
-        engine::WriteFile(path.string() + ".mismatch", *content);
+        engine::WriteFile(path.string() + std::string(suffix), *content);
     }
 }
 
@@ -66,13 +66,13 @@ void QorvFile::Flush() {
 
 void QorvFile::StartTask() {
     auto write = [path = path, content = *std::exchange(pending, std::nullopt), damaged = damaged,
-                  mismatched = mismatched] {
+                  copySuffix = copySuffix] {
         engine::LowerThreadPriority();
         if (damaged) {
             MoveAside(path);
         }
-        if (mismatched) {
-            CopyAside(path);
+        if (!copySuffix.empty()) {
+            CopyAside(path, copySuffix);
         }
         engine::WriteFile(path, content);
     };
@@ -87,7 +87,7 @@ void QorvFile::CollectTask() {
     try {
         task.get();
         damaged = false;
-        mismatched = false;
+        copySuffix = {};
     } catch (const std::exception& error) {
         engine::LogError("Could not save {}: {}", path.string(), error.what());
     }

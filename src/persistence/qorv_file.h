@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <string_view>
 
 namespace ostrel {
 
@@ -36,7 +37,19 @@ public:
 
     /// Has the next write first copy the present file aside, as the one file that ends in ".mismatch": for a
     /// file that was read but is not what was saved.
-    void MarkMismatched() { mismatched = true; }
+    void MarkMismatched() { copySuffix = MismatchSuffix; }
+
+    /// Has the next write first copy the present file aside as it was found, as the one file that ends in
+    /// ".previous", unless a mismatch keeps it already. A value that a failing disk turned into another sound
+    /// one can be told by nothing, so what the game found is kept until it is found again.
+    void KeepAsFound() {
+        if (copySuffix.empty()) {
+            copySuffix = PreviousSuffix;
+        }
+    }
+
+    static constexpr std::string_view MismatchSuffix = ".mismatch";
+    static constexpr std::string_view PreviousSuffix = ".previous";
 
     /// Writes what is pending. Content that arrives meanwhile waits for the next call, and so does
     /// `WriteComplete`.
@@ -58,7 +71,8 @@ private:
     std::filesystem::path path;
     std::optional<std::string> pending;
     bool damaged = false;
-    bool mismatched = false;
+    /// Empty when nothing is to be copied aside before the next write.
+    std::string_view copySuffix;
     std::future<void> task;
 };
 

@@ -51,7 +51,9 @@ SaveManager::SaveManager() : settingsDef("gameSettings", "") {
     engine::RemoveStaleDrafts(settingsDef.Path());
     for (const QorvFile& slot : slotDefs) {
         engine::RemoveStaleDrafts(slot.Path());
-        engine::RemoveStaleDrafts(slot.Path().string() + ".mismatch");
+        for (const std::string_view suffix : {QorvFile::MismatchSuffix, QorvFile::PreviousSuffix}) {
+            engine::RemoveStaleDrafts(slot.Path().string() + std::string(suffix));
+        }
     }
 }
 
@@ -108,6 +110,7 @@ std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
                                                      : ": it holds " + engine::Join(unknownFields, ", "));
             slotDefs[index].MarkMismatched();
         }
+        slotDefs[index].KeepAsFound();
 
         // A file that was copied from another slot must not save over that one.
         data->slot = index;

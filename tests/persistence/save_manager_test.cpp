@@ -240,6 +240,29 @@ TEST_F(SaveManagerTest, ASlotThatIsNotWhatWasSavedPlaysAndIsCopiedAsideBeforeItI
     EXPECT_EQ(Get("GameSaves/Game_1.mismatch"), copied);
 }
 
+TEST_F(SaveManagerTest, ASlotIsKeptAsTheGameFoundItUntilTheGameStartsAgain) {
+    // A flip that leaves a sound value where the checksum does not look: the hero's hair.
+    const std::string found = WithOneBitFlippedIn(SlotFile, R"("hair":12,)");
+    Put("GameSaves/Game_1", found);
+
+    SaveManager& saves = Start();
+    ASSERT_TRUE(saves.GetSlot(1));
+    saves.GetSlot(1)->ostrelData->gold = 999;
+    saves.SaveGame(*saves.GetSlot(1));
+    saves.SaveGame(*saves.GetSlot(1));
+    Quit();
+    EXPECT_EQ(Get("GameSaves/Game_1.previous"), found);
+    EXPECT_EQ(Get("GameSaves/Game_1.mismatch"), "(none)");
+
+    // The next start finds what the game wrote, and keeps that in its place.
+    const std::string written = Get("GameSaves/Game_1");
+    SaveManager& again = Start();
+    again.SaveGame(*again.GetSlot(1));
+    Quit();
+    EXPECT_EQ(Get("GameSaves/Game_1.previous"), written);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "GameSaves"), {}), 2);
+}
+
 /// What may stand in a slot's place that is no save at all.
 struct NoSave {
     const char* name;
