@@ -68,6 +68,20 @@ TEST(Window, OpensInsideADisplaySmallerThanItsUsualSizeAndKeepsItsShape) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 }
 
+TEST(Window, AMachineWithoutSoundHearsOfItOnlyFromTheGame) {
+    // The sound library is held to ALSA, and ALSA finds no device in a configuration that names none.
+    const Outcome outcome = RunCommand(fmt::format(
+        "touch nothing.conf && env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$PWD/nothing.conf "
+        "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}/first_window.sh' '{}'",
+        OSTREL_WINDOW_SCRIPTS, (ProgramFolder() / "ostrel").string()));
+
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("No sound device was found"), std::string::npos) << outcome.errors;
+    for (const char* noise : {"ALSA lib", "AL lib"}) {
+        EXPECT_EQ(outcome.errors.find(noise), std::string::npos) << outcome.errors;
+    }
+}
+
 TEST(Window, WhatKeepsTheGameFromStartingIsNamedOnce) {
     const std::pair<std::string, std::string> cases[] = {
         {"SDL_VIDEODRIVER=dummy " + Program(), "OpenGL ES 3"},
