@@ -71,8 +71,8 @@ TEST(Window, OpensInsideADisplaySmallerThanItsUsualSizeAndKeepsItsShape) {
 TEST(Window, AMachineWithoutSoundHearsOfItOnlyFromTheGame) {
     // The sound library is held to ALSA, and ALSA finds no device in a configuration that names none.
     const Outcome outcome = RunCommand(fmt::format(
-        "touch nothing.conf && env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$PWD/nothing.conf "
-        "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1400x900x24' '{}/first_window.sh' '{}'",
+        "env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null SDL_VIDEODRIVER=x11 "
+        "xvfb-run -a -s '-screen 0 1400x900x24' '{}/first_window.sh' '{}'",
         OSTREL_WINDOW_SCRIPTS, (ProgramFolder() / "ostrel").string()));
 
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
