@@ -50,8 +50,14 @@ void HandBar::FitHand(int count) {
 
 void HandBar::ShowCardsLeft(int left) {
     const bool hasText = left >= 1 && left <= std::ssize(CardsLeftTexts);
-    actionsLeft->Self().GetInChildren<engine::Label>()->SetText(hasText ? UIText(CardsLeftTexts[left - 1])
-                                                                        : "");
+    const std::string text = hasText ? UIText(CardsLeftTexts[left - 1]) : "";
+    actionsLeft->Self().GetInChildren<engine::Label>()->SetText(text);
+
+    // A lesson may hold the turn once all three cards are down, and an empty slip says nothing.
+    if (text.empty()) {
+        HideCardsLeft();
+        return;
+    }
 
     actionsLeft->SetFloat("speed", AnimationSpeed());
     actionsLeft->SetBool("safearea", ProjectSettings::CurrentPlatform() == Platform::MOBILE);

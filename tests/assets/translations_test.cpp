@@ -1,5 +1,6 @@
 #include "content/locale/gather_texts.h"
 #include "content/locale/locale_font.h"
+#include "content/locale/qorv_string.h"
 #include "engine/core/utf8.h"
 #include "engine/text/font_face.h"
 #include "support/stage.h"
@@ -164,6 +165,50 @@ TEST_F(Translations, AreWholeInEveryCompleteLanguageAndSoundInTheOthers) {
                                            faults.begin(),
                                            faults.begin() + std::min<std::size_t>(faults.size(), 20)));
     }
+}
+
+struct ShownText {
+    std::string id;
+    std::string text;
+
+    /// The straight marks that have no place in it: an English word may hold an apostrophe.
+    std::string_view refused;
+};
+
+/// Every text that the game shows: the English as the assets hold it, and the translations. The English
+/// table is not among them, since English is shown from the assets, and its last column holds the English
+/// as the tables spell it, with straight double quotes.
+std::vector<ShownText> ShownTexts(engine::Loader& loader) {
+    std::vector<ShownText> shown;
+    const engine::Object listener;
+    QorvString::OnRead().Add(&listener, [&shown](const QorvString& text, const engine::DataReader&) {
+        shown.push_back({text.id, text.text, "\""});
+    });
+    GatherTexts(loader);
+
+    for (const LOCALE language : AllLocales) {
+        LocaleStringsFile table("Asset", "Field");
+        if (language == LOCALE::EN || !table.Load(OSTREL_TRANSLATIONS "/{0}", "strings", language)) {
+            continue;
+        }
+        for (const LocaleStringEntry& row : table.Entries()) {
+            shown.push_back({row.id + " in " + LocaleCode(language), row.translation.value_or(""), "\"'"});
+        }
+    }
+    return shown;
+}
+
+TEST_F(Translations, QuoteWithTheMarksOfTheirLanguage) {
+    engine::Loader fresh({stage.Assets().Locate("Fonts/Body.json").parent_path() / ".."});
+
+    std::vector<std::string> straight;
+    for (const ShownText& shown : ShownTexts(fresh)) {
+        // Markup names its values in straight quotes, which are never shown.
+        if (std::regex_replace(shown.text, Tag, "").find_first_of(shown.refused) != std::string::npos) {
+            straight.push_back(shown.id);
+        }
+    }
+    EXPECT_EQ(straight, std::vector<std::string>{});
 }
 
 } // namespace

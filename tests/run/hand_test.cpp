@@ -112,6 +112,25 @@ TEST(Hand, ThreeCardsGoOnTheMapAndEndTheTurn) {
     }
 }
 
+TEST(Hand, TheCountOfCardsGoesWhenNoneIsLeftAndALessonHoldsTheTurn) {
+    Board board;
+    const engine::Node& banner = board.Find("actionsLeft/slip");
+
+    // As a lesson does, which keeps the turn in play once the third card is down.
+    for (const auto& [card, x] : {std::pair{0, 3}, {0, 3}, {0, 2}}) {
+        EXPECT_TRUE(banner.IsActive());
+        EXPECT_FALSE(board.CardsLeft().empty());
+
+        board.run.cardPlayedOverrideCallback.Add([] {});
+        board.Play(card, x);
+        board.RunFor(1.0f);
+    }
+
+    board.Snap("held-after-three");
+    EXPECT_EQ(board.run.CurrentState(), State::PlayCards);
+    EXPECT_FALSE(banner.IsActive());
+}
+
 TEST(Hand, ACardThatFindsNoPlaceStaysInTheHand) {
     Board board;
     board.run.validPlacing = {2, 0};

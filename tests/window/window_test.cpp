@@ -58,6 +58,30 @@ TEST(Window, TheInstalledGameStartsFromItsPrefixAndCloses) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 }
 
+TEST(Window, OpensInsideADisplaySmallerThanItsUsualSizeAndKeepsItsShape) {
+    const Outcome outcome = RunCommand(
+        fmt::format("SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24' '{}/first_window.sh' '{}'",
+                    OSTREL_WINDOW_SCRIPTS, (ProgramFolder() / "ostrel").string()));
+
+    // The widest 16:9 window that the screen holds, in its middle.
+    EXPECT_EQ(outcome.output, "X=0\nY=96\nWIDTH=1024\nHEIGHT=576\n") << outcome.errors;
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+}
+
+TEST(Window, AMachineWithoutSoundHearsOfItOnlyFromTheGame) {
+    // The sound library is held to ALSA, and ALSA finds no device in a configuration that names none.
+    const Outcome outcome = RunCommand(fmt::format(
+        "env -u ALSOFT_LOGLEVEL ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null SDL_VIDEODRIVER=x11 "
+        "xvfb-run -a -s '-screen 0 1400x900x24' '{}/first_window.sh' '{}'",
+        OSTREL_WINDOW_SCRIPTS, (ProgramFolder() / "ostrel").string()));
+
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("No sound device was found"), std::string::npos) << outcome.errors;
+    for (const char* noise : {"ALSA lib", "AL lib"}) {
+        EXPECT_EQ(outcome.errors.find(noise), std::string::npos) << outcome.errors;
+    }
+}
+
 TEST(Window, WhatKeepsTheGameFromStartingIsNamedOnce) {
     const std::pair<std::string, std::string> cases[] = {
         {"SDL_VIDEODRIVER=dummy " + Program(), "OpenGL ES 3"},

@@ -10,7 +10,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -124,9 +127,33 @@ private:
     std::shared_ptr<std::vector<float>> heard;
 };
 
+/// ALSA's hook for its error messages, which it otherwise prints to the terminal.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// A machine without sound makes the sound libraries print a screen of errors; the game says it in one line
+/// of its own. A log level that the player has set for OpenAL is kept.
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+
+    // OpenAL loads ALSA itself. Held open for the whole run, so that the same library, with its hook set, is
+    // the one that OpenAL finds; where there is no ALSA, there is nothing to quieten.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (alsa != nullptr) {
+        using SetHandler = int (*)(AlsaErrorHandler);
+        if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            set(IgnoreAlsaError);
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<AudioOutput> OpenSoundDevice() {
+    QuietenSoundLibraries();
     Device device(alcOpenDevice(nullptr), {});
     if (!device.IsOpen()) {
         LogInfo("No sound device was found, so the game is silent");

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -29,9 +30,48 @@ template <class T>
 using SdlMemory = std::unique_ptr<T, FreeWithSdl>;
 
 /// Where there is no screen, SDL falls back on drivers that show nothing.
-bool HasScreenOrChosenDriver() {
+bool ShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+    return driver == "offscreen" || driver == "dummy";
+}
+
+bool HasScreenOrChosenDriver() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || !ShowsNothing();
+}
+
+/// The part of the first display that windows may take, less the panels and docks; none where nothing is
+/// shown, since those drivers make a display up.
+std::optional<SDL_Rect> UsableArea() {
+    SDL_Rect area{};
+    if (ShowsNothing() || SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        return std::nullopt;
+    }
+    return area;
+}
+
+/// The usual size, or where the area is smaller, the largest of the same shape that it holds.
+Int2 SizeWithin(Int2 area) {
+    const float fit = std::min({1.0f, static_cast<float>(area.x) / static_cast<float>(FirstWindowSize.x),
+                                static_cast<float>(area.y) / static_cast<float>(FirstWindowSize.y)});
+    return Int2(glm::floor(Vec2(FirstWindowSize) * fit));
+}
+
+/// Sizes the window and its frame to fit inside the area, in its middle. The frame is known only once the
+/// window is shown.
+void PlaceInside(SDL_Window* window, const SDL_Rect& area) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;
+    }
+
+    const Int2 frame{left + right, top + bottom};
+    const Int2 size = SizeWithin(Int2(area.w, area.h) - frame);
+    const Int2 corner = Int2(area.x, area.y) + (Int2(area.w, area.h) - size - frame) / 2 + Int2(left, top);
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, corner.x, corner.y);
 }
 
 SDL_Window* OpenWindow(const std::string& title) {
@@ -47,14 +87,19 @@ SDL_Window* OpenWindow(const std::string& title) {
         SDL_GL_SetAttribute(channel, 8);
     }
 
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWindowSize.x, FirstWindowSize.y,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const std::optional<SDL_Rect> area = UsableArea();
+    const Int2 size = area ? SizeWithin(Int2(area->w, area->h)) : FirstWindowSize;
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         throw Error("Cannot open a window for OpenGL ES 3: {}", SDL_GetError());
     }
 
     SDL_SetWindowMinimumSize(window, SmallestWindowSize.x, SmallestWindowSize.y);
+    if (area) {
+        PlaceInside(window, *area);
+    }
     return window;
 }
 

@@ -40,6 +40,8 @@ void Font::Describe(Schema<Font>& schema) {
     schema.Required("typeface", &Font::typeface);
     schema.Field("fallbacks", &Font::fallbacks);
     schema.Field("substitutes", &Font::substitutes);
+    schema.Field("borrowed", &Font::borrowed);
+    schema.Field("borrowedFrom", &Font::borrowedFrom);
     schema.Field("material", &Font::material);
     schema.Field("sprites", &Font::sprites);
     schema.Field("spriteScale", &Font::spriteScale);
@@ -51,6 +53,11 @@ char32_t Font::Shown(char32_t character) const {
 }
 
 const Typeface& Font::TypefaceFor(char32_t character) const {
+    if (borrowedFrom && borrowed.find(utf8::Encode({&character, 1})) != std::string::npos &&
+        borrowedFrom->Face().Has(character)) {
+        return *borrowedFrom;
+    }
+
     if (typeface->Face().Has(character)) {
         return *typeface;
     }

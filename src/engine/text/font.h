@@ -61,7 +61,8 @@ public:
 
     static void Describe(Schema<Font>& schema);
 
-    /// The first typeface that has the character, or else the font's own.
+    /// The typeface that the character is borrowed from, or else the first that has it, or else the font's
+    /// own.
     const Typeface& TypefaceFor(char32_t character) const;
 
     /// What is shown for a character: itself, unless the font has a substitute for it.
@@ -79,6 +80,10 @@ private:
 
     /// For characters that the typeface draws badly.
     std::map<std::string, std::string> substitutes;
+
+    /// Characters that another typeface draws in place of the font's own, where it has them.
+    std::string borrowed;
+    std::shared_ptr<const Typeface> borrowedFrom;
 
     TextMaterialPtr material;
     std::shared_ptr<const SpriteSet> sprites;
