@@ -22,6 +22,17 @@ void MoveAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, name);
 }
 
+/// The system's reason for a write that failed, where it gave one.
+std::error_code ReasonOf(const std::exception& error) {
+    if (const auto* write = dynamic_cast<const engine::WriteError*>(&error)) {
+        return write->Reason();
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return system->code();
+    }
+    return std::make_error_code(std::errc::io_error);
+}
+
 } // namespace
 
 QorvFile::QorvFile(const std::string& filename, const std::string& dir)
@@ -76,8 +87,10 @@ void QorvFile::CollectTask() {
     try {
         task.get();
         damaged = false;
+        failure.reset();
     } catch (const std::exception& error) {
         engine::LogError("Could not save {}: {}", path.string(), error.what());
+        failure = ReasonOf(error);
     }
 }
 

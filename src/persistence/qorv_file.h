@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <system_error>
 
 namespace ostrel {
 
@@ -42,6 +43,9 @@ public:
     /// Fires once the newest content is written, or has failed to be; a failure is logged.
     engine::Event<> WriteComplete;
 
+    /// Why the last write failed; nothing once one has gone through.
+    const std::optional<std::error_code>& Failure() const { return failure; }
+
 private:
     void StartTask();
     void CollectTask();
@@ -50,6 +54,7 @@ private:
     std::optional<std::string> pending;
     bool damaged = false;
     std::future<void> task;
+    std::optional<std::error_code> failure;
 };
 
 } // namespace ostrel

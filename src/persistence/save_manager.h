@@ -34,6 +34,7 @@ public:
     void PlayGame(std::shared_ptr<GameSaveData> data);
     void PlayGame(int slot);
 
+    /// A save that fails is told on screen, and again at most once a minute while saves keep failing.
     void SaveGame(GameSaveData& data);
     void SaveSettings();
 
@@ -57,6 +58,9 @@ private:
     void SaveActiveGame();
     void EnterActiveGame();
     void Enqueue(QorvFile& file);
+    void NoteOutcome(const QorvFile& file);
+    void NoteFailure(const char* notice);
+    void TellOfFailure();
 
     std::unique_ptr<GameSettings> settings;
     std::array<std::shared_ptr<GameSaveData>, TotalSlots> slots;
@@ -64,6 +68,10 @@ private:
     std::deque<QorvFile> slotDefs;
     std::vector<QorvFile*> saveQueue;
     double last_save_tick = 0.0;
+
+    /// The id of the text that tells of a failure, until the screen is clear to show it.
+    const char* untoldFailure = nullptr;
+    std::optional<double> lastToldAt;
 };
 
 } // namespace ostrel

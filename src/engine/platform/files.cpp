@@ -75,18 +75,22 @@ std::optional<std::string> ReadTextFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, std::string_view content) {
     const fs::path folder = fs::absolute(path).parent_path();
-    CreateFolder(folder);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        throw WriteError(path, error);
+    }
 
     // Named for the process, so that two running games never write into one draft.
     const fs::path draft = fmt::format("{}.{}.tmp", path.string(), getpid());
-    std::error_code error = WriteAndFlush(draft, content);
+    error = WriteAndFlush(draft, content);
     if (!error) {
         fs::rename(draft, path, error);
     }
 
     if (error) {
         std::remove(draft.c_str());
-        throw Error("Cannot write {}: {}", path.string(), error.message());
+        throw WriteError(path, error);
     }
     FlushFolder(folder);
 }

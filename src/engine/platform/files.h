@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/error.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +15,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// As `ReadFile`, without a leading byte-order mark.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
+/// A file that could not be written, with the system's reason.
+class WriteError : public Error {
+public:
+    WriteError(const std::filesystem::path& path, std::error_code reason)
+        : Error("Cannot write {}: {}", path.string(), reason.message()), reason(reason) {}
+
+    std::error_code Reason() const { return reason; }
+
+private:
+    std::error_code reason;
+};
+
 /// Replaces the file in one move, once the new bytes are safely on the disk: after a crash or a full disk it
-/// holds either all of the old content or all of the new. Makes the folder if need be. Throws on failure.
+/// holds either all of the old content or all of the new. Makes the folder if need be. Throws `WriteError`.
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
 /// Removes the drafts that `WriteFile` left beside this file when a game was killed in the middle of a write,
