@@ -18,6 +18,7 @@ namespace ostrel {
 namespace {
 
 constexpr const char* SavesDir = "GameSaves";
+constexpr const char* LockName = "running.lock";
 constexpr double SaveTickInterval = 1.0;
 constexpr float EnterFadeSeconds = 1.0f;
 
@@ -57,14 +58,23 @@ const char* NoticeFor(std::error_code reason) {
 
 } // namespace
 
-SaveManager::SaveManager() : settingsDef("gameSettings", "") {
-    // A folder that cannot be made shows as the failure of the first write.
-    std::error_code ignored;
-    std::filesystem::create_directories(Machine().DataFolder() / SavesDir, ignored);
-
+SaveManager::SaveManager() : lock(Machine().DataFolder() / LockName), settingsDef("gameSettings", "") {
     for (int slot = 0; slot < TotalSlots; ++slot) {
         slotDefs.emplace_back(fmt::format("Game_{}", slot), SavesDir);
     }
+
+    // Its saves would write over the other copy's, which the player is playing.
+    if (lock.IsHeldElsewhere()) {
+        lockedOut = true;
+        engine::LogError("The game is already running with the saves in {}: this copy saves nothing",
+                         Machine().DataFolder().string());
+        NoteFailure("save_already_running");
+        return;
+    }
+
+    // A folder that cannot be made shows as the failure of the first write.
+    std::error_code ignored;
+    std::filesystem::create_directories(Machine().DataFolder() / SavesDir, ignored);
 
     // A game killed in the middle of a save leaves its draft behind; the file itself is whole.
     engine::RemoveStaleDrafts(settingsDef.Path());
@@ -192,6 +202,11 @@ void SaveManager::SaveGame(GameSaveData& data) {
         return;
     }
 
+    if (lockedOut) {
+        NoteFailure("save_already_running");
+        return;
+    }
+
     QorvFile& file = slotDefs[data.slot];
     engine::Node* label = GameManager::instance->savingLabel;
     file.WriteComplete.Add(label, [label] { label->SetActive(false); });
@@ -202,6 +217,11 @@ void SaveManager::SaveGame(GameSaveData& data) {
 }
 
 void SaveManager::SaveSettings() {
+    if (lockedOut) {
+        NoteFailure("save_already_running");
+        return;
+    }
+
     settingsDef.Write(engine::ToJson(*settings));
     Enqueue(settingsDef);
 }

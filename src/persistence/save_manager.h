@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/files.h"
 #include "persistence/game_settings.h"
 #include "persistence/qorv_file.h"
 
@@ -34,7 +35,8 @@ public:
     void PlayGame(std::shared_ptr<GameSaveData> data);
     void PlayGame(int slot);
 
-    /// A save that fails is told on screen, and again at most once a minute while saves keep failing.
+    /// A save that fails is told on screen, and again at most once a minute while saves keep failing. A game
+    /// that another copy is running on saves nothing, and says so.
     void SaveGame(GameSaveData& data);
     void SaveSettings();
 
@@ -61,6 +63,10 @@ private:
     void NoteOutcome(const QorvFile& file);
     void NoteFailure(const char* notice);
     void TellOfFailure();
+
+    // Taken before any file is touched, and held for as long as the game runs.
+    engine::FileLock lock;
+    bool lockedOut = false;
 
     std::unique_ptr<GameSettings> settings;
     std::array<std::shared_ptr<GameSaveData>, TotalSlots> slots;

@@ -3,6 +3,8 @@
 #include "persistence/game_save_data.h"
 
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -140,6 +142,77 @@ TEST_F(SaveFailureTest, AReadOnlyFolderIsToldInThePlayersLanguage) {
     disk.SetReadOnly(false);
     EXPECT_FALSE(SlotHasGold(55));
     EXPECT_NE(Slot(), "(none)");
+}
+
+/// Kills a process of the test's, whichever way the test ends.
+struct Killer {
+    explicit Killer(pid_t pid) : pid(pid) {}
+    ~Killer() {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    Killer(const Killer&) = delete;
+    Killer& operator=(const Killer&) = delete;
+
+    pid_t pid;
+};
+
+TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
+    const engine::TemporaryFolder folder;
+    const auto contentOf = [&](const char* name) {
+        return engine::ReadFile(folder.Path() / name).value_or("(none)");
+    };
+
+    // The first copy runs in a process of its own: it starts a game in ledger 1 and plays on until it is
+    // killed.
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        close(ready[0]);
+        Game game({.dataFolder = folder.Path()});
+        game.NewGame(0);
+        GameManager::instance->Saves()->Flush();
+        if (write(ready[1], "!", 1) == 1) {
+            pause();
+        }
+        _exit(1);
+    }
+    ASSERT_GT(first, 0);
+    std::optional<Killer> killer(first);
+    close(ready[1]);
+    char signal = 0;
+    const bool started = read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    const std::string firstSlot = contentOf("GameSaves/Game_0");
+    const std::string firstSettings = contentOf("gameSettings");
+
+    {
+        Shell second({.dataFolder = folder.Path()});
+        second.ExpectError("already running");
+        second.RunFor(1.0f);
+        EXPECT_TRUE(second.HasLogged("The game is already running with the saves in"));
+        EXPECT_TRUE(second.Shows("The game is already running: this copy saves nothing."));
+        second.Snap("second_copy");
+
+        second.NewGame(1);
+        EXPECT_FALSE(second.Manager().savingLabel->IsActiveSelf());
+        second.Saves().Settings()->SetBonusGold(true);
+        second.Saves().Settings()->TrySave();
+        second.RunFor(3.0f);
+    }
+    EXPECT_EQ(contentOf("GameSaves/Game_1"), "(none)");
+    EXPECT_EQ(contentOf("GameSaves/Game_0"), firstSlot);
+    EXPECT_EQ(contentOf("gameSettings"), firstSettings);
+
+    // Killed, the first copy keeps nobody out.
+    killer.reset();
+    ASSERT_TRUE(started) << "the first copy did not start";
+    Shell third({.dataFolder = folder.Path()});
+    EXPECT_FALSE(third.Shows("already running"));
+    third.NewGame(1);
+    third.Saves().Flush();
+    EXPECT_NE(contentOf("GameSaves/Game_1"), "(none)");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -156,6 +157,28 @@ fs::path FindAssetFolder(const fs::path& programFolder) {
     }
     throw Error("The game's data is missing: it is neither in {} nor in {}", built.string(),
                 installed.string());
+}
+
+FileLock::FileLock(const fs::path& path) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+
+    // Not handed to the programs that the game starts, such as a browser, which would keep it after the game;
+    // and only read, which leaves the disk free to be made read-only under the game.
+    handle = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (handle < 0) {
+        return;
+    }
+
+    // A lock of the open file, not of the process: a second holder in the same process is kept out as well.
+    held = flock(handle, LOCK_EX | LOCK_NB) == 0;
+    heldElsewhere = !held && errno == EWOULDBLOCK;
+}
+
+FileLock::~FileLock() {
+    if (handle >= 0) {
+        close(handle);
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

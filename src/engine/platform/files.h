@@ -45,6 +45,28 @@ std::filesystem::path ProgramFolder();
 /// there.
 std::filesystem::path FindAssetFolder(const std::filesystem::path& programFolder = ProgramFolder());
 
+/// A claim on a file that only one holder at a time has, in this process or any other. The system lets go
+/// of it when the process ends, however it ends, so that a game that was killed keeps nobody out.
+class FileLock {
+public:
+    /// Makes the file, and its folder, if need be.
+    explicit FileLock(const std::filesystem::path& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    /// False also when the file cannot be made or opened, as in a folder that cannot be written.
+    bool IsHeld() const { return held; }
+
+    /// Another holder has it. A lock that cannot be taken for any other reason is not held elsewhere.
+    bool IsHeldElsewhere() const { return heldElsewhere; }
+
+private:
+    int handle = -1;
+    bool held = false;
+    bool heldElsewhere = false;
+};
+
 /// A new empty folder that is removed, with all it holds, when this object goes.
 class TemporaryFolder {
 public:
