@@ -67,6 +67,15 @@ add_test(NAME Playtest.QuestFromAHome COMMAND sh -c [[
     "$0" --seed 4 --home "$home" --quest 2A --class SuperChump &&
     grep -q '"className":"SuperChump"' "$home"/GameSaves/Game_0]] $<TARGET_FILE:ostrel-playtest>)
 
+# A second game on the same data folder says that the game is already running, and the first plays on.
+add_test(NAME Playtest.SecondCopy COMMAND sh -c [[
+    home=$(mktemp -d); said=$(mktemp); trap 'kill $first; rm -rf "$home" "$said"' EXIT
+    "$0" --seed 4 --until quests=100000 --home "$home" > /dev/null 2>&1 &
+    first=$!
+    while kill -0 $first && [ ! -e "$home/gameSettings" ]; do sleep 0.1; done
+    ! "$0" --seed 5 --until quests=1 --home "$home" > "$said" 2>&1 &&
+    grep -q 'The game is already running with the saves in' "$said" && kill -0 $first]] $<TARGET_FILE:ostrel-playtest>)
+
 # Killed at a few random moments of play, the game continues from whole saves; --kills 200 for the long form.
 add_test(NAME Playtest.Killed
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)

@@ -11,6 +11,7 @@
 #include "app/widgets/confirm_prompt.h"
 #include "app/widgets/fader.h"
 #include "app/widgets/frame.h"
+#include "app/widgets/message_scroll.h"
 #include "content/quests/quest_manager.h"
 #include "content/records/class_data.h"
 #include "content/skills_manager.h"
@@ -67,6 +68,7 @@ void GameManager::Describe(engine::Schema<GameManager>& schema) {
     schema.Required("optionsPane", &GameManager::optionsPane);
     schema.Required("optionsBtn", &GameManager::optionsBtn);
     schema.Required("savingLabel", &GameManager::savingLabel);
+    schema.Required("saveNotice", &GameManager::saveNotice);
     schema.Required("projectSettings", &GameManager::projectSettings);
     schema.Field("labelPrompt", &GameManager::labelPrompt);
     schema.Field("cursor", &GameManager::cursor);

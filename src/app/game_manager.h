@@ -27,6 +27,7 @@ class IAchivementManager;
 class InputManager;
 class LocaleManager;
 class MenuStateManager;
+class MessageScroll;
 class Monster;
 class Options;
 class Ostrel;
@@ -152,6 +153,9 @@ public:
     engine::Ref<Options> optionsPane;
     engine::Ref<engine::Node> optionsBtn;
     engine::Ref<engine::Node> savingLabel;
+
+    /// Tells the player of a save that failed.
+    engine::Ref<MessageScroll> saveNotice;
     engine::Ref<Prompt> labelPrompt;
     engine::Ref<engine::Camera> camera;
     std::shared_ptr<const ProjectSettings> projectSettings;

@@ -29,6 +29,17 @@ void CopyAside(const std::filesystem::path& path, std::string_view suffix) {
     }
 }
 
+/// The system's reason for a write that failed, where it gave one.
+std::error_code ReasonOf(const std::exception& error) {
+    if (const auto* write = dynamic_cast<const engine::WriteError*>(&error)) {
+        return write->Reason();
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return system->code();
+    }
+    return std::make_error_code(std::errc::io_error);
+}
+
 } // namespace
 
 QorvFile::QorvFile(const std::string& filename, const std::string& dir)
@@ -88,8 +99,10 @@ void QorvFile::CollectTask() {
         task.get();
         damaged = false;
         copySuffix = {};
+        failure.reset();
     } catch (const std::exception& error) {
         engine::LogError("Could not save {}: {}", path.string(), error.what());
+        failure = ReasonOf(error);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <future>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace ostrel {
 
@@ -64,6 +65,9 @@ public:
     /// Fires once the newest content is written, or has failed to be; a failure is logged.
     engine::Event<> WriteComplete;
 
+    /// Why the last write failed; nothing once one has gone through.
+    const std::optional<std::error_code>& Failure() const { return failure; }
+
 private:
     void StartTask();
     void CollectTask();
@@ -74,6 +78,7 @@ private:
     /// Empty when nothing is to be copied aside before the next write.
     std::string_view copySuffix;
     std::future<void> task;
+    std::optional<std::error_code> failure;
 };
 
 } // namespace ostrel

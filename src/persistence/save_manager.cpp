@@ -2,6 +2,8 @@
 
 #include "app/game_manager.h"
 #include "app/project_settings.h"
+#include "app/widgets/message_scroll.h"
+#include "content/locale/texts.h"
 #include "content/quests/quest_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -17,8 +19,14 @@ namespace ostrel {
 namespace {
 
 constexpr const char* SavesDir = "GameSaves";
+constexpr const char* LockName = "running.lock";
 constexpr double SaveTickInterval = 1.0;
 constexpr float EnterFadeSeconds = 1.0f;
+
+// Long enough to be read, and seldom enough not to nag while a disk stays full.
+constexpr float NoticeUnrollSeconds = 0.4f;
+constexpr float NoticeSeconds = 6.0f;
+constexpr double ReminderSeconds = 60.0;
 
 engine::Host& Machine() {
     return engine::Engine::Current().GetHost();
@@ -36,16 +44,39 @@ std::unique_ptr<T> ReadRecord(const QorvFile& file, std::vector<std::string>* un
         text, {.source = file.Path().filename(), .authored = false, .unknownFields = unknownFields}));
 }
 
+/// The text that tells the player why a write failed, in words that do not need the system's.
+const char* NoticeFor(std::error_code reason) {
+    const std::error_condition condition = reason.default_error_condition();
+    if (condition == std::errc::no_space_on_device || condition == std::errc::file_too_large ||
+        condition == std::error_condition(EDQUOT, std::generic_category())) {
+        return "save_failed_full";
+    }
+    if (condition == std::errc::read_only_file_system || condition == std::errc::permission_denied ||
+        condition == std::errc::operation_not_permitted) {
+        return "save_failed_folder";
+    }
+    return "save_failed_disk";
+}
+
 } // namespace
 
-SaveManager::SaveManager() : settingsDef("gameSettings", "") {
-    // A folder that cannot be made shows as the failure of the first write.
-    std::error_code ignored;
-    std::filesystem::create_directories(Machine().DataFolder() / SavesDir, ignored);
-
+SaveManager::SaveManager() : lock(Machine().DataFolder() / LockName), settingsDef("gameSettings", "") {
     for (int slot = 0; slot < TotalSlots; ++slot) {
         slotDefs.emplace_back(fmt::format("Game_{}", slot), SavesDir);
     }
+
+    // Its saves would write over the other copy's, which the player is playing.
+    if (lock.IsHeldElsewhere()) {
+        lockedOut = true;
+        engine::LogError("The game is already running with the saves in {}: this copy saves nothing",
+                         Machine().DataFolder().string());
+        NoteFailure("save_already_running");
+        return;
+    }
+
+    // A folder that cannot be made shows as the failure of the first write.
+    std::error_code ignored;
+    std::filesystem::create_directories(Machine().DataFolder() / SavesDir, ignored);
 
     // A game killed in the middle of a save leaves its draft behind; the file itself is whole.
     engine::RemoveStaleDrafts(settingsDef.Path());
@@ -194,6 +225,11 @@ void SaveManager::SaveGame(GameSaveData& data) {
         return;
     }
 
+    if (lockedOut) {
+        NoteFailure("save_already_running");
+        return;
+    }
+
     QorvFile& file = slotDefs[data.slot];
     engine::Node* label = GameManager::instance->savingLabel;
     file.WriteComplete.Add(label, [label] { label->SetActive(false); });
@@ -204,18 +240,58 @@ void SaveManager::SaveGame(GameSaveData& data) {
 }
 
 void SaveManager::SaveSettings() {
+    if (lockedOut) {
+        NoteFailure("save_already_running");
+        return;
+    }
+
     settingsDef.Write(engine::ToJson(*settings));
     Enqueue(settingsDef);
 }
 
 void SaveManager::Enqueue(QorvFile& file) {
     if (std::ranges::count(saveQueue, &file) == 0) {
-        file.WriteComplete.Add([this, &file] { std::erase(saveQueue, &file); });
+        file.WriteComplete.Add([this, &file] {
+            std::erase(saveQueue, &file);
+            NoteOutcome(file);
+        });
         saveQueue.push_back(&file);
     }
 }
 
+void SaveManager::NoteOutcome(const QorvFile& file) {
+    if (file.Failure()) {
+        NoteFailure(NoticeFor(*file.Failure()));
+        return;
+    }
+
+    // Once no file's last write has failed, the next failure is news again.
+    const auto fails = [](const QorvFile& each) { return each.Failure().has_value(); };
+    if (!fails(settingsDef) && std::ranges::none_of(slotDefs, fails)) {
+        lastToldAt.reset();
+    }
+}
+
+void SaveManager::NoteFailure(const char* notice) {
+    if (!lastToldAt || engine::Now() - *lastToldAt >= ReminderSeconds) {
+        untoldFailure = notice;
+    }
+}
+
+void SaveManager::TellOfFailure() {
+    // Behind the white of a change of screen, nobody would see it.
+    GameManager& game = *GameManager::instance;
+    if (untoldFailure == nullptr || game.WhitingOut()) {
+        return;
+    }
+
+    game.saveNotice->SetMessage(UIText(std::exchange(untoldFailure, nullptr)), NoticeUnrollSeconds,
+                                NoticeSeconds);
+    lastToldAt = engine::Now();
+}
+
 void SaveManager::Update() {
+    TellOfFailure();
     if (engine::Now() - last_save_tick <= SaveTickInterval) {
         return;
     }

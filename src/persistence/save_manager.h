@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/files.h"
 #include "persistence/game_settings.h"
 #include "persistence/qorv_file.h"
 
@@ -37,6 +38,8 @@ public:
     void PlayGame(std::shared_ptr<GameSaveData> data);
     void PlayGame(int slot);
 
+    /// A save that fails is told on screen, and again at most once a minute while saves keep failing. A game
+    /// that another copy is running on saves nothing, and says so.
     void SaveGame(GameSaveData& data);
     void SaveSettings();
 
@@ -60,6 +63,13 @@ private:
     void SaveActiveGame();
     void EnterActiveGame();
     void Enqueue(QorvFile& file);
+    void NoteOutcome(const QorvFile& file);
+    void NoteFailure(const char* notice);
+    void TellOfFailure();
+
+    // Taken before any file is touched, and held for as long as the game runs.
+    engine::FileLock lock;
+    bool lockedOut = false;
 
     std::unique_ptr<GameSettings> settings;
     std::array<std::shared_ptr<GameSaveData>, TotalSlots> slots;
@@ -67,6 +77,10 @@ private:
     std::deque<QorvFile> slotDefs;
     std::vector<QorvFile*> saveQueue;
     double last_save_tick = 0.0;
+
+    /// The id of the text that tells of a failure, until the screen is clear to show it.
+    const char* untoldFailure = nullptr;
+    std::optional<double> lastToldAt;
 };
 
 } // namespace ostrel

@@ -20,7 +20,7 @@ quit() {
 }
 
 slot() {
-    cat "$XDG_DATA_HOME"/Ostrel/GameSaves/Game_0* 2>/dev/null || true
+    cat "$XDG_DATA_HOME"/Ostrel/GameSaves/Game_0 2>/dev/null || true
 }
 
 has_slot() { [ -n "$(slot)" ]; }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,18 +117,22 @@ std::optional<std::string> ReadTextFile(const fs::path& path, std::size_t maxByt
 
 void WriteFile(const fs::path& path, std::string_view content) {
     const fs::path folder = fs::absolute(path).parent_path();
-    CreateFolder(folder);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        throw WriteError(path, error);
+    }
 
     // Named for the process, so that two running games never write into one draft.
     const fs::path draft = fmt::format("{}.{}.tmp", path.string(), getpid());
-    std::error_code error = WriteAndFlush(draft, content);
+    error = WriteAndFlush(draft, content);
     if (!error) {
         fs::rename(draft, path, error);
     }
 
     if (error) {
         std::remove(draft.c_str());
-        throw Error("Cannot write {}: {}", path.string(), error.message());
+        throw WriteError(path, error);
     }
     FlushFolder(folder);
 }
@@ -193,6 +198,28 @@ fs::path FindAssetFolder(const fs::path& programFolder) {
     }
     throw Error("The game's data is missing: it is neither in {} nor in {}", built.string(),
                 installed.string());
+}
+
+FileLock::FileLock(const fs::path& path) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+
+    // Not handed to the programs that the game starts, such as a browser, which would keep it after the game;
+    // and only read, which leaves the disk free to be made read-only under the game.
+    handle = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (handle < 0) {
+        return;
+    }
+
+    // A lock of the open file, not of the process: a second holder in the same process is kept out as well.
+    held = flock(handle, LOCK_EX | LOCK_NB) == 0;
+    heldElsewhere = !held && errno == EWOULDBLOCK;
+}
+
+FileLock::~FileLock() {
+    if (handle >= 0) {
+        close(handle);
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

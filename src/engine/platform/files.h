@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/error.h"
+
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -18,8 +20,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
                                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+/// A file that could not be written, with the system's reason.
+class WriteError : public Error {
+public:
+    WriteError(const std::filesystem::path& path, std::error_code reason)
+        : Error("Cannot write {}: {}", path.string(), reason.message()), reason(reason) {}
+
+    std::error_code Reason() const { return reason; }
+
+private:
+    std::error_code reason;
+};
+
 /// Replaces the file in one move, once the new bytes are safely on the disk: after a crash or a full disk it
-/// holds either all of the old content or all of the new. Makes the folder if need be. Throws on failure.
+/// holds either all of the old content or all of the new. Makes the folder if need be. Throws `WriteError`.
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
 /// Removes the drafts that `WriteFile` left beside this file when a game was killed in the middle of a write,
@@ -35,6 +49,28 @@ std::filesystem::path ProgramFolder();
 /// The baked assets: `data` beside the program, or `../share/ostrel` once installed. Throws when neither is
 /// there.
 std::filesystem::path FindAssetFolder(const std::filesystem::path& programFolder = ProgramFolder());
+
+/// A claim on a file that only one holder at a time has, in this process or any other. The system lets go
+/// of it when the process ends, however it ends, so that a game that was killed keeps nobody out.
+class FileLock {
+public:
+    /// Makes the file, and its folder, if need be.
+    explicit FileLock(const std::filesystem::path& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    /// False also when the file cannot be made or opened, as in a folder that cannot be written.
+    bool IsHeld() const { return held; }
+
+    /// Another holder has it. A lock that cannot be taken for any other reason is not held elsewhere.
+    bool IsHeldElsewhere() const { return heldElsewhere; }
+
+private:
+    int handle = -1;
+    bool held = false;
+    bool heldElsewhere = false;
+};
 
 /// A new empty folder that is removed, with all it holds, when this object goes.
 class TemporaryFolder {

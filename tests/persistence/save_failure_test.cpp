@@ -1,0 +1,219 @@
+#include "app/shell_fixture.h"
+#include "content/locale/locale.h"
+#include "persistence/game_save_data.h"
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace ostrel {
+namespace {
+
+/// A disk of its own, small enough to fill, that a test can also make read-only.
+class SmallDisk {
+public:
+    static constexpr const char* Size = "size=1m";
+
+    SmallDisk() {
+        if (mount("ostrel-test", folder.Path().c_str(), "tmpfs", 0, Size) != 0) {
+            refusal = std::strerror(errno);
+        }
+    }
+
+    ~SmallDisk() {
+        if (IsMounted()) {
+            umount2(folder.Path().c_str(), MNT_DETACH);
+        }
+    }
+
+    bool IsMounted() const { return refusal.empty(); }
+    const std::string& Refusal() const { return refusal; }
+    const std::filesystem::path& Path() const { return folder.Path(); }
+
+    /// Writes a file of no use until not one byte more fits.
+    void Fill() {
+        std::ofstream filler(Path() / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+
+    void Free() { std::filesystem::remove(Path() / "filler"); }
+
+    void SetReadOnly(bool readOnly) {
+        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        ASSERT_EQ(mount("ostrel-test", Path().c_str(), "tmpfs", flags, Size), 0) << std::strerror(errno);
+    }
+
+private:
+    engine::TemporaryFolder folder;
+    std::string refusal;
+};
+
+class SaveFailureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.IsMounted()) {
+            GTEST_SKIP() << "A small disk cannot be mounted here, which takes root: " << disk.Refusal();
+        }
+        game.emplace(GameOptions{.dataFolder = disk.Path()});
+        game->Play(game->FreshHome());
+        Saves().Flush();
+    }
+
+    SaveManager& Saves() const { return *GameManager::instance->Saves(); }
+    std::string Slot() const { return engine::ReadFile(disk.Path() / "GameSaves/Game_0").value_or("(none)"); }
+
+    /// Saves the home with this much gold, as the home does after a purchase, and waits for the write.
+    void SaveWithGold(int gold) {
+        Saves().ActiveGame->ostrelData->gold = gold;
+        Saves().SaveGame(*Saves().ActiveGame);
+        game->RunUntil([&] { return !Saves().IsWriting(); });
+        game->RunFor(0.5f);
+    }
+
+    bool Shows(std::string_view text) { return game->Shows(text); }
+
+    bool SlotHasGold(int gold) const {
+        return Slot().find(fmt::format(R"("gold":{},)", gold)) != std::string::npos;
+    }
+
+    SmallDisk disk;
+    std::optional<Shell> game;
+};
+
+TEST_F(SaveFailureTest, AFullDiskIsToldOnceAMinuteWhileItLastsAndTheLastWholeSaveStays) {
+    game->ExpectError("Could not save");
+    SaveWithGold(40);
+    ASSERT_TRUE(SlotHasGold(40));
+
+    disk.Fill();
+    SaveWithGold(50);
+    EXPECT_TRUE(Shows("The disk is full"));
+    EXPECT_FALSE(GameManager::instance->savingLabel->IsActiveSelf());
+    game->Snap("save_failed_disk_full");
+
+    // Told once, and not again at each save that fails soon after.
+    game->RunFor(10.0f);
+    EXPECT_FALSE(Shows("The disk is full"));
+    SaveWithGold(60);
+    EXPECT_FALSE(Shows("The disk is full"));
+
+    game->RunFor(60.0f);
+    SaveWithGold(70);
+    EXPECT_TRUE(Shows("The disk is full"));
+    EXPECT_TRUE(SlotHasGold(40));
+
+    // Room again: the save goes through, and a later failure is told at once.
+    disk.Free();
+    game->RunFor(10.0f);
+    SaveWithGold(80);
+    EXPECT_FALSE(Shows("The disk is full"));
+    EXPECT_TRUE(SlotHasGold(80));
+    disk.Fill();
+    SaveWithGold(90);
+    EXPECT_TRUE(Shows("The disk is full"));
+    disk.Free();
+}
+
+TEST_F(SaveFailureTest, AReadOnlyFolderIsToldInThePlayersLanguage) {
+    game->ExpectError("Could not save");
+    disk.SetReadOnly(true);
+
+    const struct {
+        LOCALE locale;
+        const char* notice;
+    } languages[] = {
+        {LOCALE::EN, "The save folder cannot be written"},
+        {LOCALE::JA, "セーブフォルダーに書き込めません"},
+        {LOCALE::ZHHANT, "無法寫入存檔資料夾"},
+    };
+    for (const auto& language : languages) {
+        PlayerSettings()->SetLocale(language.locale);
+        game->RunFor(61.0f);
+        SaveWithGold(55);
+        EXPECT_TRUE(Shows(language.notice)) << language.notice;
+    }
+    game->Snap("save_failed_read_only");
+
+    disk.SetReadOnly(false);
+    EXPECT_FALSE(SlotHasGold(55));
+    EXPECT_NE(Slot(), "(none)");
+}
+
+/// Kills a process of the test's, whichever way the test ends.
+struct Killer {
+    explicit Killer(pid_t pid) : pid(pid) {}
+    ~Killer() {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    Killer(const Killer&) = delete;
+    Killer& operator=(const Killer&) = delete;
+
+    pid_t pid;
+};
+
+TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
+    const engine::TemporaryFolder folder;
+    const auto contentOf = [&](const char* name) {
+        return engine::ReadFile(folder.Path() / name).value_or("(none)");
+    };
+
+    // The first copy runs in a process of its own: it starts a game in ledger 1 and plays on until it is
+    // killed.
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        close(ready[0]);
+        Game game({.dataFolder = folder.Path()});
+        game.NewGame(0);
+        GameManager::instance->Saves()->Flush();
+        if (write(ready[1], "!", 1) == 1) {
+            pause();
+        }
+        _exit(1);
+    }
+    ASSERT_GT(first, 0);
+    std::optional<Killer> killer(first);
+    close(ready[1]);
+    char signal = 0;
+    const bool started = read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    const std::string firstSlot = contentOf("GameSaves/Game_0");
+    const std::string firstSettings = contentOf("gameSettings");
+
+    {
+        Shell second({.dataFolder = folder.Path()});
+        second.ExpectError("already running");
+        second.RunFor(1.0f);
+        EXPECT_TRUE(second.HasLogged("The game is already running with the saves in"));
+        EXPECT_TRUE(second.Shows("The game is already running: this copy saves nothing."));
+        second.Snap("second_copy");
+
+        second.NewGame(1);
+        EXPECT_FALSE(second.Manager().savingLabel->IsActiveSelf());
+        second.Saves().Settings()->SetBonusGold(true);
+        second.Saves().Settings()->TrySave();
+        second.RunFor(3.0f);
+    }
+    EXPECT_EQ(contentOf("GameSaves/Game_1"), "(none)");
+    EXPECT_EQ(contentOf("GameSaves/Game_0"), firstSlot);
+    EXPECT_EQ(contentOf("gameSettings"), firstSettings);
+
+    // Killed, the first copy keeps nobody out.
+    killer.reset();
+    ASSERT_TRUE(started) << "the first copy did not start";
+    Shell third({.dataFolder = folder.Path()});
+    EXPECT_FALSE(third.Shows("already running"));
+    third.NewGame(1);
+    third.Saves().Flush();
+    EXPECT_NE(contentOf("GameSaves/Game_1"), "(none)");
+}
+
+} // namespace
+} // namespace ostrel
