@@ -2,6 +2,8 @@
 #include "app/widgets/ui_selectable.h"
 #include "battle/battle_manager.h"
 #include "battle/views/battle_view.h"
+#include "content/card.h"
+#include "content/quests/quest_data.h"
 #include "engine/input/device_event.h"
 #include "engine/platform/files.h"
 #include "engine/platform/headless_host.h"
@@ -410,6 +412,67 @@ TEST(TutorialGuide, EachBubbleCanBeAnsweredWithTheKeyboardAndWithTheGamepad) {
         const Report report = Play(options, player, name);
         EXPECT_TRUE(report.reached) << name;
         EXPECT_GT(player.presses, 20) << name;
+    }
+}
+
+/// The careful player, noting in each of the first hands of the first quest whether a room in it fits, and
+/// whether the quest's own rooms have been joined to the stairs.
+class HandWatcher final : public Player {
+public:
+    static constexpr int OpeningTurns = 3;
+
+    explicit HandWatcher(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        const DungeonStateManager* run = game ? game->dungeon.Get() : nullptr;
+        if (run && run->Quest()->questId(false) == "1A") {
+            Watch(*run);
+        }
+        player->Act(pointer);
+    }
+
+    std::map<int, bool> fits;
+    bool joined = false;
+
+private:
+    void Watch(const DungeonStateManager& run) {
+        DungeonLayout& map = run.Map();
+        const bool dealt = run.CurrentState() == DungeonState::PlayCards &&
+                           run.CardsLeftToPlay() == DungeonStateManager::CARDS_TO_PLAY &&
+                           run.CardsInHand() == DungeonStateManager::HAND_SIZE;
+        if (dealt && run.Turn() < OpeningTurns && !fits.contains(run.Turn())) {
+            bool fit = false;
+            for (int i = 0; i < run.CardsInHand(); ++i) {
+                const auto room = run.CardInHand(i)->DataAs<LayoutTile>();
+                fit = fit || (room && map.CanPlayCard(CardType::TILE, room->tile.exits, map.PlayerTile()));
+            }
+            fits[run.Turn()] = fit;
+        }
+
+        joined = std::ranges::all_of(map.AllTiles(), [&](const DungeonTile* cell) {
+            return cell->IsNonTempConnected() || cell->Data() == nullptr ||
+                   run.Quest()->GetTileAt(cell->X(), cell->Y()) == nullptr;
+        });
+    }
+
+    std::unique_ptr<Player> player;
+};
+
+TEST(TutorialGuide, EachOfTheFirstHandsHoldsARoomThatFitsAndTheRoomsLeadToTheCellarsOwn) {
+    for (int seed = 0; seed < RunSize(4, 20); ++seed) {
+        const Options options{.seed = seed,
+                              .until = {Goal::Kind::Quests, 1},
+                              .input =
+                                  seed % 2 == 0 ? engine::PointerKind::Touch : engine::PointerKind::Mouse};
+        HandWatcher watcher(options);
+        Play(options, watcher, "watching the hands");
+
+        for (int turn = 0; turn < HandWatcher::OpeningTurns; ++turn) {
+            EXPECT_NE(watcher.fits.find(turn), watcher.fits.end()) << "seed " << seed << ", turn " << turn;
+            EXPECT_TRUE(watcher.fits[turn]) << "seed " << seed << ", turn " << turn;
+        }
+        EXPECT_TRUE(watcher.joined) << "seed " << seed;
     }
 }
 
