@@ -2,6 +2,7 @@
 
 #include "content/hero_data.h"
 #include "engine/core/strings.h"
+#include "home/model/ostrel.h"
 
 namespace ostrel {
 
@@ -28,6 +29,11 @@ void OstrelLayoutRoom::Describe(engine::Schema<OstrelLayoutRoom>& schema) {
 void HireCooldown::Describe(engine::Schema<HireCooldown>& schema) {
     schema.Field("classname", &HireCooldown::classname);
     schema.Field("cooldown", &HireCooldown::cooldown);
+    schema.AfterRead(&HireCooldown::AfterRead);
+}
+
+void HireCooldown::AfterRead() {
+    cooldown = std::clamp(cooldown, ShortestCooldown, OstrelSaveData::MostCount);
 }
 
 void MaxSkillLevelReached::Describe(engine::Schema<MaxSkillLevelReached>& schema) {
@@ -58,11 +64,35 @@ void OstrelSaveData::Describe(engine::Schema<OstrelSaveData>& schema) {
     schema.Field("discoveredMonsters", &OstrelSaveData::discoveredMonsters);
     schema.Field("hireCooldowns", &OstrelSaveData::hireCooldowns);
     schema.Field("mode", &OstrelSaveData::mode);
+    schema.AfterRead(&OstrelSaveData::AfterRead);
+}
+
+/// A slot may have been edited or damaged: what it holds is brought within what play can reach, so that
+/// no sum overflows and every value stands for something.
+void OstrelSaveData::AfterRead() {
+    gold = std::clamp(gold, -MostGold, MostGold);
+    unseenGraves = std::clamp(unseenGraves, 0, MostCount);
+    unseenTrophies = std::clamp(unseenTrophies, 0, MostCount);
+    if (engine::EnumName(lastBlessing).empty()) {
+        lastBlessing = TierGroup::None;
+    }
+    if (engine::EnumName(mode).empty()) {
+        mode = OstrelMode::Standard;
+    }
+
+    KeepRoomsWithinReach();
+}
+
+void OstrelSaveData::KeepRoomsWithinReach() {
+    // A room left out comes back as a card to be placed again, since its tier is still owned.
+    const auto beyond = [](int position) { return position < -FarthestRoom || position > FarthestRoom; };
+    std::erase_if(ostrelRooms,
+                  [&](const OstrelLayoutRoom& room) { return beyond(room.x) || beyond(room.y); });
 }
 
 OstrelSaveData OstrelSaveData::ForNewGame(int firstAdventureQuests, OstrelMode mode) {
     OstrelSaveData data;
-    data.ostrelRooms.push_back({.roomname = "Hall", .basic = true});
+    data.ostrelRooms.push_back({.roomname = std::string(HallName), .basic = true});
     data.tierLevels.push_back({TierGroup::Base, {1}});
     data.questLog[1] = FlagsText(std::vector(std::max(firstAdventureQuests, 0), 0));
     data.mode = mode;
