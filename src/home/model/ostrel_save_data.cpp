@@ -6,6 +6,14 @@
 
 namespace ostrel {
 
+namespace {
+
+OstrelLayoutRoom TheHall() {
+    return {.roomname = std::string(OstrelSaveData::HallName), .basic = true};
+}
+
+} // namespace
+
 void OstrelTierLevel::Describe(engine::Schema<OstrelTierLevel>& schema) {
     schema.Field("group", &OstrelTierLevel::group);
     schema.Field("levels", &OstrelTierLevel::levels);
@@ -81,6 +89,7 @@ void OstrelSaveData::AfterRead() {
     }
 
     KeepRoomsWithinReach();
+    KeepAHall();
 }
 
 void OstrelSaveData::KeepRoomsWithinReach() {
@@ -92,11 +101,22 @@ void OstrelSaveData::KeepRoomsWithinReach() {
 
 OstrelSaveData OstrelSaveData::ForNewGame(int firstAdventureQuests, OstrelMode mode) {
     OstrelSaveData data;
-    data.ostrelRooms.push_back({.roomname = std::string(HallName), .basic = true});
+    data.ostrelRooms.push_back(TheHall());
     data.tierLevels.push_back({TierGroup::Base, {1}});
     data.questLog[1] = FlagsText(std::vector(std::max(firstAdventureQuests, 0), 0));
     data.mode = mode;
     return data;
+}
+
+/// Rooms are built beside others, so a home without one that the tree knows could never build again. It
+/// gets its hall back where a new game has it; the rooms that the tree does know are left as they are.
+void OstrelSaveData::KeepAHall() {
+    const auto known = [](const OstrelLayoutRoom& room) {
+        return Ostrel::GetRoomData(room.roomname) != nullptr;
+    };
+    if (Ostrel::Tree() != nullptr && std::ranges::none_of(ostrelRooms, known)) {
+        ostrelRooms.insert(ostrelRooms.begin(), TheHall());
+    }
 }
 
 std::string FlagsText(const std::vector<int>& flags) {

@@ -109,6 +109,7 @@ struct OstrelSaveData {
 private:
     void AfterRead();
     void KeepRoomsWithinReach();
+    void KeepAHall();
 };
 
 /// "1,0,0", and back; a piece that is no number reads as 0.
