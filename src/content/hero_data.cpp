@@ -71,6 +71,7 @@ void HeroData::Describe(engine::Schema<HeroData>& schema) {
     schema.Field("eyelashes", &HeroData::eyelashes);
     schema.Field("className", &HeroData::className);
     schema.AfterRead(&HeroData::RelinkClass);
+    schema.AfterRead(&HeroData::KeepWithinReach);
 }
 
 void HeroData::RelinkClass() {
@@ -79,6 +80,31 @@ void HeroData::RelinkClass() {
         throw engine::Error("{} is of the unknown class \"{}\"", heroName, className.value_or(""));
     }
     SetClass(std::move(hiredAs));
+}
+
+/// A slot may have been edited: the tallies keep room to grow, and the look and the voice are ones that
+/// can be drawn.
+void HeroData::KeepWithinReach() {
+    gold = std::clamp(gold, 0, MostGold);
+    kills = std::clamp(kills, 0, MostKills);
+
+    hair = std::clamp(hair, 0, HAIR_TYPES);
+    hairColour = std::clamp(hairColour, 0, HAIR_COLOURS - 1);
+    bodyColour = std::clamp(bodyColour, 0, BODY_COLOURS - 1);
+    facialHair = std::clamp(facialHair, 0, FACIAL_HAIR_TYPES - 1);
+    misc = std::clamp(misc, 0, MISC_TYPES - 1);
+
+    const HeroData fresh;
+    if (engine::EnumName(nameLocale).empty()) {
+        nameLocale = fresh.nameLocale;
+    }
+    if (engine::EnumName(voice).empty()) {
+        voice = fresh.voice;
+    }
+    if (engine::EnumName(gender).empty()) {
+        gender = fresh.gender;
+    }
+    std::erase_if(scars, [](Trait scar) { return engine::EnumName(scar).empty(); });
 }
 
 std::shared_ptr<const ClassData> HeroData::classData() const {

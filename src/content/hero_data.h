@@ -37,6 +37,11 @@ public:
     static constexpr std::array FACIAL_HAIR_TOP_LAYER{2, 3, 10, 11, 12};
     static constexpr std::array ACCESSORIES_TOP_LAYER{3, 4, 5};
 
+    /// Far more than any hero earns or fells, and far enough inside the integer's range that a quest's
+    /// share cannot overflow it.
+    static constexpr int MostGold = 999'999'999;
+    static constexpr int MostKills = 999'999'999;
+
     /// Reading fails for a hero whose class is unknown, so that no save ever erases the class's name.
     static void Describe(engine::Schema<HeroData>& schema);
 
@@ -104,6 +109,7 @@ public:
 
 private:
     void RelinkClass();
+    void KeepWithinReach();
     Trait RollCommonScar();
     Trait RollRareScar();
 

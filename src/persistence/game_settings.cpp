@@ -2,6 +2,8 @@
 
 #include "app/atlas_cache.h"
 #include "content/locale/locale_manager.h"
+#include "engine/audio/audio.h"
+#include "persistence/save_manager.h"
 
 namespace ostrel {
 
@@ -57,6 +59,15 @@ void GameSettings::AfterRead() {
     }
     if (engine::EnumName(locale).empty()) {
         locale = defaults.locale;
+    }
+    if (lastSlot < -1 || lastSlot >= SaveManager::TotalSlots) {
+        lastSlot = defaults.lastSlot;
+    }
+    if (journalSize < 0 || journalSize > LargestJournal) {
+        journalSize = defaults.journalSize;
+    }
+    for (float* volume : {&musicVol, &sfxVol, &bardVol}) {
+        *volume = std::clamp(*volume, engine::Audio::SilentDecibels, LoudestVolume);
     }
 
     dirty = false;

@@ -15,6 +15,12 @@ public:
     static constexpr float SlowestSpeed = 0.5f;
     static constexpr float FastestSpeed = 5.0f;
 
+    /// The journal's text comes small (0) or large (1).
+    static constexpr int LargestJournal = 1;
+
+    /// The volume bars go up to 0 dB; a new record starts a little above that.
+    static constexpr float LoudestVolume = 1.0f;
+
     /// -1 when no slot has been played.
     int LastSlot() const { return lastSlot; }
     float BattleSpeed() const { return battleSpeed; }

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "home/model/ostrel.h"
+#include "home/model/ostrel_room_data.h"
 #include "persistence/game_save_data.h"
 #include "persistence/slot_fixture.h"
 #include "run/dunegeon_session.h"
@@ -323,6 +324,100 @@ TEST_F(SaveManagerTest, DamagedSettingsAreKeptAsideWhenTheDefaultsReplaceThem) {
     EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":-1,)"));
     EXPECT_EQ(Get("gameSettings.damaged"), "an earlier one");
     EXPECT_EQ(Get("gameSettings.2.damaged"), cut);
+}
+
+TEST_F(SaveManagerTest, SettingsBeyondWhatTheOptionsOfferAreBroughtBack) {
+    Put("gameSettings", R"({"lastSlot":7,"musicVol":1e30,"sfxVol":-1e30,"bardVol":-12.5,"journalSize":99})");
+    const GameSettings* settings = Start().Settings();
+    EXPECT_EQ(std::tuple(settings->LastSlot(), settings->JournalSize()), std::tuple(-1, 0));
+    EXPECT_EQ(std::tuple(settings->MusicVolume(), settings->SFXVolume(), settings->BardVolume()),
+              std::tuple(1.0f, -80.0f, -12.5f));
+
+    Quit();
+    Put("gameSettings", R"({"lastSlot":2,"musicVol":-80,"journalSize":1})");
+    settings = Start().Settings();
+    EXPECT_EQ(std::tuple(settings->LastSlot(), settings->JournalSize(), settings->MusicVolume()),
+              std::tuple(2, 1, -80.0f));
+}
+
+struct ReadNumber {
+    const char* stored;
+    const char* edited;
+    std::function<int(const OstrelSaveData&)> read;
+    int expected;
+};
+
+int HomeGold(const OstrelSaveData& home) {
+    return home.gold;
+}
+
+const HeroData& FirstHero(const OstrelSaveData& home) {
+    return *home.wendrakes.at(0);
+}
+
+// What play can reach reads as it stands; what lies beyond reads as the nearest value that play reaches.
+TEST_F(SaveManagerTest, NumbersInASlotAreKeptWithinWhatPlayReaches) {
+    const std::vector<ReadNumber> cases{
+        {R"("gold":120)", R"("gold":-640)", HomeGold, -640},
+        {R"("gold":120)", R"("gold":2147483647)", HomeGold, OstrelSaveData::MostGold},
+        {R"("gold":120)", R"("gold":-2147483648)", HomeGold, -OstrelSaveData::MostGold},
+        {R"("unseenGraves":0)", R"("unseenGraves":2147483647)", [](auto& home) { return home.unseenGraves; },
+         OstrelSaveData::MostCount},
+        {R"("unseenTrophies":0)", R"("unseenTrophies":-3)", [](auto& home) { return home.unseenTrophies; },
+         0},
+        {R"("cooldown":2)", R"("cooldown":2147483647)",
+         [](auto& home) { return home.hireCooldowns[0].cooldown; }, OstrelSaveData::MostCount},
+        {R"("cooldown":2)", R"("cooldown":-7)", [](auto& home) { return home.hireCooldowns[0].cooldown; }, 1},
+        {R"("lastBlessing":9)", R"("lastBlessing":999)",
+         [](auto& home) { return static_cast<int>(home.lastBlessing); }, 0},
+        {R"("mode":1)", R"("mode":7)", [](auto& home) { return static_cast<int>(home.mode); }, 0},
+        {R"("gold":75)", R"("gold":2147483647)", [](auto& home) { return FirstHero(home).gold; },
+         HeroData::MostGold},
+        {R"("kills":4)", R"("kills":2147483647)", [](auto& home) { return FirstHero(home).kills; },
+         HeroData::MostKills},
+        {R"("hair":12)", R"("hair":43)", [](auto& home) { return FirstHero(home).hair; }, 43},
+        {R"("hair":12)", R"("hair":99)", [](auto& home) { return FirstHero(home).hair; }, 43},
+        {R"("hairColour":1)", R"("hairColour":-1)", [](auto& home) { return FirstHero(home).hairColour; }, 0},
+        {R"("bodyColour":2)", R"("bodyColour":2147483647)",
+         [](auto& home) { return FirstHero(home).bodyColour; }, 2},
+        {R"("facialHair":0)", R"("facialHair":12)", [](auto& home) { return FirstHero(home).facialHair; },
+         12},
+        {R"("misc":3)", R"("misc":500)", [](auto& home) { return FirstHero(home).misc; }, 16},
+        {R"("voice":1)", R"("voice":9)", [](auto& home) { return static_cast<int>(FirstHero(home).voice); },
+         0},
+        {R"("nameLocale":3)", R"("nameLocale":-4)",
+         [](auto& home) { return static_cast<int>(FirstHero(home).nameLocale); }, 0},
+        {R"("scars":[52])", R"("scars":[52,9999])",
+         [](auto& home) { return static_cast<int>(FirstHero(home).scars.size()); }, 1},
+    };
+
+    Start();
+    for (const ReadNumber& number : cases) {
+        ASSERT_NE(SlotFile.find(number.stored), std::string::npos) << number.stored;
+        const auto slot =
+            engine::FromJson<GameSaveData>(engine::ReplaceAll(SlotFile, number.stored, number.edited));
+        EXPECT_EQ(number.read(*slot.ostrelData), number.expected) << number.edited;
+    }
+}
+
+// The graveyard stands at the edge of the numbers: it comes back as a card, and the gold keeps counting.
+TEST_F(SaveManagerTest, AHomeFromAnEditedSlotStillBuildsAndEarns) {
+    Put("GameSaves/Game_1",
+        engine::ReplaceAll(engine::ReplaceAll(SlotFile, R"("gold":120)", R"("gold":2147483647)"),
+                           R"("basic":true})",
+                           R"("basic":true},{"roomname":"Graveyard","x":2147483647,)"
+                           R"("y":-2147483648,"basic":false})"));
+    SaveManager& saves = Start();
+    saves.PlayGame(1);
+    game->RunUntil([] { return CurrentOstrel() != nullptr; });
+
+    Ostrel& home = *CurrentOstrel();
+    ASSERT_EQ(home.layout.size(), 1u);
+    ASSERT_EQ(home.GetMissingRooms().size(), 1u);
+    EXPECT_EQ(home.GetMissingRooms()[0]->SystemName(), "Graveyard");
+
+    home.GainGold(5000);
+    EXPECT_EQ(home.Gold(), OstrelSaveData::MostGold + 5000);
 }
 
 std::string Mutated(std::string text, engine::Random& random) {

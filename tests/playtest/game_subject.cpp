@@ -13,6 +13,7 @@
 #include "home/model/ostrel.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/input_manager.h"
+#include "map/dungeon_layout.h"
 #include "persistence/game_settings.h"
 #include "run/dungeon_state_manager.h"
 
@@ -24,9 +25,14 @@ std::string HomeDiagnosis(const OstrelStateManager* home) {
     if (home == nullptr || !home->ostrel) {
         return {};
     }
-    return fmt::format("home: {}\nready to advance: {}\nliving heroes: {}",
-                       engine::EnumName(home->CurrentState()), home->ReadyToAdvance(),
-                       home->ostrel->wendrakes.size());
+    std::string diagnosis = fmt::format("home: {}\nready to advance: {}\nliving heroes: {}",
+                                        engine::EnumName(home->CurrentState()), home->ReadyToAdvance(),
+                                        home->ostrel->wendrakes.size());
+    if (home->CurrentState() == OstrelState::PlayCards) {
+        diagnosis += fmt::format("\ncells that take the room card: {}",
+                                 home->dungeonLayout->GetValidHighlights(RoomData::Exits::NESW).size());
+    }
+    return diagnosis;
 }
 
 } // namespace

@@ -169,6 +169,12 @@ void HomePlayer::PlaceRoom(engine::PointerDriver& pointer, const OstrelStateMana
 
     const std::shared_ptr<Card> card = home.hand.front();
     const std::vector<DungeonTile*> cells = home.dungeonLayout->GetValidHighlights(RoomData::Exits::NESW);
+
+    // A card that no cell takes leaves the home waiting, which the run reports as a stall.
+    if (cells.empty()) {
+        return;
+    }
+
     const DungeonTile* cell =
         careful ? std::ranges::min(cells, {},
                                    [](const DungeonTile* place) {

@@ -2,8 +2,17 @@
 
 #include "content/hero_data.h"
 #include "engine/core/strings.h"
+#include "home/model/ostrel.h"
 
 namespace ostrel {
+
+namespace {
+
+OstrelLayoutRoom TheHall() {
+    return {.roomname = std::string(OstrelSaveData::HallName), .basic = true};
+}
+
+} // namespace
 
 void OstrelTierLevel::Describe(engine::Schema<OstrelTierLevel>& schema) {
     schema.Field("group", &OstrelTierLevel::group);
@@ -28,6 +37,11 @@ void OstrelLayoutRoom::Describe(engine::Schema<OstrelLayoutRoom>& schema) {
 void HireCooldown::Describe(engine::Schema<HireCooldown>& schema) {
     schema.Field("classname", &HireCooldown::classname);
     schema.Field("cooldown", &HireCooldown::cooldown);
+    schema.AfterRead(&HireCooldown::AfterRead);
+}
+
+void HireCooldown::AfterRead() {
+    cooldown = std::clamp(cooldown, ShortestCooldown, OstrelSaveData::MostCount);
 }
 
 void MaxSkillLevelReached::Describe(engine::Schema<MaxSkillLevelReached>& schema) {
@@ -58,15 +72,51 @@ void OstrelSaveData::Describe(engine::Schema<OstrelSaveData>& schema) {
     schema.Field("discoveredMonsters", &OstrelSaveData::discoveredMonsters);
     schema.Field("hireCooldowns", &OstrelSaveData::hireCooldowns);
     schema.Field("mode", &OstrelSaveData::mode);
+    schema.AfterRead(&OstrelSaveData::AfterRead);
+}
+
+/// A slot may have been edited or damaged: what it holds is brought within what play can reach, so that
+/// no sum overflows and every value stands for something.
+void OstrelSaveData::AfterRead() {
+    gold = std::clamp(gold, -MostGold, MostGold);
+    unseenGraves = std::clamp(unseenGraves, 0, MostCount);
+    unseenTrophies = std::clamp(unseenTrophies, 0, MostCount);
+    if (engine::EnumName(lastBlessing).empty()) {
+        lastBlessing = TierGroup::None;
+    }
+    if (engine::EnumName(mode).empty()) {
+        mode = OstrelMode::Standard;
+    }
+
+    KeepRoomsWithinReach();
+    KeepAHall();
+}
+
+void OstrelSaveData::KeepRoomsWithinReach() {
+    // A room left out comes back as a card to be placed again, since its tier is still owned.
+    const auto beyond = [](int position) { return position < -FarthestRoom || position > FarthestRoom; };
+    std::erase_if(ostrelRooms,
+                  [&](const OstrelLayoutRoom& room) { return beyond(room.x) || beyond(room.y); });
 }
 
 OstrelSaveData OstrelSaveData::ForNewGame(int firstAdventureQuests, OstrelMode mode) {
     OstrelSaveData data;
-    data.ostrelRooms.push_back({.roomname = "Hall", .basic = true});
+    data.ostrelRooms.push_back(TheHall());
     data.tierLevels.push_back({TierGroup::Base, {1}});
     data.questLog[1] = FlagsText(std::vector(std::max(firstAdventureQuests, 0), 0));
     data.mode = mode;
     return data;
+}
+
+/// Rooms are built beside others, so a home without one that the tree knows could never build again. It
+/// gets its hall back where a new game has it; the rooms that the tree does know are left as they are.
+void OstrelSaveData::KeepAHall() {
+    const auto known = [](const OstrelLayoutRoom& room) {
+        return Ostrel::GetRoomData(room.roomname) != nullptr;
+    };
+    if (Ostrel::Tree() != nullptr && std::ranges::none_of(ostrelRooms, known)) {
+        ostrelRooms.insert(ostrelRooms.begin(), TheHall());
+    }
 }
 
 std::string FlagsText(const std::vector<int>& flags) {

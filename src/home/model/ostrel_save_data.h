@@ -42,8 +42,14 @@ struct OstrelLayoutRoom {
 struct HireCooldown {
     static void Describe(engine::Schema<HireCooldown>& schema);
 
+    /// A class waits at least until the next quest begins.
+    static constexpr int ShortestCooldown = 1;
+
     std::string classname;
     int cooldown = 0;
+
+private:
+    void AfterRead();
 };
 
 struct MaxSkillLevelReached {
@@ -59,6 +65,18 @@ using SerializableQuestLogDict = SerializableDictionary<int, std::string>;
 /// The home as a slot stores it.
 struct OstrelSaveData {
     static void Describe(engine::Schema<OstrelSaveData>& schema);
+
+    /// Far more gold than any campaign earns or owes, and far enough inside the integer's range that no
+    /// payout, price or step of the gold counter can overflow it.
+    static constexpr int MostGold = 999'999'999;
+
+    /// The same for what grows by one at a time: unseen graves and trophies, quests to wait.
+    static constexpr int MostCount = 999'999'999;
+
+    /// Each room is built beside another, and the tree holds nowhere near this many.
+    static constexpr int FarthestRoom = 1000;
+
+    static constexpr std::string_view HallName = "Hall";
 
     /// The Hall, its tier, and the first adventure with that many quests open.
     static OstrelSaveData ForNewGame(int firstAdventureQuests, OstrelMode mode);
@@ -87,6 +105,11 @@ struct OstrelSaveData {
     std::vector<std::string> discoveredMonsters;
     std::vector<HireCooldown> hireCooldowns;
     OstrelMode mode = OstrelMode::Standard;
+
+private:
+    void AfterRead();
+    void KeepRoomsWithinReach();
+    void KeepAHall();
 };
 
 /// "1,0,0", and back; a piece that is no number reads as 0.

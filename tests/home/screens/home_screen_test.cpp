@@ -7,6 +7,8 @@
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
 #include "engine/animation/animator.h"
+#include "engine/core/strings.h"
+#include "engine/platform/files.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -22,6 +24,8 @@
 #include "map/dungeon_tile.h"
 #include "persistence/game_settings.h"
 #include "persistence/online/achievement_manager.h"
+#include "persistence/save_manager.h"
+#include "persistence/slot_fixture.h"
 #include "presentation/cards/mono_card.h"
 #include "support/game.h"
 #include "support/proofreading.h"
@@ -223,6 +227,33 @@ TEST(HomeScreen, AFirstLossBringsTheGraveyardAndItsHero) {
     EXPECT_EQ(HomeScreen().heroes[0]->CurrentTile()->coords(), engine::Int2(1, 0));
     EXPECT_EQ(HomeScreen().dungeonLayout->MiscTiles().size(), 4u);
     EXPECT_NE(HomeScreen().dungeonLayout->getMiscTileAt(2, 1, "NE"), nullptr);
+}
+
+// A slot whose one room has a name that the game does not know; and, as before, such a room beside the hall.
+TEST(HomeScreen, AHomeWhoseRoomsAreAllUnknownGetsItsHallBackToBuildBeside) {
+    for (const char* rooms : {R"({"roomname":"Hovel","x":0,"y":0,"basic":true})",
+                              R"({"roomname":"Hall","x":0,"y":0,"basic":true},)"
+                              R"({"roomname":"Hovel","x":1,"y":0,"basic":false})"}) {
+        const engine::TemporaryFolder folder;
+        engine::WriteFile(
+            folder.Path() / "GameSaves/Game_1",
+            engine::ReplaceAll(SlotFile, R"({"roomname":"Hall","x":0,"y":0,"basic":true})", rooms));
+        Home home({.dataFolder = folder.Path()});
+        home.Manager().Saves()->PlayGame(1);
+        home.WaitFor(GameManager::State::Ostrel);
+        home.Reach(PlayCards);
+
+        const DungeonLayout& map = *HomeScreen().dungeonLayout;
+        ASSERT_EQ(CurrentOstrel()->layout.size(), 1u) << rooms;
+        ASSERT_NE(map.getTileAt(0, 0, true), nullptr) << rooms;
+        EXPECT_EQ(map.getTileAt(0, 0, true)->Data()->ostrelRoom->SystemName(), "Hall");
+        ASSERT_EQ(HomeScreen().hand.size(), 1u);
+
+        home.PlaceRoom(1, 0);
+        home.Reach(HirePoster);
+        ASSERT_NE(map.getTileAt(1, 0, true), nullptr) << rooms;
+        EXPECT_EQ(map.getTileAt(1, 0, true)->Data()->ostrelRoom->SystemName(), "Graveyard");
+    }
 }
 
 TEST(HomeScreen, AnIronmanHomeWithoutHeroesSaysSoAndCannotSetOut) {
