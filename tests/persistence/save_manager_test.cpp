@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "content/hero_data.h"
+#include "content/quests/quest_manager.h"
 #include "content/records/class_data.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -338,6 +339,22 @@ TEST_F(SaveManagerTest, SettingsBeyondWhatTheOptionsOfferAreBroughtBack) {
     settings = Start().Settings();
     EXPECT_EQ(std::tuple(settings->LastSlot(), settings->JournalSize(), settings->MusicVolume()),
               std::tuple(2, 1, -80.0f));
+}
+
+TEST_F(SaveManagerTest, AHomeThatLostItsQuestLogCanSetOutOnTheFirstAdventureAgain) {
+    Put("GameSaves/Game_1", SlotFile);
+    EXPECT_EQ(Start().GetSlot(1)->ostrelData->questLog.Keys(), (std::vector{1, 2}));
+
+    // A damaged name leaves the log to its defaults, and a damaged key may name no adventure: neither opens
+    // any.
+    for (const std::string_view log :
+         {R"("qurstLog")", R"("questLog":{"serialisedKeys":[99],"serialisedValues":["0"]},"x")"}) {
+        Put("GameSaves/Game_1", engine::ReplaceAll(SlotFile, R"("questLog")", log));
+        const SerializableQuestLogDict& read = Start().GetSlot(1)->ostrelData->questLog;
+        const std::vector<int> firstAdventure(GameManager::instance->Quests()->NumQuestsInAdvenutre(1), 0);
+        ASSERT_TRUE(read.Contains(1)) << log;
+        EXPECT_EQ(ParseFlags(*read.Find(1)), firstAdventure) << log;
+    }
 }
 
 struct ReadNumber {

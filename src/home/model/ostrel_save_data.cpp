@@ -1,6 +1,8 @@
 #include "home/model/ostrel_save_data.h"
 
+#include "content/game_context.h"
 #include "content/hero_data.h"
+#include "content/quests/quest_manager.h"
 #include "engine/core/strings.h"
 #include "home/model/ostrel.h"
 
@@ -90,6 +92,7 @@ void OstrelSaveData::AfterRead() {
 
     KeepRoomsWithinReach();
     KeepAHall();
+    KeepAnAdventure();
 }
 
 void OstrelSaveData::KeepRoomsWithinReach() {
@@ -103,7 +106,7 @@ OstrelSaveData OstrelSaveData::ForNewGame(int firstAdventureQuests, OstrelMode m
     OstrelSaveData data;
     data.ostrelRooms.push_back(TheHall());
     data.tierLevels.push_back({TierGroup::Base, {1}});
-    data.questLog[1] = FlagsText(std::vector(std::max(firstAdventureQuests, 0), 0));
+    data.questLog[FirstAdventure] = FlagsText(std::vector(std::max(firstAdventureQuests, 0), 0));
     data.mode = mode;
     return data;
 }
@@ -116,6 +119,16 @@ void OstrelSaveData::KeepAHall() {
     };
     if (Ostrel::Tree() != nullptr && std::ranges::none_of(ostrelRooms, known)) {
         ostrelRooms.insert(ostrelRooms.begin(), TheHall());
+    }
+}
+
+/// Adventures open only from others, so a home whose log names none that the catalogue knows could never set
+/// out again. It gets the first adventure back as a new game has it; its heroes and rooms stay.
+void OstrelSaveData::KeepAnAdventure() {
+    const QuestManager* quests = GameContext::Current().Quests();
+    const auto known = [&](int adventure) { return quests->getAdventureByIndex(adventure) != nullptr; };
+    if (quests != nullptr && std::ranges::none_of(questLog.Keys(), known)) {
+        questLog[FirstAdventure] = FlagsText(std::vector(quests->NumQuestsInAdvenutre(FirstAdventure), 0));
     }
 }
 

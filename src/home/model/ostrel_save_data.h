@@ -78,6 +78,9 @@ struct OstrelSaveData {
 
     static constexpr std::string_view HallName = "Hall";
 
+    /// The adventure that a new game opens with.
+    static constexpr int FirstAdventure = 1;
+
     /// The Hall, its tier, and the first adventure with that many quests open.
     static OstrelSaveData ForNewGame(int firstAdventureQuests, OstrelMode mode);
 
@@ -110,6 +113,7 @@ private:
     void AfterRead();
     void KeepRoomsWithinReach();
     void KeepAHall();
+    void KeepAnAdventure();
 };
 
 /// "1,0,0", and back; a piece that is no number reads as 0.
