@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace ostrel::playtest {
 namespace {
@@ -48,7 +49,9 @@ void Proofreader::Watch(const std::string& screenState) {
 
 void Proofreader::Read() {
     read = true;
-    for (const std::string& fault : ProofreadLabels(engine::Engine::Current().GetWorld().Root())) {
+    std::vector<std::string> faults = ProofreadLabels(engine::Engine::Current().GetWorld().Root());
+    std::ranges::move(FindCoveredText(painter), std::back_inserter(faults));
+    for (const std::string& fault : faults) {
         if (seen.insert(fault).second) {
             out << fmt::format("Text on {}: {}\n", state, fault);
         }

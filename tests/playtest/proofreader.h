@@ -9,8 +9,8 @@
 
 namespace ostrel::playtest {
 
-/// Reads every label each time a screen comes to rest, and writes down each text that spills out of its box
-/// or is shrunk below a readable size.
+/// Reads every label each time a screen comes to rest, and writes down each text that spills out of its box,
+/// is shrunk below a readable size or lies hidden behind another panel.
 class Proofreader {
 public:
     /// At an animation speed below 1 a screen takes longer to come in, and is given longer before it is read.
