@@ -1,5 +1,6 @@
 #include "support/proofreading.h"
 
+#include "app/widgets/fader.h"
 #include "app/widgets/tooltip.h"
 #include "engine/animation/tweens.h"
 #include "engine/engine.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ostrel {
 namespace {
@@ -91,7 +93,8 @@ bool IsCloseUp(const engine::Node& node) {
            node.Get<MonoBattleTrait>() != nullptr || name.find("badge") != std::string::npos || popUp;
 }
 
-/// Below this opacity a quad is a shadow, a veil or a glaze, and the text behind it still reads.
+/// Below this opacity a quad is a shadow, a veil or a glaze, and the text behind it still reads; text drawn
+/// fainter than this is set aside by its screen, as the cards of a hand are while a lesson points at one.
 constexpr std::uint8_t OpaqueAlpha = 204;
 
 /// What a label's text belongs to: the card, badge or tooltip that holds it, else the canvas it is drawn
@@ -103,6 +106,18 @@ const engine::Node* PanelOf(const engine::Node& node) {
         }
     }
     return nullptr;
+}
+
+/// Whether the node moves with the map, under whatever the screen holds in place above it.
+bool IsInTheWorld(const engine::Node& node) {
+    auto* canvas = node.GetInParents<engine::Canvas>();
+    return canvas == nullptr || canvas->Root().Mode() == engine::CanvasMode::World;
+}
+
+/// A card greyed out is out of play for now, and the lesson or the screen that greys it points elsewhere.
+bool IsGreyedOut(const engine::Node& node) {
+    const auto* card = node.GetInParents<MonoCardCommon>();
+    return card != nullptr && card->greyOut && card->greyOut->Alpha() > 0.5f;
 }
 
 /// Whether the point lies inside the four corners, in either winding.
@@ -117,31 +132,56 @@ bool IsInside(const std::array<engine::Vec2, 4>& corners, engine::Vec2 point) {
     return std::abs(sides) == static_cast<int>(corners.size());
 }
 
+std::span<const engine::DrawList::ScreenQuad> QuadsOf(const engine::DrawList& frame,
+                                                      const engine::Painter::Stroke& stroke) {
+    return frame.Quads().subspan(stroke.firstQuad, stroke.quadCount);
+}
+
 /// The middle of each glyph that the frame shows of a stroke: a glyph whose middle is hidden cannot be read,
-/// and the blank edges of its quad, or of the label's box, may overlap what they like.
+/// and the blank edges of its quad, or of the label's box, may overlap what they like. None when the text is
+/// drawn faint.
 std::vector<engine::Vec2> GlyphMiddles(const engine::DrawList& frame, const engine::Painter::Stroke& stroke) {
     std::vector<engine::Vec2> middles;
-    for (size_t i = stroke.firstQuad; i < stroke.firstQuad + stroke.quadCount; ++i) {
-        const engine::DrawList::ScreenQuad& quad = frame.Quads()[i];
+    std::uint8_t strongest = 0;
+    for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
         const engine::Vec2 middle = engine::BoundsOf(quad.corners).Centre();
         if (frame.States()[quad.state].clip.Contains(middle)) {
             middles.push_back(middle);
+            strongest = std::max(strongest, quad.color[3]);
         }
     }
-    return middles;
+    return strongest >= OpaqueAlpha ? middles : std::vector<engine::Vec2>{};
 }
 
-/// A quad that fills the screen is a backdrop or a veil, and what it hides is meant to be out of sight.
-bool FillsTheScreen(const engine::DrawList& frame, const engine::DrawList::ScreenQuad& quad) {
-    const engine::Rect bounds = engine::BoundsOf(quad.corners);
-    return bounds.min.x <= 0.0f && bounds.min.y <= 0.0f && bounds.max.x >= frame.ScreenSize().x &&
-           bounds.max.y >= frame.ScreenSize().y;
+/// Opaque, it spreads over this share of the screen or more: a page, a backdrop or a screen of its own, which
+/// sets aside what it hides rather than covering it.
+constexpr float PageShare = 0.4f;
+
+bool IsAPage(const engine::DrawList& frame, const engine::Painter::Stroke& stroke) {
+    std::optional<engine::Rect> spread;
+    for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+        if (quad.color[3] >= OpaqueAlpha) {
+            const engine::Rect bounds = engine::BoundsOf(quad.corners);
+            spread = spread
+                         ? engine::Rect{glm::min(spread->min, bounds.min), glm::max(spread->max, bounds.max)}
+                         : bounds;
+        }
+    }
+    const engine::Vec2 screen = frame.ScreenSize();
+    const engine::Vec2 seen = spread
+                                  ? glm::min(spread->max, screen) - glm::max(spread->min, engine::Vec2(0.0f))
+                                  : engine::Vec2(0.0f);
+    return seen.x > 0.0f && seen.y > 0.0f && seen.x * seen.y >= PageShare * screen.x * screen.y;
 }
 
 /// The first opaque quad of another panel, drawn after the stroke `from`, that hides one of the glyphs.
-const engine::Graphic* CoverOf(const engine::Painter& painter, size_t from,
-                               std::span<const engine::Vec2> glyphs, const engine::Node* panel) {
+/// `pages` tells for each stroke whether it is a page, under which the text is set aside however much else
+/// lies over it.
+const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const char> pages, size_t from,
+                               std::span<const engine::Vec2> glyphs, const engine::Node& label) {
     const engine::DrawList& frame = painter.LastList();
+    const engine::Node* panel = PanelOf(label);
+    const bool inTheWorld = IsInTheWorld(label);
     engine::Rect around{glyphs.front(), glyphs.front()};
     for (const engine::Vec2 glyph : glyphs) {
         around = {glm::min(around.min, glyph), glm::max(around.max, glyph + engine::Vec2(1.0f))};
@@ -151,20 +191,20 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, size_t from,
         const engine::Painter::Stroke& stroke = painter.Strokes()[i];
         const engine::Node& node = stroke.graphic->Self();
         // Text over text is a fault of its own; here a glyph's quad is mostly clear.
-        if (node.Get<engine::Label>() == stroke.graphic || PanelOf(node) == panel) {
+        if (node.Get<engine::Label>() == stroke.graphic || PanelOf(node) == panel ||
+            (inTheWorld && !IsInTheWorld(node))) {
             continue;
         }
-        for (size_t q = stroke.firstQuad; q < stroke.firstQuad + stroke.quadCount; ++q) {
-            const engine::DrawList::ScreenQuad& quad = frame.Quads()[q];
-            if (quad.color[3] < OpaqueAlpha || !engine::BoundsOf(quad.corners).Overlaps(around) ||
-                FillsTheScreen(frame, quad)) {
+        const bool page = pages[i] != 0;
+        for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+            if (quad.color[3] < OpaqueAlpha || !engine::BoundsOf(quad.corners).Overlaps(around)) {
                 continue;
             }
             const engine::Rect& clip = frame.States()[quad.state].clip;
-            for (const engine::Vec2 glyph : glyphs) {
-                if (clip.Contains(glyph) && IsInside(quad.corners, glyph)) {
-                    return stroke.graphic;
-                }
+            if (std::ranges::any_of(glyphs, [&](engine::Vec2 glyph) {
+                    return clip.Contains(glyph) && IsInside(quad.corners, glyph);
+                })) {
+                return page ? nullptr : stroke.graphic;
             }
         }
     }
@@ -218,18 +258,24 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
 }
 
 std::vector<std::string> FindCoveredText(const engine::Painter& painter) {
+    const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
+    std::vector<char> pages;
+    for (const engine::Painter::Stroke& stroke : strokes) {
+        pages.push_back(IsAPage(painter.LastList(), stroke) ? 1 : 0);
+    }
+
     std::vector<std::string> faults;
-    for (size_t i = 0; i < painter.Strokes().size(); ++i) {
-        const engine::Painter::Stroke& stroke = painter.Strokes()[i];
-        engine::Label* label = stroke.graphic->Self().Get<engine::Label>();
-        if (label != stroke.graphic || !IsSeen(*label) || SeenTextSize(*label) < 1.0f) {
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        engine::Label* label = strokes[i].graphic->Self().Get<engine::Label>();
+        if (label != strokes[i].graphic || !IsSeen(*label) || SeenTextSize(*label) < 1.0f ||
+            IsGreyedOut(label->Self())) {
             continue;
         }
-        const std::vector<engine::Vec2> glyphs = GlyphMiddles(painter.LastList(), stroke);
+        const std::vector<engine::Vec2> glyphs = GlyphMiddles(painter.LastList(), strokes[i]);
         if (glyphs.empty()) {
             continue;
         }
-        if (const engine::Graphic* cover = CoverOf(painter, i, glyphs, PanelOf(label->Self()))) {
+        if (const engine::Graphic* cover = CoverOf(painter, pages, i, glyphs, label->Self())) {
             faults.push_back(fmt::format("{} is covered by {}: {}", label->Self().Path(),
                                          cover->Self().Path(), label->Text()));
         }
