@@ -177,11 +177,26 @@ bool IsAPage(const engine::DrawList& frame, const engine::Painter::Stroke& strok
 /// The first opaque quad of another panel, drawn after the stroke `from`, that hides one of the glyphs.
 /// `pages` tells for each stroke whether it is a page, under which the text is set aside however much else
 /// lies over it.
+/// A panel's picture keeps room at its edges for a soft shadow and a rough outline: this much, in canvas
+/// units, which hides nothing.
+constexpr float EdgeUnits = 10.0f;
+
+/// All that a stroke draws, less its soft edge.
+engine::Rect SolidPart(const engine::DrawList& frame, const engine::Painter::Stroke& stroke, float edge) {
+    engine::Rect all = engine::BoundsOf(frame.Quads()[stroke.firstQuad].corners);
+    for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+        const engine::Rect bounds = engine::BoundsOf(quad.corners);
+        all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
+    }
+    return {all.min + engine::Vec2(edge), all.max - engine::Vec2(edge)};
+}
+
 const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const char> pages, size_t from,
                                std::span<const engine::Vec2> glyphs, const engine::Node& label) {
     const engine::DrawList& frame = painter.LastList();
     const engine::Node* panel = PanelOf(label);
     const bool inTheWorld = IsInTheWorld(label);
+    const float edge = EdgeUnits * PixelsPerCanvasUnit(*label.Get<engine::Label>());
     engine::Rect around{glyphs.front(), glyphs.front()};
     for (const engine::Vec2 glyph : glyphs) {
         around = {glm::min(around.min, glyph), glm::max(around.max, glyph + engine::Vec2(1.0f))};
@@ -196,13 +211,14 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
             continue;
         }
         const bool page = pages[i] != 0;
+        const engine::Rect solid = SolidPart(frame, stroke, edge);
         for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
             if (quad.color[3] < OpaqueAlpha || !engine::BoundsOf(quad.corners).Overlaps(around)) {
                 continue;
             }
             const engine::Rect& clip = frame.States()[quad.state].clip;
             if (std::ranges::any_of(glyphs, [&](engine::Vec2 glyph) {
-                    return clip.Contains(glyph) && IsInside(quad.corners, glyph);
+                    return clip.Contains(glyph) && solid.Contains(glyph) && IsInside(quad.corners, glyph);
                 })) {
                 return page ? nullptr : stroke.graphic;
             }
@@ -281,6 +297,12 @@ std::vector<std::string> FindCoveredText(const engine::Painter& painter) {
         }
     }
     return faults;
+}
+
+std::vector<std::string> FindCoveredText(const engine::World& world) {
+    engine::Painter painter;
+    painter.Paint(world);
+    return FindCoveredText(painter);
 }
 
 bool IsTextChangingSize(const engine::Node& root) {
