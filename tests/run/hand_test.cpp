@@ -23,6 +23,7 @@
 #include "run/hand_bar.h"
 #include "run/loot/loot_selection.h"
 #include "run/sheet/character_sheet.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 namespace ostrel {
@@ -197,6 +198,29 @@ TEST(Hand, AMonstersDetailsGoWhenACardIsPickedUp) {
         EXPECT_EQ(board.run.CurrentState(), State::PlayingCard);
         EXPECT_FALSE(details.IsShowing());
         board.Release();
+    }
+}
+
+// A monster's details open on the side away from the hero, so that neither his figure nor what he says is
+// hidden.
+TEST(Hand, AMonstersDetailsKeepClearOfTheHeroAndHisWords) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        Board board({.pixels = pixels, .pointer = PointerKind::Mouse});
+        board.Play(1, 1);
+        board.AwaitHand();
+        board.Hover(board.At(0));
+        board.run.hero->SetTile(&board.Cell(2), 0.0f);
+        board.RunFor(0.5f);
+
+        board.Hover(board.At(1));
+        board.RunFor(1.0f);
+        board.run.hero->Bark(BarkType::CardFit, {.card = board.run.CardInHand(2)});
+        board.RunFor(1.0f);
+        board.Snap(fmt::format("monster-details-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(board.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
     }
 }
 
