@@ -108,6 +108,11 @@ const engine::Node* PanelOf(const engine::Node& node) {
     return nullptr;
 }
 
+/// The items of a carousel overlap by its design, and each is read once it is brought to the middle.
+const CardCarosel* CarouselOf(const engine::Node& node) {
+    return node.GetInParents<CardCarosel>();
+}
+
 /// Whether the node moves with the map, under whatever the screen holds in place above it.
 bool IsInTheWorld(const engine::Node& node) {
     auto* canvas = node.GetInParents<engine::Canvas>();
@@ -196,6 +201,7 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
     const engine::DrawList& frame = painter.LastList();
     const engine::Node* panel = PanelOf(label);
     const bool inTheWorld = IsInTheWorld(label);
+    const CardCarosel* carousel = CarouselOf(label);
     const float edge = EdgeUnits * PixelsPerCanvasUnit(*label.Get<engine::Label>());
     engine::Rect around{glyphs.front(), glyphs.front()};
     for (const engine::Vec2 glyph : glyphs) {
@@ -207,7 +213,7 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
         const engine::Node& node = stroke.graphic->Self();
         // Text over text is a fault of its own; here a glyph's quad is mostly clear.
         if (node.Get<engine::Label>() == stroke.graphic || PanelOf(node) == panel ||
-            (inTheWorld && !IsInTheWorld(node))) {
+            (inTheWorld && !IsInTheWorld(node)) || (carousel != nullptr && CarouselOf(node) == carousel)) {
             continue;
         }
         const bool page = pages[i] != 0;
