@@ -22,14 +22,18 @@ public:
     /// Whether the screen on view has yet to be read.
     bool IsWaiting() const { return !state.empty() && !read; }
 
-    /// Different faults seen, each counted once.
+    /// Different texts seen that spill or are shrunk too far, each counted once.
     int Faults() const { return static_cast<int>(seen.size()); }
+
+    /// Different texts seen hidden behind another panel, each counted once.
+    int Covered() const { return static_cast<int>(covered.size()); }
 
 private:
     void Read();
 
     std::ostream& out;
     std::set<std::string> seen;
+    std::set<std::string> covered;
     engine::Painter painter;
 
     std::string state;

@@ -42,7 +42,8 @@ TEST(Proofreader, WritesDownTextHiddenBehindAnotherPanelButNotBehindAShadowItsBo
     }
 
     EXPECT_EQ(out.str(), "Text on Sums: Screen/total is covered by Screen/tip: Total 120\n");
-    EXPECT_EQ(proofreader.Faults(), 1);
+    EXPECT_EQ(proofreader.Covered(), 1);
+    EXPECT_EQ(proofreader.Faults(), 0);
 }
 
 } // namespace

@@ -108,9 +108,14 @@ const engine::Node* PanelOf(const engine::Node& node) {
     return nullptr;
 }
 
-/// The items of a carousel overlap by its design, and each is read once it is brought to the middle.
-const CardCarosel* CarouselOf(const engine::Node& node) {
-    return node.GetInParents<CardCarosel>();
+/// The items of a carousel, and the cards of a hand that holds many, overlap by design: each is read once it
+/// is brought to the middle or raised. What holds them names the row they are in.
+const engine::Node* RowOf(const engine::Node& node) {
+    if (const auto* carousel = node.GetInParents<CardCarosel>()) {
+        return &carousel->Self();
+    }
+    const auto* card = node.GetInParents<MonoCardCommon>();
+    return card != nullptr ? card->Self().Parent() : nullptr;
 }
 
 /// Whether the node moves with the map, under whatever the screen holds in place above it.
@@ -201,7 +206,7 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
     const engine::DrawList& frame = painter.LastList();
     const engine::Node* panel = PanelOf(label);
     const bool inTheWorld = IsInTheWorld(label);
-    const CardCarosel* carousel = CarouselOf(label);
+    const engine::Node* row = RowOf(label);
     const float edge = EdgeUnits * PixelsPerCanvasUnit(*label.Get<engine::Label>());
     engine::Rect around{glyphs.front(), glyphs.front()};
     for (const engine::Vec2 glyph : glyphs) {
@@ -213,7 +218,7 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
         const engine::Node& node = stroke.graphic->Self();
         // Text over text is a fault of its own; here a glyph's quad is mostly clear.
         if (node.Get<engine::Label>() == stroke.graphic || PanelOf(node) == panel ||
-            (inTheWorld && !IsInTheWorld(node)) || (carousel != nullptr && CarouselOf(node) == carousel)) {
+            (inTheWorld && !IsInTheWorld(node)) || (row != nullptr && RowOf(node) == row)) {
             continue;
         }
         const bool page = pages[i] != 0;
