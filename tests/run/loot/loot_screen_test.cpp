@@ -148,6 +148,9 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
             for (const std::string& fault : FindCoveredText(game.GetWorld())) {
                 ADD_FAILURE() << fault;
             }
+            for (const std::string& fault : ProofreadLabels(game.Loot().Self())) {
+                ADD_FAILURE() << fault;
+            }
             const engine::Rect sheet = engine::ScreenRectOf(*game.Sheet().Self().Find("paper"));
             std::vector<engine::Rect> goals;
             for (const engine::Node* goal : game.Find("objectives").Children()) {
