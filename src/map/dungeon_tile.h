@@ -332,6 +332,7 @@ private:
     void showTooltip();
     void ShowTraitTooltips();
     void PlaceTraitTooltips();
+    int HeroSide() const;
 
     engine::Ref<TileParts> parts;
     engine::Ref<DungeonLayout> dungeon;

@@ -72,10 +72,12 @@ private:
             ++report.steps;
             subject.Observe(report.tally);
             proofreader.Watch(subject.ScreenState());
-            if (photographer && proofreader.Faults() > report.textFaults) {
-                photographer->TakeFault(proofreader.Faults());
+            const int faults = proofreader.Faults() + proofreader.Covered();
+            if (photographer && faults > report.textFaults + report.coveredTexts) {
+                photographer->TakeFault(faults);
             }
             report.textFaults = proofreader.Faults();
+            report.coveredTexts = proofreader.Covered();
             if (measures) {
                 measures->Observe(subject, report.tally);
             }

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace ostrel::playtest {
 namespace {
@@ -48,11 +49,15 @@ void Proofreader::Watch(const std::string& screenState) {
 
 void Proofreader::Read() {
     read = true;
-    for (const std::string& fault : ProofreadLabels(engine::Engine::Current().GetWorld().Root())) {
-        if (seen.insert(fault).second) {
-            out << fmt::format("Text on {}: {}\n", state, fault);
+    const auto writeDown = [&](std::set<std::string>& found, const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) {
+            if (found.insert(fault).second) {
+                out << fmt::format("Text on {}: {}\n", state, fault);
+            }
         }
-    }
+    };
+    writeDown(seen, ProofreadLabels(engine::Engine::Current().GetWorld().Root()));
+    writeDown(covered, FindCoveredText(painter));
 }
 
 } // namespace ostrel::playtest

@@ -9,8 +9,8 @@
 
 namespace ostrel::playtest {
 
-/// Reads every label each time a screen comes to rest, and writes down each text that spills out of its box
-/// or is shrunk below a readable size.
+/// Reads every label each time a screen comes to rest, and writes down each text that spills out of its box,
+/// is shrunk below a readable size or lies hidden behind another panel.
 class Proofreader {
 public:
     /// At an animation speed below 1 a screen takes longer to come in, and is given longer before it is read.
@@ -22,14 +22,18 @@ public:
     /// Whether the screen on view has yet to be read.
     bool IsWaiting() const { return !state.empty() && !read; }
 
-    /// Different faults seen, each counted once.
+    /// Different texts seen that spill or are shrunk too far, each counted once.
     int Faults() const { return static_cast<int>(seen.size()); }
+
+    /// Different texts seen hidden behind another panel, each counted once.
+    int Covered() const { return static_cast<int>(covered.size()); }
 
 private:
     void Read();
 
     std::ostream& out;
     std::set<std::string> seen;
+    std::set<std::string> covered;
     engine::Painter painter;
 
     std::string state;

@@ -23,6 +23,9 @@ struct Report {
 
     /// Texts that spill out of their boxes or are too small to read, each counted once.
     int textFaults = 0;
+
+    /// Texts hidden behind another panel, each counted once. They are listed, and do not yet fail a run.
+    int coveredTexts = 0;
     int shots = 0;
     double peakMib = 0.0;
 };

@@ -13,6 +13,7 @@
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "map/views/dungeon_monster.h"
+#include "map/views/item_details.h"
 #include "persistence/game_settings.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/card_carosel.h"
@@ -22,6 +23,7 @@
 #include "run/hand_bar.h"
 #include "run/loot/loot_selection.h"
 #include "run/sheet/character_sheet.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 namespace ostrel {
@@ -189,6 +191,56 @@ TEST(Hand, TheMapFollowsADragAndScrollsUnderACardAtTheEdge) {
     board.MoveTo(engine::Vec2(20, 540));
     board.RunFor(0.5f);
     EXPECT_GT(board.At(1).x, before.x);
+}
+
+// A monster's details stand where the preview of the card being carried would be seen.
+TEST(Hand, AMonstersDetailsGoWhenACardIsPickedUp) {
+    for (const PointerKind pointer : {PointerKind::Touch, PointerKind::Mouse}) {
+        SCOPED_TRACE(pointer == PointerKind::Touch ? "touch" : "mouse");
+        Board board({.pointer = pointer});
+        board.Play(1, 2);
+        board.AwaitHand();
+        const auto& figure = dynamic_cast<DungeonMonster&>(*board.Cell(2).GetMonster()->View());
+        const ItemDetails& details = *figure.DetailsPanel()->Get<ItemDetails>();
+
+        if (pointer == PointerKind::Touch) {
+            board.Tap(board.At(2));
+        } else {
+            board.Hover(board.At(2));
+        }
+        board.RunFor(1.0f);
+        ASSERT_TRUE(details.IsShowing());
+
+        board.Press(board.View(3).front);
+        board.MoveTo(board.At(1));
+        board.RunFor(0.5f);
+        EXPECT_EQ(board.run.CurrentState(), State::PlayingCard);
+        EXPECT_FALSE(details.IsShowing());
+        board.Release();
+    }
+}
+
+// A monster's details open on the side away from the hero, so that neither his figure nor what he says is
+// hidden.
+TEST(Hand, AMonstersDetailsKeepClearOfTheHeroAndHisWords) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        Board board({.pixels = pixels, .pointer = PointerKind::Mouse});
+        board.Play(1, 1);
+        board.AwaitHand();
+        board.Hover(board.At(0));
+        board.run.hero->SetTile(&board.Cell(2), 0.0f);
+        board.RunFor(0.5f);
+
+        board.Hover(board.At(1));
+        board.RunFor(1.0f);
+        board.run.hero->Bark(BarkType::CardFit, {.card = board.run.CardInHand(2)});
+        board.RunFor(1.0f);
+        board.Snap(fmt::format("monster-details-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(board.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 TEST(Hand, AClaimedCardIsKeptAndTheDealFillsUpAroundIt) {

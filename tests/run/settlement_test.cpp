@@ -4,7 +4,9 @@
 #include "home/model/ostrel_room_data.h"
 #include "persistence/game_settings.h"
 #include "persistence/online/achievement_manager.h"
+#include "run/summary/game_over_bonus.h"
 #include "run/summary/game_over_summary.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,30 @@ TEST_F(Settling, BonusGoldRaisesTheCapsAndRichesAreAwarded) {
 
     using enum AchievementID;
     EXPECT_EQ(list->awards, (std::vector{Wendrake5000, Wendrake1000, StraightToBoss}));
+}
+
+// What a quest brought is explained over the page, never over its tally.
+TEST(Summary, ABonusExplainedHidesNoTextOfThePage) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        QuestGame game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        CurrentOstrel()->QuestComplete(*QuestData::Resolve(game.Assets(), "1-Cellar-A"));
+        game.Begin("1-Cellar-B").GameOver(VictoryState::Win);
+        GameOverSummary& summary = game.AwaitSummary();
+        game.RunFor(3.0f);
+        game.Snap(fmt::format("victory-{}", pixels.x));
+
+        const std::vector<GameOverBonus*> bonuses = summary.Self().GetAllInChildren<GameOverBonus>();
+        ASSERT_FALSE(bonuses.empty());
+        for (size_t index = 0; index < bonuses.size(); ++index) {
+            game.Hover(bonuses[index]->Self());
+            game.RunFor(0.5f);
+            game.Snap(fmt::format("victory-bonus-{}-{}", pixels.x, index));
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                ADD_FAILURE() << index << ": " << fault;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "support/proofreading.h"
 
+#include "app/widgets/fader.h"
 #include "app/widgets/tooltip.h"
 #include "engine/animation/tweens.h"
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -15,6 +17,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ostrel {
 namespace {
@@ -89,6 +93,151 @@ bool IsCloseUp(const engine::Node& node) {
            node.Get<MonoBattleTrait>() != nullptr || name.find("badge") != std::string::npos || popUp;
 }
 
+/// Below this opacity a quad is a shadow, a veil or a glaze, and the text behind it still reads; text drawn
+/// fainter than this is set aside by its screen, as the cards of a hand are while a lesson points at one.
+constexpr std::uint8_t OpaqueAlpha = 204;
+
+/// What a label's text belongs to: the card, badge or tooltip that holds it, else the canvas it is drawn
+/// on. Whatever a panel draws over its own text is its design; only another panel can cover it.
+const engine::Node* PanelOf(const engine::Node& node) {
+    for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (IsCloseUp(*each) || each->Get<engine::Canvas>() != nullptr) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+/// The items of a carousel, and the cards of a hand that holds many, overlap by design: each is read once it
+/// is brought to the middle or raised. What holds them names the row they are in.
+const engine::Node* RowOf(const engine::Node& node) {
+    if (const auto* carousel = node.GetInParents<CardCarosel>()) {
+        return &carousel->Self();
+    }
+    const auto* card = node.GetInParents<MonoCardCommon>();
+    return card != nullptr ? card->Self().Parent() : nullptr;
+}
+
+/// Whether the node moves with the map, under whatever the screen holds in place above it.
+bool IsInTheWorld(const engine::Node& node) {
+    auto* canvas = node.GetInParents<engine::Canvas>();
+    return canvas == nullptr || canvas->Root().Mode() == engine::CanvasMode::World;
+}
+
+/// A card greyed out is out of play for now, and the lesson or the screen that greys it points elsewhere.
+bool IsGreyedOut(const engine::Node& node) {
+    const auto* card = node.GetInParents<MonoCardCommon>();
+    return card != nullptr && card->greyOut && card->greyOut->Alpha() > 0.5f;
+}
+
+/// Whether the point lies inside the four corners, in either winding.
+bool IsInside(const std::array<engine::Vec2, 4>& corners, engine::Vec2 point) {
+    int sides = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const engine::Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        const engine::Vec2 to = point - corners[i];
+        const float cross = edge.x * to.y - edge.y * to.x;
+        sides += cross > 0.0f ? 1 : (cross < 0.0f ? -1 : 0);
+    }
+    return std::abs(sides) == static_cast<int>(corners.size());
+}
+
+std::span<const engine::DrawList::ScreenQuad> QuadsOf(const engine::DrawList& frame,
+                                                      const engine::Painter::Stroke& stroke) {
+    return frame.Quads().subspan(stroke.firstQuad, stroke.quadCount);
+}
+
+/// The middle of each glyph that the frame shows of a stroke: a glyph whose middle is hidden cannot be read,
+/// and the blank edges of its quad, or of the label's box, may overlap what they like. None when the text is
+/// drawn faint.
+std::vector<engine::Vec2> GlyphMiddles(const engine::DrawList& frame, const engine::Painter::Stroke& stroke) {
+    std::vector<engine::Vec2> middles;
+    std::uint8_t strongest = 0;
+    for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+        const engine::Vec2 middle = engine::BoundsOf(quad.corners).Centre();
+        if (frame.States()[quad.state].clip.Contains(middle)) {
+            middles.push_back(middle);
+            strongest = std::max(strongest, quad.color[3]);
+        }
+    }
+    return strongest >= OpaqueAlpha ? middles : std::vector<engine::Vec2>{};
+}
+
+/// Opaque, it spreads over this share of the screen or more: a page, a backdrop or a screen of its own, which
+/// sets aside what it hides rather than covering it.
+constexpr float PageShare = 0.4f;
+
+bool IsAPage(const engine::DrawList& frame, const engine::Painter::Stroke& stroke) {
+    std::optional<engine::Rect> spread;
+    for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+        if (quad.color[3] >= OpaqueAlpha) {
+            const engine::Rect bounds = engine::BoundsOf(quad.corners);
+            spread = spread
+                         ? engine::Rect{glm::min(spread->min, bounds.min), glm::max(spread->max, bounds.max)}
+                         : bounds;
+        }
+    }
+    const engine::Vec2 screen = frame.ScreenSize();
+    const engine::Vec2 seen = spread
+                                  ? glm::min(spread->max, screen) - glm::max(spread->min, engine::Vec2(0.0f))
+                                  : engine::Vec2(0.0f);
+    return seen.x > 0.0f && seen.y > 0.0f && seen.x * seen.y >= PageShare * screen.x * screen.y;
+}
+
+/// The first opaque quad of another panel, drawn after the stroke `from`, that hides one of the glyphs.
+/// `pages` tells for each stroke whether it is a page, under which the text is set aside however much else
+/// lies over it.
+/// A panel's picture keeps room at its edges for a soft shadow and a rough outline: this much, in canvas
+/// units, which hides nothing.
+constexpr float EdgeUnits = 10.0f;
+
+/// All that a stroke draws, less its soft edge.
+engine::Rect SolidPart(const engine::DrawList& frame, const engine::Painter::Stroke& stroke, float edge) {
+    engine::Rect all = engine::BoundsOf(frame.Quads()[stroke.firstQuad].corners);
+    for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+        const engine::Rect bounds = engine::BoundsOf(quad.corners);
+        all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
+    }
+    return {all.min + engine::Vec2(edge), all.max - engine::Vec2(edge)};
+}
+
+const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const char> pages, size_t from,
+                               std::span<const engine::Vec2> glyphs, const engine::Node& label) {
+    const engine::DrawList& frame = painter.LastList();
+    const engine::Node* panel = PanelOf(label);
+    const bool inTheWorld = IsInTheWorld(label);
+    const engine::Node* row = RowOf(label);
+    const float edge = EdgeUnits * PixelsPerCanvasUnit(*label.Get<engine::Label>());
+    engine::Rect around{glyphs.front(), glyphs.front()};
+    for (const engine::Vec2 glyph : glyphs) {
+        around = {glm::min(around.min, glyph), glm::max(around.max, glyph + engine::Vec2(1.0f))};
+    }
+
+    for (size_t i = from + 1; i < painter.Strokes().size(); ++i) {
+        const engine::Painter::Stroke& stroke = painter.Strokes()[i];
+        const engine::Node& node = stroke.graphic->Self();
+        // Text over text is a fault of its own; here a glyph's quad is mostly clear.
+        if (node.Get<engine::Label>() == stroke.graphic || PanelOf(node) == panel ||
+            (inTheWorld && !IsInTheWorld(node)) || (row != nullptr && RowOf(node) == row)) {
+            continue;
+        }
+        const bool page = pages[i] != 0;
+        const engine::Rect solid = SolidPart(frame, stroke, edge);
+        for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+            if (quad.color[3] < OpaqueAlpha || !engine::BoundsOf(quad.corners).Overlaps(around)) {
+                continue;
+            }
+            const engine::Rect& clip = frame.States()[quad.state].clip;
+            if (std::ranges::any_of(glyphs, [&](engine::Vec2 glyph) {
+                    return clip.Contains(glyph) && solid.Contains(glyph) && IsInside(quad.corners, glyph);
+                })) {
+                return page ? nullptr : stroke.graphic;
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 float SeenTextSize(engine::Label& label) {
@@ -133,6 +282,38 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
         }
     }
     return faults;
+}
+
+std::vector<std::string> FindCoveredText(const engine::Painter& painter) {
+    const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
+    std::vector<char> pages;
+    for (const engine::Painter::Stroke& stroke : strokes) {
+        pages.push_back(IsAPage(painter.LastList(), stroke) ? 1 : 0);
+    }
+
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        engine::Label* label = strokes[i].graphic->Self().Get<engine::Label>();
+        if (label != strokes[i].graphic || !IsSeen(*label) || SeenTextSize(*label) < 1.0f ||
+            IsGreyedOut(label->Self())) {
+            continue;
+        }
+        const std::vector<engine::Vec2> glyphs = GlyphMiddles(painter.LastList(), strokes[i]);
+        if (glyphs.empty()) {
+            continue;
+        }
+        if (const engine::Graphic* cover = CoverOf(painter, pages, i, glyphs, label->Self())) {
+            faults.push_back(fmt::format("{} is covered by {}: {}", label->Self().Path(),
+                                         cover->Self().Path(), label->Text()));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> FindCoveredText(const engine::World& world) {
+    engine::Painter painter;
+    painter.Paint(world);
+    return FindCoveredText(painter);
 }
 
 bool IsTextChangingSize(const engine::Node& root) {

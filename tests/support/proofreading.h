@@ -6,6 +6,8 @@
 namespace engine {
 class Label;
 class Node;
+class Painter;
+class World;
 } // namespace engine
 
 namespace ostrel {
@@ -25,6 +27,13 @@ float SmallestTextFor(const engine::Label& label);
 /// Every label below the node that is shown and spills out of its box or is shrunk below a readable size;
 /// one line for each, which names the label and its text.
 std::vector<std::string> ProofreadLabels(const engine::Node& root);
+
+/// Every label of the painter's last frame whose glyphs are hidden behind something opaque of another panel
+/// that is drawn after them; one line for each, which names the label, what covers it and its text.
+std::vector<std::string> FindCoveredText(const engine::Painter& painter);
+
+/// The same for the world as it would be drawn now.
+std::vector<std::string> FindCoveredText(const engine::World& world);
 
 /// Whether a text that is shown below the node is still growing in or shrinking away, as the entries of a
 /// list do while it changes: read then, it would seem too small.

@@ -129,6 +129,13 @@ const engine::Node* DungeonMonster::DetailsPanel() const {
     return detailsTooltip ? &detailsTooltip->Self() : nullptr;
 }
 
+void DungeonMonster::SetDetailsSide(bool onTheLeft) {
+    if (engine::Node* side = detailsPos->Child(0)) {
+        const engine::Vec3 at = side->LocalPosition();
+        side->SetLocalPosition(engine::Vec3(std::abs(at.x) * (onTheLeft ? -1.0f : 1.0f), at.y, at.z));
+    }
+}
+
 void DungeonMonster::HideDetails() {
     if (detailsTooltip) {
         detailsTooltip->Hide();

@@ -27,6 +27,9 @@ public:
 
     /// The panel of hearts and traits beside the figure, or null before it is made.
     const engine::Node* DetailsPanel() const;
+
+    /// The details open beside the figure: on its right, or on its left where the right would hide the hero.
+    void SetDetailsSide(bool onTheLeft);
     void HideDetails() override;
     void RefreshItemDetails();
 

@@ -116,6 +116,9 @@ void DungeonTile::showTooltip() {
         fountain->ShowTooltip();
     }
     if (monster && monster->View() != nullptr) {
+        if (auto* figure = dynamic_cast<DungeonMonster*>(monster->View())) {
+            figure->SetDetailsSide(HeroSide() > 0);
+        }
         monster->View()->ShowDetails();
     }
 
@@ -156,33 +159,45 @@ void DungeonTile::ShowTraitTooltips() {
     PlaceTraitTooltips();
 }
 
+/// Where the hero's cell lies: -1 to the left of this one, 1 to the right, 0 in its column or nowhere.
+int DungeonTile::HeroSide() const {
+    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
+    const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
+    const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
+    if (heroCell == nullptr || heroCell->X() == x) {
+        return 0;
+    }
+    return heroCell->X() < x ? -1 : 1;
+}
+
 /// Beside the cell on the side away from the hero, so that they never hide his figure: on the left unless he
-/// is to the left, and then on the right, beyond the panel of a monster's details.
+/// is to the left, and then on the right. A monster's details take the same side when he is to the right, and
+/// the tooltips then stand beyond them.
 void DungeonTile::PlaceTraitTooltips() {
     constexpr float Gap = 12.0f;
 
     engine::Node& column = *parts->traitTooltips;
     engine::Node* side = column.Parent();
-    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
-    const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
-    const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
-
-    const bool heroOnTheLeft = heroCell != nullptr && heroCell->X() < x;
+    const int heroSide = HeroSide();
+    const bool heroOnTheLeft = heroSide < 0;
     const engine::Vec3 at = side->LocalPosition();
     side->SetLocalPosition(engine::Vec3(std::abs(at.x) * (heroOnTheLeft ? 1.0f : -1.0f), at.y, at.z));
 
     const auto* figure = monster ? dynamic_cast<const DungeonMonster*>(monster->View()) : nullptr;
     const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
-    if (!heroOnTheLeft || details == nullptr) {
+    if (heroSide == 0 || details == nullptr) {
         return;
     }
     engine::RebuildLayout(column);
     const engine::Rect panel = engine::ScreenRectOf(*details);
     const engine::Rect tooltips = engine::ScreenRectOf(column);
-    const float overlap = panel.max.x + Gap - tooltips.min.x;
+    const float overlap =
+        heroOnTheLeft ? panel.max.x + Gap - tooltips.min.x : tooltips.max.x + Gap - panel.min.x;
     if (overlap > 0.0f && tooltips.Size().x > 0.0f) {
-        side->SetLocalPosition(side->LocalPosition() +
-                               engine::Vec3(overlap * column.Size().x / tooltips.Size().x, 0.0f, 0.0f));
+        const float away = heroOnTheLeft ? 1.0f : -1.0f;
+        side->SetLocalPosition(
+            side->LocalPosition() +
+            engine::Vec3(away * overlap * column.Size().x / tooltips.Size().x, 0.0f, 0.0f));
     }
 }
 

@@ -76,6 +76,10 @@ bool CommonDungeonManager::StartPlayCard(MonoCard& mcard) {
     }
 
     placing_card = card;
+
+    // What a cell explains would stand over the preview of where the card goes.
+    DropMouseHover();
+    hideTile();
     if (cardoutline) {
         cardoutline->SetLocalPosition(engine::Vec2{mcard.HandPosition(), cardoutline->LocalPosition().y});
         cardoutline->SetActive(true);

@@ -82,6 +82,18 @@ void LootSelection::ShowTutorialLoot(std::shared_ptr<Hero> looter, const Items& 
     }
 }
 
+/// Raised, a card at an end of the row grows inwards from its outer edge: the first clear of the hero's sheet
+/// beside the row, the last clear of the goal above its right.
+void LootSelection::GrowInward(MonoCard& view, int slot, int count) {
+    if (slot != 0 && slot != count - 1) {
+        return;
+    }
+    view.hoverAnchorType = MonoCard::CardHoverAnchorType::BottomLeft;
+    const float grown =
+        view.visuals->Size().x * (view.cardHoverTargetScale / view.cardTargetScale - 1.0f) * 0.5f;
+    view.cardHoverXOffset = slot == 0 ? grown : -grown;
+}
+
 void LootSelection::Offer(const Items& items) {
     phase = Phase::Showing;
     Self().SetActive(true);
@@ -91,6 +103,7 @@ void LootSelection::Offer(const Items& items) {
         MonoCard& view =
             ViewOf(*cards.emplace_back(spawnEquipCard(items[slot], {OfferSlotX(slot, count), 0, 0})));
         view.SetOnClickCallback({this, &LootSelection::HighlightOrSelect});
+        GrowInward(view, slot, count);
         view.OnEnterCallback = {this, &LootSelection::PointerEntered};
         view.OnExitCallback = {this, &LootSelection::PointerLeft};
     }
@@ -198,6 +211,9 @@ void LootSelection::HighlightOrSelect(CardEvent& event) {
         view.cardHoverTargetScale = TappedScale;
         view.cardHoverXOffset = 0.0f;
         view.cardHoverYOffset = 0.0f;
+        const auto slot =
+            std::ranges::find_if(cards, [&](const auto& each) { return each.get() == &event.card; });
+        GrowInward(view, static_cast<int>(slot - cards.begin()), static_cast<int>(cards.size()));
         CardHighlighted(event.card);
         view.ScrollUp(UnrollSpeed, true);
     }

@@ -13,6 +13,7 @@ namespace ostrel {
 class Card;
 class DungeonStateManager;
 class Hero;
+class MonoCard;
 class PreviewRow;
 class SkipLootButton;
 class TreasureData;
@@ -62,6 +63,7 @@ private:
     enum class Phase { Hidden, Showing, Open, Closing };
 
     void Offer(const Items& items);
+    static void GrowInward(MonoCard& view, int slot, int count);
     std::shared_ptr<Card> spawnEquipCard(std::shared_ptr<const TreasureData> item, engine::Vec3 position);
     void HighlightOrSelect(CardEvent& event);
     void PointerEntered(CardEvent& event);

@@ -7,6 +7,7 @@
 #include "content/quests/region_data.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
+#include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
 #include "home/model/ostrel_room_data.h"
@@ -83,8 +84,27 @@ void GameOverBonus::setText() {
     tooltip->SetTrait(trait);
 }
 
-void GameOverBonus::OnNavFocus() {
+/// Above the bonus, moved to the left as far as it must go to leave the tally in view.
+void GameOverBonus::ShowTooltip() {
+    constexpr float Gap = 12.0f;
+
+    engine::Node& tip = tooltip->Self();
+    const engine::Vec3 at = tip.LocalPosition();
+    tip.SetLocalPosition(engine::Vec3(0.0f, at.y, at.z));
+    const engine::Rect bonus = engine::ScreenRectOf(Self());
+    if (keepClearOf && Self().Size().x > 0.0f && bonus.Width() > 0.0f) {
+        const float perUnit = bonus.Width() / Self().Size().x;
+        const float right = bonus.Centre().x + (tooltip->Width() * 0.5f + Gap) * perUnit;
+        const float overlap = right - engine::ScreenRectOf(*keepClearOf).min.x;
+        if (overlap > 0.0f) {
+            tip.SetLocalPosition(engine::Vec3(-overlap / perUnit, at.y, at.z));
+        }
+    }
     tooltip->Show();
+}
+
+void GameOverBonus::OnNavFocus() {
+    ShowTooltip();
     highlight->SetActive(true);
 }
 
@@ -94,7 +114,7 @@ void GameOverBonus::OnNavDefocus() {
 }
 
 void GameOverBonus::OnPointerEnter(const engine::PointerEvent&) {
-    tooltip->Show();
+    ShowTooltip();
 }
 
 void GameOverBonus::OnPointerExit(const engine::PointerEvent&) {

@@ -41,11 +41,15 @@ public:
     /// Where its burst goes off, if it has one.
     engine::Ref<engine::Node> particleRenderTexture;
 
+    /// What its explanation leaves in view, as the page's tally beside the picture above the row.
+    engine::Ref<engine::Node> keepClearOf;
+
 private:
     void OnEnabled() override;
     void OnDisabled() override;
 
     void Show(const QorvString& name, std::string_view atlas, std::string_view sprite);
+    void ShowTooltip();
     void setText();
 
     engine::Ref<engine::Image> icon;

@@ -173,6 +173,7 @@ void GameOverSummary::AddTrophy(const AdvantureData& adventure) {
 
 GameOverBonus& GameOverSummary::AddBonus(const Prefab& prefab) {
     auto* bonus = prefab->Instantiate<GameOverBonus>(bonusHolder);
+    bonus->keepClearOf = Self().Find("ledger");
     navs.emplace_back(bonus);
     return *bonus;
 }

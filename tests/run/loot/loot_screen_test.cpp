@@ -127,6 +127,63 @@ TEST(LootScreen, APreviewOfAWornItemWithManyCardsStaysReadable) {
     }
 }
 
+/// Whether two panels overlap by more than their soft edges.
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    constexpr float SoftEdge = 8.0f;
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > SoftEdge &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > SoftEdge;
+}
+
+// The offer stands clear of the quest's goal and of the hero's sheet, even when a card is raised to be read,
+// and the sheet clear of the hand.
+TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+            SCOPED_TRACE(
+                fmt::format("{} wide, {}", pixels.x, pointer == PointerKind::Mouse ? "mouse" : "touch"));
+            LootGame game({.pixels = pixels, .pointer = pointer});
+            game.Offer(3);
+            game.RunFor(1.0f);
+            game.Snap(fmt::format("loot-{}", pixels.x));
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                ADD_FAILURE() << fault;
+            }
+            for (const std::string& fault : ProofreadLabels(game.Loot().Self())) {
+                ADD_FAILURE() << fault;
+            }
+            const engine::Rect sheet = engine::ScreenRectOf(*game.Sheet().Self().Find("paper"));
+            std::vector<engine::Rect> goals;
+            for (const engine::Node* goal : game.Find("objectives").Children()) {
+                if (const engine::Node* plate = goal->Find("slide"); plate != nullptr && plate->IsActive()) {
+                    goals.push_back(engine::ScreenRectOf(*plate));
+                }
+            }
+            ASSERT_FALSE(goals.empty());
+            const auto clearOfTheGoals = [&](const engine::Rect& panel) {
+                return std::ranges::none_of(goals,
+                                            [&](const engine::Rect& goal) { return Meet(panel, goal); });
+            };
+            EXPECT_TRUE(clearOfTheGoals(engine::ScreenRectOf(game.Loot().skipButton->Self())));
+
+            for (int index = 0; index < static_cast<int>(game.Loot().Cards().size()); ++index) {
+                if (pointer == PointerKind::Mouse) {
+                    game.Hover(game.Offered(index).front);
+                } else {
+                    game.Tap(game.Offered(index));
+                }
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("loot-raised-{}-{}", pixels.x, index));
+                for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                    ADD_FAILURE() << index << ": " << fault;
+                }
+                const engine::Rect raised = engine::ScreenRectOf(*game.Offered(index).visuals);
+                EXPECT_FALSE(Meet(raised, sheet)) << index;
+                EXPECT_TRUE(clearOfTheGoals(raised)) << index;
+            }
+        }
+    }
+}
+
 TEST(LootScreen, OnlyTheFirstChoiceCountsAndTheSheetCannotBeClosedOnIt) {
     LootGame game({.pointer = PointerKind::Mouse});
     game.Offer(1);
