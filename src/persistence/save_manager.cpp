@@ -79,13 +79,14 @@ SaveManager::SaveManager() : lock(Machine().DataFolder() / LockName), settingsDe
     std::filesystem::create_directories(Machine().DataFolder() / SavesDir, ignored);
 
     // A game killed in the middle of a save leaves its draft behind; the file itself is whole.
-    engine::RemoveStaleDrafts(settingsDef.Path());
-    for (const QorvFile& slot : slotDefs) {
-        engine::RemoveStaleDrafts(slot.Path());
+    const auto removeDrafts = [](const QorvFile& file) {
+        engine::RemoveStaleDrafts(file.Path());
         for (const std::string_view suffix : {QorvFile::MismatchSuffix, QorvFile::PreviousSuffix}) {
-            engine::RemoveStaleDrafts(slot.Path().string() + std::string(suffix));
+            engine::RemoveStaleDrafts(file.Path().string() + std::string(suffix));
         }
-    }
+    };
+    removeDrafts(settingsDef);
+    std::ranges::for_each(slotDefs, removeDrafts);
 }
 
 void SaveManager::GetSaves() {
@@ -110,6 +111,7 @@ void SaveManager::ReadSettings() {
     settings.reset();
     try {
         settings = ReadRecord<GameSettings>(settingsDef);
+        settingsDef.KeepAsFound();
     } catch (const std::exception& error) {
         engine::LogWarning("The settings cannot be read and start afresh: {}", error.what());
         settingsDef.MarkDamaged();

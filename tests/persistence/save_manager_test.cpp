@@ -242,18 +242,23 @@ TEST_F(SaveManagerTest, ASlotThatIsNotWhatWasSavedPlaysAndIsCopiedAsideBeforeItI
     EXPECT_EQ(Get("GameSaves/Game_1.mismatch"), copied);
 }
 
-TEST_F(SaveManagerTest, ASlotIsKeptAsTheGameFoundItUntilTheGameStartsAgain) {
-    // A flip that leaves a sound value where the checksum does not look: the hero's hair.
+TEST_F(SaveManagerTest, FilesAreKeptAsTheGameFoundThemUntilTheGameStartsAgain) {
+    // Flips that leave a sound value where nothing can tell: the hero's hair, and the effects' volume.
     const std::string found = WithOneBitFlippedIn(SlotFile, R"("hair":12,)");
+    const std::string foundSettings = WithOneBitFlippedIn(SettingsFile, R"("sfxVol":1.)");
     Put("GameSaves/Game_1", found);
+    Put("gameSettings", foundSettings);
 
     SaveManager& saves = Start();
     ASSERT_TRUE(saves.GetSlot(1));
     saves.GetSlot(1)->ostrelData->gold = 999;
     saves.SaveGame(*saves.GetSlot(1));
     saves.SaveGame(*saves.GetSlot(1));
+    saves.Settings()->SetBonusGold(false);
+    saves.Settings()->TrySave();
     Quit();
     EXPECT_EQ(Get("GameSaves/Game_1.previous"), found);
+    EXPECT_EQ(Get("gameSettings.previous"), foundSettings);
     EXPECT_EQ(Get("GameSaves/Game_1.mismatch"), "(none)");
 
     // The next start finds what the game wrote, and keeps that in its place.
