@@ -50,8 +50,8 @@ check() { # the sudo's folder, the set-up's argument, the reason, a package name
 result=$(
     check "" "" "there is no sudo here" cmake libgtest-dev
     check "" --check "there is no sudo here" libgtest-dev no-such-package
-    check refusing "" "sudo would not run it for you" libsdl2-dev xvfb
-    check refusing --check "sudo would not run it for you" xvfb no-such-package
+    check refusing "" "sudo did not let you" libsdl2-dev xvfb
+    check refusing --check "sudo did not let you" xvfb no-such-package
 )
 if [ -n "$result" ]; then
     echo "$result" >&2
