@@ -115,3 +115,9 @@ target_link_libraries(ostrel-bench PRIVATE benchmark::benchmark)
 # The content test reads the translators' tables where they are kept.
 set_source_files_properties(tests/assets/translations_test.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
     COMPILE_DEFINITIONS OSTREL_TRANSLATIONS="${PROJECT_SOURCE_DIR}/assets/Data/Locale/Translations")
+
+# The set-up and the configuration as a player meets them, who has only what ./play installs.
+add_test(NAME Setup.GameIsConfiguredWithoutTheTestsLibraries
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tests/setup/game_alone.sh ${PROJECT_SOURCE_DIR} ${CMAKE_COMMAND})
+add_test(NAME Setup.WithoutRootItNamesTheCommandForRoot
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tests/setup/without_root.sh ${PROJECT_SOURCE_DIR}/tools/setup)
