@@ -20,6 +20,7 @@
 #include "interaction/tutorial/tutorial_lookups.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "interaction/tutorial/tutorial_run.h"
+#include "interaction/tutorial/tutorial_stage.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "map/views/dungeon_monster.h"
@@ -33,6 +34,7 @@
 #include "run/loot/preview_row.h"
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/sheet_hearts.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 namespace ostrel {
@@ -196,6 +198,55 @@ TEST(TutorialBubble, LandsOnTheHeroWhoGoesOnTheQuest) {
     TutorialRun run(StageOf("[]"));
     run.Bind(nullptr, nullptr, &HomeScreen(), bubble, bubble);
     ExpectLandings(game, run, {{"QuestHero", "", [] { return HomeScreen().map->HeroCardPosition(); }}});
+}
+
+// The last bubble of the first visit home points at the way into the first quest, and hides no text of the
+// adventure's page.
+TEST(TutorialBubble, ThatPointsAtTheWayIntoTheFirstQuestHidesNoTextOfThePage) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        Game game({.pixels = pixels});
+        OstrelSaveData save = game.FreshHome();
+        save.journal = {0, 1, 2, 3, 4};
+        auto hero = std::make_shared<HeroData>();
+        hero->SetClass(ClassData::GetClassData("Chump", 0));
+        hero->Randomise();
+        save.wendrakes = {hero};
+        save.mapAdventuresToReveal.clear();
+        game.Play(save);
+        game.RunFor(3.0f);
+        game.RunUntil(
+            [] { return HomeScreen().CurrentState() == OstrelState::Idle && HomeScreen().IsAtRest(); });
+        game.Tap("ExploreBtn");
+        game.RunUntil(
+            [] { return HomeScreen().CurrentState() == OstrelState::Map && HomeScreen().IsAtRest(); });
+        game.RunFor(3.0f);
+        game.Tap("adventure1/btn");
+        game.RunUntil([] {
+            return HomeScreen().CurrentState() == OstrelState::MapAdventure && HomeScreen().IsAtRest();
+        });
+        game.RunFor(1.0f);
+
+        const auto stage = game.Assets().GetFile<TutorialStage>("Data/Tutorials/HomeFirstVisit");
+        ASSERT_NE(stage, nullptr);
+        const auto step = std::ranges::find_if(stage->steps, [](const TutorialStep& each) {
+            return each.anchorTo == TutorialStep::AnchorTo::EnterDungeonButton;
+        });
+        ASSERT_NE(step, stage->steps.end());
+
+        engine::Ref<TutorialPrompt> bubble = MakeBubble(game, HomeScreen().canvas.Get());
+        TutorialRun run(StageOf("[]"));
+        run.Bind(nullptr, nullptr, &HomeScreen(), bubble, bubble);
+        PlaceBubble(run, *step);
+        game.RunUntil([&] { return bubble->IsShown(); });
+        game.RunFor(0.5f);
+        game.Snap(fmt::format("enter-bubble-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            if (fault.find("TutorialPrompt") != std::string::npos) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
 }
 
 TEST(TutorialBubble, PushOnScreenMovesABoxJustInsideTheScreen) {

@@ -4,11 +4,14 @@
 #include "content/hero.h"
 #include "content/monster.h"
 #include "content/quests/quest_data.h"
+#include "engine/core/schema.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "home/model/ostrel.h"
 #include "home/model/ostrel_tier_tree.h"
+#include "interaction/tutorial/tutorial_run.h"
+#include "interaction/tutorial/tutorial_stage.h"
 #include "interaction/tutorial/tutorial_step.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
@@ -445,6 +448,45 @@ TEST(Hand, IsWithinReachAtEveryShape) {
         board.RunFor(1.0f);
         const engine::Rect last = engine::ScreenRectOf(board.View(8).Self());
         EXPECT_LT(last.max.x, engine::ScreenRectOf(board.run.handBar->endturn_btn->Self()).min.x);
+    }
+}
+
+// The tutorial's hint at the screen's edge stays readable, and so does the card that the player raises.
+TEST(Hand, ARaisedCardAndTheEndTurnHintHideNoTextOfEachOther) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+            SCOPED_TRACE(
+                fmt::format("{} wide, {}", pixels.x, pointer == PointerKind::Mouse ? "mouse" : "touch"));
+            Board board({.pixels = pixels, .pointer = pointer});
+            auto lesson = std::make_shared<TutorialStage>();
+            lesson->steps = engine::FromJson<TutorialSteps>(
+                R"([{"action": "Prompt", "anchorTo": "EndTurn", "advanceTrigger": "EndTurn", "text": "End it"}])",
+                {.source = "test", .authored = true});
+            TutorialRun tutorial(lesson);
+            tutorial.Bind(&board.run, nullptr, nullptr, nullptr, nullptr);
+            tutorial.GetNextStep();
+            board.RunFor(0.5f);
+
+            for (int index = 0; index < board.run.CardsInHand(); ++index) {
+                if (pointer == PointerKind::Mouse) {
+                    board.Hover(board.View(index).front);
+                } else {
+                    board.Tap(board.View(index).front);
+                }
+                board.RunFor(1.0f);
+                board.Snap(fmt::format("hint-raised-{}-{}", pixels.x, index));
+                // What the cards' own tooltips lie over is a matter of their own.
+                for (const std::string& fault : FindCoveredText(board.GetWorld())) {
+                    if (fault.find("hint/bar") != std::string::npos) {
+                        ADD_FAILURE() << index << ": " << fault;
+                    }
+                }
+                if (pointer == PointerKind::Touch) {
+                    board.Tap(board.View(index).front);
+                    board.RunFor(0.5f);
+                }
+            }
+        }
     }
 }
 

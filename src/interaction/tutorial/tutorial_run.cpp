@@ -31,6 +31,9 @@ namespace {
 
 using Trigger = TutorialStep::AdvanceTrigger;
 
+/// Where the hint bar stands while the player handles the hand: above the reach of a raised card.
+constexpr engine::Vec2 AboveTheHand{0.0f, 150.0f};
+
 const QorvString* UIString(std::string_view id) {
     const LocaleManager* locale = LocaleManager::Instance();
     return locale && !id.empty() ? locale->GetUIStringObj(id) : nullptr;
@@ -244,6 +247,9 @@ void TutorialRun::ArmTrigger(const TutorialStep& next, engine::Vec2& offset) {
         if (DungeonStateManager* dungeon = Dungeon()) {
             dungeon->endTurnCallback.Add(this, &TutorialRun::Advance);
         }
+        // The hand is free to be played before the turn ends, and a card raised to be read would meet the
+        // bar.
+        offset = AboveTheHand;
         SetHints("prompt_click_endturn", nullptr, "prompt_hold_entturn");
         break;
     case Trigger::Examine:
@@ -290,7 +296,7 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
             Advance();
         });
         if (next.highlight) {
-            offset = {0.0f, 150.0f};
+            offset = AboveTheHand;
             if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
                 view->SetForceHighlight(true);
             }
