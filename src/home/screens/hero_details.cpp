@@ -14,6 +14,7 @@
 #include "content/skills_manager.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
+#include "engine/ui/grid_layout.h"
 #include "home/model/ostrel.h"
 #include "home/screens/hero_name.h"
 #include "home/screens/home_screen.h"
@@ -133,9 +134,15 @@ void HeroDetails::ShowTraitTooltips() {
         ShowChildren<Tooltip>(*tooltipsHolder, std::ssize(_traits), "Tooltip");
     tooltips.assign(shown.begin(), shown.end());
 
+    engine::Vec2 cell{0.0f};
     for (std::size_t index = 0; index < shown.size(); ++index) {
         shown[index]->SetTrait(_traits[index]);
         shown[index]->Show();
+        cell = glm::max(cell, engine::Vec2(shown[index]->Width(), shown[index]->Height()));
+    }
+    // Each takes a cell as large as the largest, so that one grown to hold a long text leaves the next alone.
+    if (auto* grid = tooltipsHolder->Get<engine::GridLayout>(); grid != nullptr && !shown.empty()) {
+        grid->SetCellSize(cell);
     }
 }
 
