@@ -256,9 +256,28 @@ void HeroDetails::AddTraits(const std::vector<Trait>& shownTraits) {
     _traits = shownTraits;
     noTraits->SetActive(_traits.empty());
 
+    // Above a badge its tooltip would hide the heading, the row before and the close button, and beside one
+    // of the right-hand column the badge to its left: each opens to the left of the whole grid, at its own
+    // row.
+    const auto* grid = traits->Get<engine::GridLayout>();
+    const int columns = grid != nullptr ? std::max(grid->Columns(), 1) : 1;
+    const float pitch = grid != nullptr ? grid->CellSize().x + grid->Spacing().x : 0.0f;
     const auto badges = ShowChildren<MonoBattleTrait>(*traits, std::ssize(_traits), "BattleTrait");
     for (std::size_t index = 0; index < badges.size(); ++index) {
-        badges[index]->SetTrait(BattleTrait(_traits[index]), true, BattleTrait::ShowDir::Top);
+        badges[index]->SetTrait(BattleTrait(_traits[index]), true, BattleTrait::ShowDir::Left);
+        // Each time it opens, as the badge sets its tooltip down on its own side.
+        MonoBattleTrait& badge = *badges[index];
+        badge.ExamineCallback.RemoveAll(this);
+        const float shift = static_cast<float>(static_cast<int>(index) % columns) * pitch;
+        if (shift > 0.0f) {
+            badge.ExamineCallback.Add(
+                this, [tooltip = engine::Ref<Tooltip>(badge.GetTooltip()), shift](auto&&...) {
+                    if (tooltip) {
+                        tooltip->Self().SetLocalPosition(tooltip->Self().LocalPosition() -
+                                                         engine::Vec3(shift, 0.0f, 0.0f));
+                    }
+                });
+        }
     }
 }
 

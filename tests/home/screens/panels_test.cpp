@@ -1,3 +1,4 @@
+#include "app/widgets/tooltip.h"
 #include "content/card.h"
 #include "content/card_view.h"
 #include "content/hero.h"
@@ -22,6 +23,7 @@
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "persistence/game_settings.h"
+#include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/card_carosel.h"
 #include "support/game.h"
 #include "support/proofreading.h"
@@ -305,13 +307,14 @@ void OpenThornWarden(Game& game) {
 
     auto spiky = std::make_shared<MonsterData>();
     spiky->monsterName.text = "Thorn Warden";
+    spiky->description.text = "Grows in a hedge of its own, and keeps the best blackberries for itself.";
     spiky->skills = {{Skill::Feral, 3}};
     spiky->traits = {Trait::Spikey, Trait::Bulwark, Trait::Tough, Trait::Burn};
     HomeScreen().encyclopedia->ShowMonsterDetails(spiky);
     settle(MonsterDetails);
 }
 
-/// A tooltip on the sheet over any of the sheet's words, or under another. What the sheet itself
+/// A tooltip on the sheet over any of the sheet's words, or under its close button. What the sheet itself
 /// leaves of the book at 4:3 is another matter.
 void ExpectNoTextCoveredByTooltips(Game& game) {
     for (const std::string& fault : FindCoveredText(game.GetWorld())) {
@@ -339,6 +342,28 @@ TEST(MonsterSheet, TraitTooltipsCoverNoText) {
         ASSERT_TRUE(game.Find("details/tooltips").Children().front()->IsActive());
         ExpectNoTextCoveredByTooltips(game);
         EXPECT_TRUE(game.CanReach("details_close"));
+    }
+}
+
+// Pointed at, each badge explains itself in a tooltip that neither hides the sheet's words nor slips under
+// its close button.
+TEST(MonsterSheet, ABadgesTooltipKeepsClearOfTheCloseButton) {
+    for (const engine::Int2 pixels : Windows) {
+        SCOPED_TRACE(pixels.x);
+        Game game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        OpenThornWarden(game);
+        const std::vector<engine::Node*> badges =
+            engine::FindActiveNodes("details_traits/traits/BattleTrait");
+        ASSERT_EQ(badges.size(), 4u);
+        for (std::size_t index = 0; index < badges.size(); ++index) {
+            SCOPED_TRACE(index);
+            game.Hover(*badges[index]);
+            game.RunFor(0.5f);
+            game.Snap(fmt::format("monster-badge-{}-{}", index, pixels.x));
+            ASSERT_TRUE(badges[index]->Get<MonoBattleTrait>()->GetTooltip()->IsShowing());
+            ExpectNoTextCoveredByTooltips(game);
+            EXPECT_TRUE(game.CanReach("details_close"));
+        }
     }
 }
 
