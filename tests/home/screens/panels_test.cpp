@@ -360,7 +360,10 @@ TEST(MonsterSheet, ABadgesTooltipKeepsClearOfTheCloseButton) {
             game.Hover(*badges[index]);
             game.RunFor(0.5f);
             game.Snap(fmt::format("monster-badge-{}-{}", index, pixels.x));
-            ASSERT_TRUE(badges[index]->Get<MonoBattleTrait>()->GetTooltip()->IsShowing());
+            const Tooltip& tooltip = *badges[index]->Get<MonoBattleTrait>()->GetTooltip();
+            ASSERT_TRUE(tooltip.IsShowing());
+            EXPECT_FALSE(engine::ScreenRectOf(*tooltip.Self().Find("panel"))
+                             .Overlaps(engine::ScreenRectOf(game.Find("details_close"))));
             ExpectNoTextCoveredByTooltips(game);
             EXPECT_TRUE(game.CanReach("details_close"));
         }
