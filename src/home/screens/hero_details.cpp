@@ -14,6 +14,7 @@
 #include "content/skills_manager.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
+#include "engine/ui/grid_layout.h"
 #include "home/model/ostrel.h"
 #include "home/screens/hero_name.h"
 #include "home/screens/home_screen.h"
@@ -133,9 +134,15 @@ void HeroDetails::ShowTraitTooltips() {
         ShowChildren<Tooltip>(*tooltipsHolder, std::ssize(_traits), "Tooltip");
     tooltips.assign(shown.begin(), shown.end());
 
+    engine::Vec2 cell{0.0f};
     for (std::size_t index = 0; index < shown.size(); ++index) {
         shown[index]->SetTrait(_traits[index]);
         shown[index]->Show();
+        cell = glm::max(cell, engine::Vec2(shown[index]->Width(), shown[index]->Height()));
+    }
+    // Each takes a cell as large as the largest, so that one grown to hold a long text leaves the next alone.
+    if (auto* grid = tooltipsHolder->Get<engine::GridLayout>(); grid != nullptr && !shown.empty()) {
+        grid->SetCellSize(cell);
     }
 }
 
@@ -249,9 +256,28 @@ void HeroDetails::AddTraits(const std::vector<Trait>& shownTraits) {
     _traits = shownTraits;
     noTraits->SetActive(_traits.empty());
 
+    // Above a badge its tooltip would hide the heading, the row before and the close button, and beside one
+    // of the right-hand column the badge to its left: each opens to the left of the whole grid, at its own
+    // row.
+    const auto* grid = traits->Get<engine::GridLayout>();
+    const int columns = grid != nullptr ? std::max(grid->Columns(), 1) : 1;
+    const float pitch = grid != nullptr ? grid->CellSize().x + grid->Spacing().x : 0.0f;
     const auto badges = ShowChildren<MonoBattleTrait>(*traits, std::ssize(_traits), "BattleTrait");
     for (std::size_t index = 0; index < badges.size(); ++index) {
-        badges[index]->SetTrait(BattleTrait(_traits[index]), true, BattleTrait::ShowDir::Top);
+        badges[index]->SetTrait(BattleTrait(_traits[index]), true, BattleTrait::ShowDir::Left);
+        // Each time it opens, as the badge sets its tooltip down on its own side.
+        MonoBattleTrait& badge = *badges[index];
+        badge.ExamineCallback.RemoveAll(this);
+        const float shift = static_cast<float>(static_cast<int>(index) % columns) * pitch;
+        if (shift > 0.0f) {
+            badge.ExamineCallback.Add(
+                this, [tooltip = engine::Ref<Tooltip>(badge.GetTooltip()), shift](auto&&...) {
+                    if (tooltip) {
+                        tooltip->Self().SetLocalPosition(tooltip->Self().LocalPosition() -
+                                                         engine::Vec3(shift, 0.0f, 0.0f));
+                    }
+                });
+        }
     }
 }
 

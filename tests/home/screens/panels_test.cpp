@@ -1,3 +1,4 @@
+#include "app/widgets/tooltip.h"
 #include "content/card.h"
 #include "content/card_view.h"
 #include "content/hero.h"
@@ -22,8 +23,10 @@
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "persistence/game_settings.h"
+#include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/card_carosel.h"
 #include "support/game.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -286,6 +289,85 @@ TEST_P(Panels, AMonstersSheetLeavesOutWhatASkilledOneHasOutgrown) {
     Reach(MonsterDetails);
     EXPECT_EQ(book.monsterDetails->carosel->cardsHolder->Children().size(), 1u);
     EXPECT_EQ(ActiveChildren("details/hearts"), 0);
+}
+
+/// A monster of four traits opened from the compendium, at rest.
+void OpenThornWarden(Game& game) {
+    OstrelSaveData save = game.FreshHome();
+    save.journal = {0};
+    save.wendrakes.push_back(MakeHero("Chump"));
+    game.Play(save);
+    const auto settle = [&](OstrelState state) {
+        game.RunUntil([&] { return HomeScreen().CurrentState() == state && HomeScreen().IsAtRest(); });
+        game.RunFor(1.5f);
+    };
+    settle(Idle);
+    game.Tap("EncyclopediaBtn");
+    settle(OstrelState::Encyclopedia);
+
+    auto spiky = std::make_shared<MonsterData>();
+    spiky->monsterName.text = "Thorn Warden";
+    spiky->description.text = "Grows in a hedge of its own, and keeps the best blackberries for itself.";
+    spiky->skills = {{Skill::Feral, 3}};
+    spiky->traits = {Trait::Spikey, Trait::Bulwark, Trait::Tough, Trait::Burn};
+    HomeScreen().encyclopedia->ShowMonsterDetails(spiky);
+    settle(MonsterDetails);
+}
+
+/// A tooltip on the sheet over any of the sheet's words, or under its close button. What the sheet itself
+/// leaves of the book at 4:3 is another matter.
+void ExpectNoTextCoveredByTooltips(Game& game) {
+    for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+        const std::size_t cover = fault.find(" is covered by ");
+        const std::string label = fault.substr(0, cover);
+        const bool byTooltip = fault.find("Tooltip", cover) != std::string::npos;
+        const bool ofTooltip = label.find("Tooltip") != std::string::npos;
+        if (label.find("/sheet/") != std::string::npos && (byTooltip || ofTooltip)) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
+constexpr engine::Int2 Windows[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+
+// The tooltips of a sheet's traits leave its headings, its deck and its close button to be read and reached.
+TEST(MonsterSheet, TraitTooltipsCoverNoText) {
+    for (const engine::Int2 pixels : Windows) {
+        SCOPED_TRACE(pixels.x);
+        Game game({.pixels = pixels, .pointer = PointerKind::Touch});
+        OpenThornWarden(game);
+        game.Tap("details/details_traits");
+        game.RunFor(0.5f);
+        game.Snap(fmt::format("monster-traits-{}", pixels.x));
+        ASSERT_TRUE(game.Find("details/tooltips").Children().front()->IsActive());
+        ExpectNoTextCoveredByTooltips(game);
+        EXPECT_TRUE(game.CanReach("details_close"));
+    }
+}
+
+// Pointed at, each badge explains itself in a tooltip that neither hides the sheet's words nor slips under
+// its close button.
+TEST(MonsterSheet, ABadgesTooltipKeepsClearOfTheCloseButton) {
+    for (const engine::Int2 pixels : Windows) {
+        SCOPED_TRACE(pixels.x);
+        Game game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        OpenThornWarden(game);
+        const std::vector<engine::Node*> badges =
+            engine::FindActiveNodes("details_traits/traits/BattleTrait");
+        ASSERT_EQ(badges.size(), 4u);
+        for (std::size_t index = 0; index < badges.size(); ++index) {
+            SCOPED_TRACE(index);
+            game.Hover(*badges[index]);
+            game.RunFor(0.5f);
+            game.Snap(fmt::format("monster-badge-{}-{}", index, pixels.x));
+            const Tooltip& tooltip = *badges[index]->Get<MonoBattleTrait>()->GetTooltip();
+            ASSERT_TRUE(tooltip.IsShowing());
+            EXPECT_FALSE(engine::ScreenRectOf(*tooltip.Self().Find("panel"))
+                             .Overlaps(engine::ScreenRectOf(game.Find("details_close"))));
+            ExpectNoTextCoveredByTooltips(game);
+            EXPECT_TRUE(game.CanReach("details_close"));
+        }
+    }
 }
 
 TEST_P(PanelRules, TheShopSaysWhatIsLacking) {
