@@ -24,6 +24,7 @@
 #include "persistence/game_settings.h"
 #include "presentation/cards/card_carosel.h"
 #include "support/game.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -185,6 +186,20 @@ TEST_P(Panels, BlessingsAndEquipmentAreShownAndAnnounced) {
     TapInto("ExpandBtn", Expand);
     Look("shop_rich");
     TapInto("unlock_close", Idle);
+}
+
+// What an unlock offers stands on its own pane, over none of the shop's names and prices.
+TEST_P(Panels, AnUnlocksCardsHideNoneOfTheShop) {
+    ComeHome(5000);
+    TapInto("ExpandBtn", Expand);
+    for (const char* slot : {"slot_2A", "slot_3A", "slot_9A"}) {
+        TapInto(slot, ExpandDetails);
+        Look(fmt::format("details_{}", slot));
+        for (const std::string& fault : FindCoveredText(GetWorld())) {
+            ADD_FAILURE() << slot << ": " << fault;
+        }
+        TapInto("unlock_back", Expand);
+    }
 }
 
 TEST_P(Panels, TheRosterPagesAndOpensASheet) {
