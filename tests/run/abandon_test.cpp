@@ -8,6 +8,7 @@
 #include "presentation/cards/mono_card.h"
 #include "run/sheet/character_sheet.h"
 #include "run/summary/game_over_summary.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,23 @@ TEST(AbandonButton, EndsTheRunInTheMiddleOfTheDeal) {
     EXPECT_FALSE(game.AwaitSummary().Shown().won);
     game.RunFor(3.0f);
     EXPECT_EQ(run.CurrentState(), GameOver);
+}
+
+// The options' own close button hides none of the quest's goals, and the way to give up is still open.
+TEST(OptionsInARun, HideNoneOfTheQuestsGoals) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        QuestGame game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        game.Begin("2-Turnpike-B");
+
+        game.Tap(game.Manager().optionsBtn);
+        game.RunFor(1.5f);
+        game.Snap(fmt::format("options-in-a-run-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_TRUE(game.CanReach("abandon"));
+    }
 }
 
 } // namespace
