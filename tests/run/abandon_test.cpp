@@ -108,8 +108,8 @@ TEST(AbandonButton, EndsTheRunInTheMiddleOfTheDeal) {
     EXPECT_EQ(run.CurrentState(), GameOver);
 }
 
-// The options' own close button hides none of the quest's goals, and the way to give up is still open.
-TEST(OptionsInARun, HideNoneOfTheQuestsGoals) {
+// The options' own close button hides none of the quest's goals, and their question hides none of them.
+TEST(OptionsInARun, HideNoneOfTheQuestsGoalsNorAreHalfHiddenByTheirQuestion) {
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
         SCOPED_TRACE(pixels.x);
         QuestGame game({.pixels = pixels, .pointer = PointerKind::Mouse});
@@ -121,6 +121,18 @@ TEST(OptionsInARun, HideNoneOfTheQuestsGoals) {
         for (const std::string& fault : FindCoveredText(game.GetWorld())) {
             ADD_FAILURE() << fault;
         }
+        EXPECT_TRUE(game.CanReach("abandon"));
+
+        // Asked whether to give up, the player has the question before all else, and reads nothing half
+        // hidden behind it.
+        game.Tap("abandon");
+        game.RunFor(0.5f);
+        game.Snap(fmt::format("abandon-prompt-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            ADD_FAILURE() << "asked: " << fault;
+        }
+        game.Tap("btn_no");
+        game.RunFor(0.5f);
         EXPECT_TRUE(game.CanReach("abandon"));
     }
 }
