@@ -8,6 +8,7 @@
 #include "presentation/cards/mono_card.h"
 #include "run/sheet/character_sheet.h"
 #include "run/summary/game_over_summary.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,35 @@ TEST(AbandonButton, EndsTheRunInTheMiddleOfTheDeal) {
     EXPECT_FALSE(game.AwaitSummary().Shown().won);
     game.RunFor(3.0f);
     EXPECT_EQ(run.CurrentState(), GameOver);
+}
+
+// The options' own close button hides none of the quest's goals, and their question hides none of them.
+TEST(OptionsInARun, HideNoneOfTheQuestsGoalsNorAreHalfHiddenByTheirQuestion) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        QuestGame game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        game.Begin("2-Turnpike-B");
+
+        game.Tap(game.Manager().optionsBtn);
+        game.RunFor(1.5f);
+        game.Snap(fmt::format("options-in-a-run-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_TRUE(game.CanReach("abandon"));
+
+        // Asked whether to give up, the player has the question before all else, and reads nothing half
+        // hidden behind it.
+        game.Tap("abandon");
+        game.RunFor(0.5f);
+        game.Snap(fmt::format("abandon-prompt-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            ADD_FAILURE() << "asked: " << fault;
+        }
+        game.Tap("btn_no");
+        game.RunFor(0.5f);
+        EXPECT_TRUE(game.CanReach("abandon"));
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@ void Stand(MonoCard* card, engine::Node* holder) {
 
 void CardPager::Describe(engine::Schema<CardPager>& schema) {
     schema.Field("emptyPage", &CardPager::emptyPage);
+    schema.Field("emptyLabel", &CardPager::emptyLabel);
     schema.Required("cardPos", &CardPager::cardPos);
     schema.Required("cardSubPos", &CardPager::cardSubPos);
     schema.Required("cardPool", &CardPager::cardPool);
@@ -73,6 +74,9 @@ void CardPager::Page(int dir) {
         }
     }
 
+    if (emptyLabel) {
+        emptyLabel->SetActive(Current() == nullptr);
+    }
     pageLeftBtn->SetActive(!cards.empty() && index > first);
     pageRightBtn->SetActive(index < last);
 }

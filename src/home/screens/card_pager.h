@@ -36,6 +36,8 @@ private:
     /// The first page shows no card.
     bool emptyPage = false;
 
+    /// Says that there is no card; it is shown only where no card covers it.
+    engine::Ref<engine::Node> emptyLabel;
     engine::Ref<engine::Node> cardPos;
 
     /// Where the card that is paged away stands meanwhile.

@@ -432,6 +432,32 @@ TEST(WorldMap, SendsTheHeroAndTheBlessingThatWerePagedTo) {
     EXPECT_EQ(home.save.wendrakes[1]->RunsString(), "1A");
 }
 
+// Where a pile has no card to show, it says so in the card's place, and only then.
+TEST(WorldMap, SaysAPileIsEmptyOnlyWhereNoCardLies) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        Home home({.pixels = pixels});
+        home.Furnish();
+        home.Own(TierGroup::Crone);
+        home.save.lastBlessing = TierGroup::Crone;
+        home.save.mapAdventuresToReveal.clear();
+        home.Arrive();
+        home.TapInto("ExploreBtn", Map);
+        home.TapInto("adventure1/btn", MapAdventure);
+        home.Snap(fmt::format("map-piles-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+
+        const engine::Node& saysNoBlessing = *home.Find("blessings").Find("empty");
+        EXPECT_FALSE(saysNoBlessing.IsActive());
+        home.TapInto("blessings/left", MapAdventure);
+        ASSERT_EQ(HomeScreen().map->CurrentBlessing(), nullptr);
+        EXPECT_TRUE(saysNoBlessing.IsActive());
+        EXPECT_FALSE(home.Find("heroes").Find("empty")->IsActive());
+    }
+}
+
 TEST(HomeScreen, IsWorkedByKeysFromTheBarToAQuest) {
     Home home;
     home.Furnish();

@@ -190,6 +190,20 @@ TEST_P(Panels, BlessingsAndEquipmentAreShownAndAnnounced) {
     TapInto("unlock_close", Idle);
 }
 
+// What an unlock offers stands on its own pane, over none of the shop's names and prices.
+TEST_P(Panels, AnUnlocksCardsHideNoneOfTheShop) {
+    ComeHome(5000);
+    TapInto("ExpandBtn", Expand);
+    for (const char* slot : {"slot_2A", "slot_3A", "slot_9A"}) {
+        TapInto(slot, ExpandDetails);
+        Look(fmt::format("details_{}", slot));
+        for (const std::string& fault : FindCoveredText(GetWorld())) {
+            ADD_FAILURE() << slot << ": " << fault;
+        }
+        TapInto("unlock_back", Expand);
+    }
+}
+
 TEST_P(Panels, TheRosterPagesAndOpensASheet) {
     for (const char* name : {"Barbarian", "Mime", "Apprentice", "Alchemist"}) {
         save.wendrakes.push_back(MakeHero(name));
