@@ -22,10 +22,13 @@ foreach(folder ${test_folders})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     ostrel_add_tool(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE GTest::gtest_main)
-    # The software driver starts a drawing thread for each core. The leak checker stops every thread when a test
-    # ends, and it crashes now and then on one that is going at that moment; two are plenty for a test's pictures.
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 600 ENVIRONMENT LP_NUM_THREADS=2)
+    # The software driver starts a drawing thread for each core. The leak checker stops every thread when one of the
+    # engine's drawing tests ends, and it crashed now and then on one that was going at that moment; two are plenty.
+    set(environment "")
+    if(folder STREQUAL "engine")
+        set(environment ENVIRONMENT LP_NUM_THREADS=2)
+    endif()
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${environment})
 endforeach()
 
 ostrel_glob(playtest_sources tests/playtest/*.cpp)
