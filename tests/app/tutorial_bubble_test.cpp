@@ -249,6 +249,62 @@ TEST(TutorialBubble, ThatPointsAtTheWayIntoTheFirstQuestHidesNoTextOfThePage) {
     }
 }
 
+// The bubble that points the way to the map belongs to the home's own screen: the shop and the roster that
+// open over that screen, and the unlock that the shop opens, are read whole, and it is back when they close.
+TEST(TutorialBubble, ThatPointsAtTheMapHidesNothingOfThePagesThatOpenOverTheHome) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        Game game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        OstrelSaveData save = game.FreshHome();
+        save.journal = {0};
+        save.gold = 500;
+        auto hero = std::make_shared<HeroData>();
+        hero->SetClass(ClassData::GetClassData("Chump", 0));
+        hero->Randomise();
+        save.wendrakes = {hero};
+        game.Play(save);
+        const auto reach = [&](OstrelState state) {
+            game.RunUntil([&] { return HomeScreen().CurrentState() == state && HomeScreen().IsAtRest(); });
+            game.RunFor(1.0f);
+            ASSERT_EQ(HomeScreen().CurrentState(), state);
+        };
+        reach(OstrelState::Idle);
+
+        const auto stage = game.Assets().GetFile<TutorialStage>("Data/Tutorials/HomeFirstVisit");
+        ASSERT_NE(stage, nullptr);
+        const auto step = std::ranges::find_if(stage->steps, [](const TutorialStep& each) {
+            return each.anchorTo == TutorialStep::AnchorTo::Explore;
+        });
+        ASSERT_NE(step, stage->steps.end());
+        engine::Ref<TutorialPrompt> bubble = MakeBubble(game, HomeScreen().canvas.Get());
+        TutorialRun run(StageOf("[]"));
+        run.Bind(nullptr, nullptr, &HomeScreen(), bubble, bubble);
+        PlaceBubble(run, *step);
+        game.RunUntil([&] { return bubble->IsShown(); });
+        game.RunFor(0.5f);
+
+        const auto expectNothingCovered = [&](std::string_view where) {
+            game.Snap(fmt::format("map-bubble-{}-{}", where, pixels.x));
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                if (fault.find("TutorialPrompt") != std::string::npos) {
+                    ADD_FAILURE() << where << ": " << fault;
+                }
+            }
+        };
+        expectNothingCovered("home");
+        const auto pages = {
+            std::pair{"ExpandBtn", OstrelState::Expand}, {"slot_3A", OstrelState::ExpandDetails},
+            {"unlock_back", OstrelState::Expand},        {"unlock_close", OstrelState::Idle},
+            {"WendrakesBtn", OstrelState::Wendrakes},    {"roster_close", OstrelState::Idle}};
+        for (const auto& [button, state] : pages) {
+            game.Tap(button);
+            reach(state);
+            expectNothingCovered(button);
+        }
+        EXPECT_TRUE(bubble->IsShown());
+    }
+}
+
 TEST(TutorialBubble, PushOnScreenMovesABoxJustInsideTheScreen) {
     const engine::Vec2 screen{1920.0f, 1080.0f};
     struct Case {

@@ -20,6 +20,7 @@
 #include "content/monster.h"
 #include "content/records/treasure_data.h"
 #include "engine/core/strings.h"
+#include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
@@ -58,6 +59,25 @@ namespace ostrel {
 namespace {
 
 using AnchorTo = TutorialStep::AnchorTo;
+
+/// A bubble of the home is drawn in the home's own order, just above the panel that holds what it points at:
+/// whatever opens over that panel, as the shop and the roster open over the home's buttons, opens over the
+/// bubble too, so that it lies over nothing on them and is there again once they close. Pointing at nothing
+/// there, it is drawn over all, as everywhere else.
+void StandAbovePanelOf(engine::Node& bubble, const engine::Node* target) {
+    const engine::Node* panel = target;
+    while (panel != nullptr && panel->Parent() != bubble.Parent()) {
+        panel = panel->Parent();
+    }
+    const bool inOrder = panel != nullptr && panel != &bubble;
+    if (auto* canvas = bubble.Get<engine::Canvas>()) {
+        canvas->SetOverrideSorting(!inOrder);
+    }
+    if (inOrder) {
+        const int at = panel->SiblingIndex();
+        bubble.SetSiblingIndex(bubble.SiblingIndex() > at ? at + 1 : at);
+    }
+}
 
 } // namespace
 
@@ -341,6 +361,9 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
 
     engine::Node& node = bubble->Self();
     bubble->Follow(nullptr, {});
+    if (home && !world) {
+        StandAbovePanelOf(node, target);
+    }
     if (target) {
         bubble->Follow(target, shift);
     } else {
