@@ -204,6 +204,23 @@ TEST_P(Panels, AnUnlocksCardsHideNoneOfTheShop) {
     }
 }
 
+// A class looked at from the shop stands on a sheet of its own, and its cards lie over none of the shop's
+// words around it.
+TEST_P(Panels, AClassLookedAtFromTheShopHidesNoneOfTheShop) {
+    ComeHome(50);
+    TapInto("ExpandBtn", Expand);
+    for (const char* slot : {"slot_1A", "slot_7C"}) {
+        TapInto(slot, ExpandDetails);
+        TapInto("unlock_card", ExpandDetailsExamine);
+        Look(fmt::format("class_{}", slot));
+        for (const std::string& fault : FindCoveredText(GetWorld())) {
+            ADD_FAILURE() << slot << ": " << fault;
+        }
+        TapInto("details_close", ExpandDetails);
+        TapInto("unlock_back", Expand);
+    }
+}
+
 TEST_P(Panels, TheRosterPagesAndOpensASheet) {
     for (const char* name : {"Barbarian", "Mime", "Apprentice", "Alchemist"}) {
         save.wendrakes.push_back(MakeHero(name));
