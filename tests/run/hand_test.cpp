@@ -347,6 +347,25 @@ TEST(Hand, TheDeckDisplayOpensOnlyWhileCardsArePlayed) {
     EXPECT_NE(board.run.NextState(), State::DeckDisplay);
 }
 
+// The whole deck opens on a page of its own over the hero's sheet: its cards lie over none of the sheet's
+// words half read beside them.
+TEST(Hand, TheDeckDisplayLeavesNothingOfTheSheetHalfHidden) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        QuestGame game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        DungeonStateManager& run = game.Begin("TrialFight");
+        run.charsheet->Toggle();
+        game.RunFor(1.0f);
+        game.Tap("sheet_deck");
+        game.RunFor(1.0f);
+        ASSERT_EQ(run.CurrentState(), State::DeckDisplay);
+        game.Snap(fmt::format("deck-over-sheet-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 TEST(MapFavour, OneBuysATreasureAndTwoANewHand) {
     Board board;
     board.Play(1, 2);
