@@ -249,8 +249,9 @@ TEST(TutorialBubble, ThatPointsAtTheWayIntoTheFirstQuestHidesNoTextOfThePage) {
     }
 }
 
-// The bubble that points the way to the map belongs to the home's own screen: the shop and the roster that
-// open over that screen, and the unlock that the shop opens, are read whole, and it is back when they close.
+// The bubble that points the way to the map belongs to the home's own screen: the shop, the roster and the
+// compendium that open over that screen, and the unlock that the shop opens, are read whole, and it is back
+// when they close.
 TEST(TutorialBubble, ThatPointsAtTheMapHidesNothingOfThePagesThatOpenOverTheHome) {
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
         SCOPED_TRACE(pixels.x);
@@ -293,9 +294,10 @@ TEST(TutorialBubble, ThatPointsAtTheMapHidesNothingOfThePagesThatOpenOverTheHome
         };
         expectNothingCovered("home");
         const auto pages = {
-            std::pair{"ExpandBtn", OstrelState::Expand}, {"slot_3A", OstrelState::ExpandDetails},
-            {"unlock_back", OstrelState::Expand},        {"unlock_close", OstrelState::Idle},
-            {"WendrakesBtn", OstrelState::Wendrakes},    {"roster_close", OstrelState::Idle}};
+            std::pair{"ExpandBtn", OstrelState::Expand},    {"slot_3A", OstrelState::ExpandDetails},
+            {"unlock_back", OstrelState::Expand},           {"unlock_close", OstrelState::Idle},
+            {"WendrakesBtn", OstrelState::Wendrakes},       {"roster_close", OstrelState::Idle},
+            {"EncyclopediaBtn", OstrelState::Encyclopedia}, {"compendium_close", OstrelState::Idle}};
         for (const auto& [button, state] : pages) {
             game.Tap(button);
             reach(state);
