@@ -29,6 +29,10 @@ public:
                           "Label": {"text": "Far too many words for this box"}},
                          {"name": "tiny", "size": [400, 50], "position": [0, -400], "active": false,
                           "Label": {"text": "Fine print", "fontSize": 20}},
+                         {"name": "note", "size": [300, 50], "position": [-700, 0], "active": false,
+                          "Label": {"text": "Read me first", "fontSize": 36}},
+                         {"name": "stickerBadge", "size": [400, 150], "position": [-700, 0], "active": false,
+                          "Image": {}},
                          {"name": "spinner", "size": [50, 50], "position": [700, 0], "active": false, "Image": {}},
                          {"name": "fold", "size": [400, 60], "position": [0, 300], "Mask": {},
                           "children": [{"name": "plate", "size": [400, 60], "active": false, "children": [
@@ -39,6 +43,8 @@ public:
         screen->Find("veil")->SetActive(veiled);
         screen->Find("spilling")->SetActive(crowded);
         screen->Find("tiny")->SetActive(crowded);
+        screen->Find("note")->SetActive(true);
+        screen->Find("stickerBadge")->SetActive(stuckOver);
         spinner = screen->Find("spinner");
         plate = screen->Find("plate");
         spinner->SetActive(growing);
@@ -72,6 +78,7 @@ public:
 
     bool veiled = false;
     bool crowded = false;
+    bool stuckOver = false;
     bool growing = false;
 
     /// The plate grows in by a tween below the fold, where the frame does not show it, as the entries of a
@@ -171,6 +178,17 @@ TEST_F(PlaytestRun, ATextThatSpillsOrIsTooSmallToReadFailsTheRunOnce) {
     EXPECT_EQ(report.textFaults, 2) << out.str();
     EXPECT_TRUE(Said("Text on Even: Screen/spilling spills out of its box: Far too many words")) << out.str();
     EXPECT_TRUE(Said("Screen/tiny is shrunk to 20.0: Fine print")) << out.str();
+}
+
+TEST_F(PlaytestRun, ATextThatAnotherPanelCoversFailsTheRunOnce) {
+    game.stuckOver = true;
+    const Report report = Play(SlowTapper(), {"--until", "quests=2"});
+    EXPECT_TRUE(report.reached);
+    EXPECT_FALSE(report.Passed());
+    EXPECT_EQ(report.textFaults, 0) << out.str();
+    EXPECT_EQ(report.coveredTexts, 1) << out.str();
+    EXPECT_TRUE(Said("Text on Even: Screen/note is covered by Screen/stickerBadge: Read me first"))
+        << out.str();
 }
 
 TEST_F(PlaytestRun, AtHalfSpeedAScreenThatNeverRestsIsReadOnceItHasComeIn) {
