@@ -28,6 +28,10 @@ namespace {
 constexpr std::array BlessingOrder{TierGroup::Trickster, TierGroup::Warrior, TierGroup::HealAid,
                                    TierGroup::Crone};
 constexpr float UnrollSpeed = 2.0f;
+
+/// A blessing card pointed at grows only as far as it stays clear of its pile's heading above and of the
+/// paging arrows below, and within the pop-up.
+constexpr float PointedBlessingScale = 1.1f;
 constexpr float WhiteInSeconds = 0.3f;
 
 template <class Test>
@@ -38,6 +42,7 @@ MonoCard* FindCard(const CardPager& pager, Test test) {
 }
 
 void UnrollUnderPointer(MonoCard& view) {
+    view.cardHoverTargetScale = PointedBlessingScale;
     view.SetOnClickCallback([&view](CardEvent& event) {
         event.handled = UsingTouch();
         if (event.handled) {

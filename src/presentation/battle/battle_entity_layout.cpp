@@ -202,8 +202,9 @@ void BattleEntityLayout::AddTrait(const BattleTrait& trait) {
     PutInRow(trait.viewTrait, *traits);
 
     // The cells of the grid follow the size of the badges.
-    if (const auto* badge = trait.viewTrait.As<MonoBattleTrait>()) {
+    if (auto* badge = trait.viewTrait.As<MonoBattleTrait>()) {
         traits->Get<engine::GridLayout>()->SetCellSize(badge->Self().Size());
+        badge->HangTooltipBelow(traits);
     }
 }
 

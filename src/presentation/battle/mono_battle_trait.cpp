@@ -19,6 +19,9 @@ constexpr float MinimisedWidth = 155.0f;
 constexpr float PunchScale = 1.3f;
 constexpr float PunchSeconds = 0.2f;
 
+/// Between a row of badges and a tooltip that hangs below it.
+constexpr float RowGap = 12.0f;
+
 /// Null unless the trait comes from a fountain, and then takes that fountain's texts.
 const FountainLocale* FountainTexts(Trait trait) {
     const LocaleManager* locale = LocaleManager::Instance();
@@ -144,7 +147,11 @@ void MonoBattleTrait::ShowTooltip(engine::Node* holder) {
         return;
     }
 
-    tooltip->Self().SetParent(holder != nullptr ? holder : TooltipSide(), engine::Keep::LocalPose);
+    engine::Node* side = holder != nullptr ? holder : TooltipSide();
+    if (holder == nullptr) {
+        PlaceBelowRow(*side);
+    }
+    tooltip->Self().SetParent(side, engine::Keep::LocalPose);
     tooltip->Self().SetLocalPosition(engine::Vec3{});
     tooltip->Show();
     ExamineCallback.Fire(BattleTrait(ShownTrait()));
@@ -172,6 +179,34 @@ engine::Node* MonoBattleTrait::TooltipSide() const {
     default:
         return tooltipTop;
     }
+}
+
+/// Beside its badge a tooltip, which is taller than a badge, would lie over the neighbours above and below
+/// and, in a row of two columns, over the one beside it; below the whole row it hides none of their names.
+void MonoBattleTrait::PlaceBelowRow(engine::Node& side) const {
+    if (!tooltipRow || showDir == BattleTrait::ShowDir::Top) {
+        return;
+    }
+
+    std::optional<engine::Rect> badges;
+    for (const engine::Node* badge : tooltipRow->Children()) {
+        if (!badge->IsActiveSelf()) {
+            continue;
+        }
+        const engine::Vec2 place(badge->LocalPosition());
+        const engine::Rect rect{place + badge->LocalRect().min, place + badge->LocalRect().max};
+        badges =
+            badges ? engine::Rect{glm::min(badges->min, rect.min), glm::max(badges->max, rect.max)} : rect;
+    }
+    if (!badges) {
+        return;
+    }
+
+    const float halfWidth = tooltip->Width() * 0.5f;
+    const float x =
+        showDir == BattleTrait::ShowDir::Left ? badges->max.x - halfWidth : badges->min.x + halfWidth;
+    const float y = badges->min.y - RowGap - tooltip->Height() * 0.5f;
+    side.SetWorldPosition(engine::Vec2(tooltipRow->LocalToWorld(engine::Vec3(x, y, 0.0f))));
 }
 
 void MonoBattleTrait::PointerEnter() {

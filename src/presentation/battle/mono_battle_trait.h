@@ -37,6 +37,10 @@ public:
     void HideTooltip();
     Tooltip* GetTooltip() const;
 
+    /// From then on the tooltip of the left or the right side hangs below that row of badges, reaching out to
+    /// its side from the row's edge.
+    void HangTooltipBelow(engine::Node* row) { tooltipRow = row; }
+
     void Sort(float, bool, float) override {}
     engine::Vec3 GetIndexPosition(int) const override { return {}; }
     engine::Vec3 GetNextPosition() const override { return {}; }
@@ -55,6 +59,7 @@ private:
 
     void setText();
     engine::Node* TooltipSide() const;
+    void PlaceBelowRow(engine::Node& side) const;
     engine::Sequence Swell();
 
     engine::Ref<engine::Node> max;
@@ -65,6 +70,7 @@ private:
     engine::Ref<engine::Node> tooltipLeft;
     engine::Ref<engine::Node> tooltipRight;
     engine::Ref<engine::Node> tooltipTop;
+    engine::Ref<engine::Node> tooltipRow;
 
     std::optional<Trait> trait;
     BattleTrait::ShowDir showDir = BattleTrait::ShowDir::Top;

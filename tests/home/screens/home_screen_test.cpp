@@ -458,6 +458,48 @@ TEST(WorldMap, SaysAPileIsEmptyOnlyWhereNoCardLies) {
     }
 }
 
+// Looked at closely, by a pointer that rests on it or by a tap, each card of the pop-up stays within the
+// pop-up, over none of the map, and clear of its headings and arrows.
+TEST(WorldMap, ACardLookedAtCoversNothingOfThePopUp) {
+    for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+        for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+            SCOPED_TRACE(fmt::format("{} at {}", engine::EnumName(pointer), pixels.x));
+            Home home({.pixels = pixels, .pointer = pointer});
+            home.Furnish();
+            home.Own(TierGroup::Trickster);
+            home.Own(TierGroup::Crone);
+            home.save.lastBlessing = TierGroup::Crone;
+            home.save.mapAdventuresToReveal.clear();
+            home.Arrive();
+            home.TapInto("ExploreBtn", Map);
+            home.TapInto("adventure1/btn", MapAdventure);
+
+            for (const char* pile : {"heroes", "blessings"}) {
+                SCOPED_TRACE(pile);
+                const MonoCard& card = *home.Find(pile).Find("top")->GetInChildren<MonoCard>();
+                if (pointer == PointerKind::Mouse) {
+                    home.Hover(card.front);
+                } else {
+                    home.Tap(card.front);
+                }
+                home.RunFor(1.5f);
+                home.Snap(fmt::format("map-card-{}-{}-{}", pile, engine::EnumName(pointer), pixels.x));
+                for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+                    ADD_FAILURE() << fault;
+                }
+                const engine::Rect face = engine::ScreenRectOf(*card.visuals);
+                const engine::Rect popUp = engine::ScreenRectOf(home.Find("popup"));
+                EXPECT_TRUE(face.min.x >= popUp.min.x && face.min.y >= popUp.min.y &&
+                            face.max.x <= popUp.max.x && face.max.y <= popUp.max.y);
+                if (pointer == PointerKind::Touch) {
+                    home.Tap(card.front);
+                    home.RunFor(1.0f);
+                }
+            }
+        }
+    }
+}
+
 TEST(HomeScreen, IsWorkedByKeysFromTheBarToAQuest) {
     Home home;
     home.Furnish();

@@ -1,3 +1,4 @@
+#include "app/widgets/tooltip.h"
 #include "battle/battle_card.h"
 #include "battle/battle_icon.h"
 #include "content/hero.h"
@@ -13,6 +14,7 @@
 #include "presentation/battle/card_motion.h"
 #include "presentation/battle/favour.h"
 #include "presentation/battle/mono_battle_icon.h"
+#include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_battle_card.h"
 #include "support/arena.h"
@@ -353,6 +355,39 @@ TEST(BattleScreen, AwardsAllSixFavoursAndAnAlchemistsFifteenDrawnHearts) {
     arena.Screen().heroLayout->updateHP(25);
 
     EXPECT_EQ(log->awarded, (std::vector{AchievementID::AllFavourOptions, AchievementID::WinQuestAlchemist}));
+}
+
+// Pointed at, a trait's badge explains itself in a tooltip that hides none of the other badges' names, in a
+// short row of whole names as in a crowded row of two columns.
+TEST(BattleScreen, ATraitsTooltipHidesNoOtherBadge) {
+    const std::vector<std::vector<Trait>> rows{
+        {Trait::Wise, Trait::Retribution, Trait::Tenacious},
+        {Trait::Wise, Trait::Skilled, Trait::Tenacious, Trait::Greedy, Trait::Loner, Trait::Tough}};
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const std::vector<Trait>& traits : rows) {
+            SCOPED_TRACE(fmt::format("{} traits at {}", traits.size(), pixels.x));
+            Arena arena({.pixels = pixels, .pointer = PointerKind::Mouse});
+            arena.Begin({.cards = Brawler.cards, .traits = traits},
+                        {.cards = Brawler.cards, .traits = traits});
+            arena.RunFor(1.0f);
+            for (const BattleEntity* fighter : std::array<const BattleEntity*, 2>{
+                     arena.Battle().hero.get(), arena.Battle().monster.get()}) {
+                for (std::size_t index = 0; index < fighter->Traits.size(); ++index) {
+                    auto& badge = *fighter->Traits[index].viewTrait.As<MonoBattleTrait>();
+                    const std::string name =
+                        fmt::format("{}-{}", fighter->IsHero() ? "hero" : "monster", index);
+                    SCOPED_TRACE(name);
+                    arena.Hover(badge.Self());
+                    arena.RunFor(0.5f);
+                    arena.Snap(fmt::format("battle-trait-{}-of-{}-{}", name, traits.size(), pixels.x));
+                    ASSERT_TRUE(badge.GetTooltip()->IsShowing());
+                    for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+                        ADD_FAILURE() << fault;
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace
