@@ -10,7 +10,8 @@ namespace ostrel::playtest {
 namespace {
 
 // Each label has a panel of its own drawn after it, on a canvas of its own unless said otherwise. Only the
-// tip that lies over a word of "Total" hides text that a player means to read.
+// tip that lies over a word of "Total" hides text that a player means to read: the note lies over a port that
+// its own pop-up has already hidden.
 constexpr std::string_view Screen =
     R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
     {"name": "total", "size": [400, 60], "position": [0, 300], "Label": {"text": "Total 120", "fontSize": 40}},
@@ -23,11 +24,17 @@ constexpr std::string_view Screen =
      "Label": {"text": "Gold", "fontSize": 40, "alignment": "Left"}},
     {"name": "beside", "size": [300, 80], "position": [250, 0], "Canvas": {}, "Image": {}},
 
+    {"name": "sea", "size": [400, 100], "position": [0, -300], "Canvas": {}, "children": [
+        {"name": "port", "size": [400, 60], "Label": {"text": "Port", "fontSize": 40}},
+        {"name": "popup", "size": [500, 120], "Image": {}}]},
+    {"name": "note", "size": [200, 80], "position": [0, -300], "Canvas": {}, "Image": {}},
+
     {"name": "card", "size": [400, 100], "position": [0, -150], "Canvas": {}, "children": [
         {"name": "title", "size": [400, 60], "Label": {"text": "Room", "fontSize": 40}},
         {"name": "gem", "size": [80, 80], "Image": {}}]}]})";
 
-TEST(Proofreader, WritesDownTextHiddenBehindAnotherPanelButNotBehindAShadowItsBoxOrItsOwnPanel) {
+TEST(Proofreader,
+     WritesDownTextHiddenBehindAnotherPanelButNotBehindAShadowItsBoxOrItsOwnPanelNorWhatItsPanelHides) {
     engine::Stage stage({.pixels = {1280, 720}});
     stage.Build(Screen);
     std::ostringstream out;

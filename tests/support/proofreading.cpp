@@ -213,14 +213,18 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
         around = {glm::min(around.min, glyph), glm::max(around.max, glyph + engine::Vec2(1.0f))};
     }
 
-    for (size_t i = from + 1; i < painter.Strokes().size(); ++i) {
+    // The glyphs that nothing of the label's own panel has yet hidden: what its panel draws over them is its
+    // design, and a glyph that the player cannot see there is not hidden again by what lies over that.
+    std::vector<engine::Vec2> shown(glyphs.begin(), glyphs.end());
+    for (size_t i = from + 1; i < painter.Strokes().size() && !shown.empty(); ++i) {
         const engine::Painter::Stroke& stroke = painter.Strokes()[i];
         const engine::Node& node = stroke.graphic->Self();
         // Text over text is a fault of its own; here a glyph's quad is mostly clear.
-        if (node.Get<engine::Label>() == stroke.graphic || PanelOf(node) == panel ||
-            (inTheWorld && !IsInTheWorld(node)) || (row != nullptr && RowOf(node) == row)) {
+        if (node.Get<engine::Label>() == stroke.graphic || (inTheWorld && !IsInTheWorld(node)) ||
+            (row != nullptr && RowOf(node) == row)) {
             continue;
         }
+        const bool own = PanelOf(node) == panel;
         const bool page = pages[i] != 0;
         const engine::Rect solid = SolidPart(frame, stroke, edge);
         for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
@@ -228,9 +232,12 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
                 continue;
             }
             const engine::Rect& clip = frame.States()[quad.state].clip;
-            if (std::ranges::any_of(glyphs, [&](engine::Vec2 glyph) {
-                    return clip.Contains(glyph) && solid.Contains(glyph) && IsInside(quad.corners, glyph);
-                })) {
+            const auto hides = [&](engine::Vec2 glyph) {
+                return clip.Contains(glyph) && solid.Contains(glyph) && IsInside(quad.corners, glyph);
+            };
+            if (own) {
+                std::erase_if(shown, hides);
+            } else if (std::ranges::any_of(shown, hides)) {
                 return page ? nullptr : stroke.graphic;
             }
         }
