@@ -15,6 +15,7 @@
 #include "run/loot/loot_selection.h"
 #include "run/loot/preview_row.h"
 #include "run/loot/skip_loot_button.h"
+#include "run/objectives/objective_column.h"
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/dungeon_deck_display.h"
 #include "run/sheet/sheet_hearts.h"
@@ -206,6 +207,26 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
                     EXPECT_TRUE(clearOfTheGoals(raised)) << index;
                 }
             }
+        }
+    }
+}
+
+// Where the goals leave the offer too little room they slide away, and they come back once the loot is taken.
+TEST(LootScreen, GoalsSetAsideForAnOfferComeBackAfterIt) {
+    LootGame game({.pixels = {1280, 720}}, "2-Turnpike-B");
+    ASSERT_TRUE(game.Run().Objectives().OnScreen());
+    game.Offer(3);
+    game.RunFor(1.0f);
+    EXPECT_FALSE(game.Run().Objectives().OnScreen());
+
+    game.Tap("loot_skip");
+    game.AwaitClosing();
+    game.RunFor(1.0f);
+    EXPECT_TRUE(game.Run().Objectives().OnScreen());
+    for (const engine::Node* goal : game.Find("objectives").Children()) {
+        if (goal->IsActive()) {
+            EXPECT_EQ(engine::ScreenRectOf(*goal->Find("slide")), engine::ScreenRectOf(*goal))
+                << goal->Name();
         }
     }
 }
