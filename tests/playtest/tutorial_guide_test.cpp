@@ -23,6 +23,8 @@
 #include "playtest/tutorial_guide.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
+#include "run/loot/loot_selection.h"
+#include "support/proofreading.h"
 #include "support/run_size.h"
 
 #include <gtest/gtest.h>
@@ -526,6 +528,77 @@ TEST(TutorialGuide, TheMonkeyCannotLockItUp) {
                                   seed % 2 == 0 ? engine::PointerKind::Touch : engine::PointerKind::Mouse,
                               .speed = 5.0f};
         Play(options, *MakePlayer(options), "the monkey");
+    }
+}
+
+/// The careful player, except that while the loot lesson speaks it taps each offered card in turn, to preview
+/// it, and notes what the lesson's bubble hides.
+class LootPreviewer final : public Player {
+public:
+    explicit LootPreviewer(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        GameManager* game = GameManager::instance;
+        const TutorialRun* run = TutorialGuide::Running();
+        const DungeonStateManager* quest = game != nullptr ? game->ActiveDungeon() : nullptr;
+        if (previewed < 0 && run && run->Name().ends_with("CellarFirstLoot") && run->StepNumber() == 2 &&
+            quest && quest->lootSelection && quest->lootSelection->AwaitsChoice() &&
+            !game->Input()->IsLocked()) {
+            previewed = 0;
+        }
+        if (previewed >= 0 && !finished) {
+            const auto& cards = quest != nullptr && quest->lootSelection
+                                    ? quest->lootSelection->Cards()
+                                    : std::vector<std::shared_ptr<Card>>{};
+            if (--patience > 0) {
+                return;
+            }
+            if (previewed > 0) {
+                for (const std::string& fault : FindCoveredText(game->GetWorld())) {
+                    if (fault.find("TutorialPrompt") != std::string::npos) {
+                        faults.push_back(fmt::format("{}: {}", previewed - 1, fault));
+                    }
+                }
+            }
+            if (previewed < std::ssize(cards)) {
+                pointer.Tap(dynamic_cast<MonoCard&>(*cards[previewed]->ViewCard()).front);
+                patience = SlideSteps * 3;
+                ++previewed;
+                return;
+            }
+            // The last card tapped again withdraws its preview, and the lesson goes on.
+            if (!cards.empty()) {
+                pointer.Tap(dynamic_cast<MonoCard&>(*cards.back()->ViewCard()).front);
+            }
+            finished = true;
+            return;
+        }
+        player->Act(pointer);
+    }
+
+    int previewed = -1;
+    bool finished = false;
+    std::vector<std::string> faults;
+
+private:
+    std::unique_ptr<Player> player;
+    int patience = 0;
+};
+
+// The loot lesson speaks where it hides neither the offer nor the preview of a card, at every shape and in
+// the languages of the longest lines.
+TEST(TutorialGuide, TheLootLessonHidesNoPreviewOfAnOfferedCard) {
+    const std::pair<engine::Int2, LOCALE> cases[] = {
+        {{1280, 720}, LOCALE::JA}, {{2400, 1080}, LOCALE::ZHHANS}, {{1024, 768}, LOCALE::JA}};
+    for (const auto& [size, locale] : cases) {
+        SCOPED_TRACE(size.x);
+        const Options options{.seed = 7, .until = {Goal::Kind::Tutorial}, .size = size, .locale = locale};
+        LootPreviewer player(options);
+        Play(options, player, "the loot lesson");
+        EXPECT_TRUE(player.finished);
+        for (const std::string& fault : player.faults) {
+            ADD_FAILURE() << fault;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content/records/treasure_data.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
+#include "engine/render/screen_space.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "home/model/ostrel.h"
@@ -17,6 +18,7 @@
 #include "run/loot/preview_layout.h"
 #include "run/loot/preview_row.h"
 #include "run/loot/skip_loot_button.h"
+#include "run/objectives/objective_column.h"
 #include "run/sheet/character_sheet.h"
 
 namespace ostrel {
@@ -35,6 +37,12 @@ constexpr float VanishSeconds = 0.05f;
 constexpr float UnrollSpeed = 2.0f;
 constexpr float RollUpSpeed = 3.0f;
 constexpr float TappedScale = 1.25f;
+
+/// Between the row of cards and the sheet or a goal beside it; so much the row and a goal above it may share.
+constexpr float OfferMargin = 8.0f;
+
+/// Smaller, the skip card's words would fall under the smallest size of text away from the cards.
+constexpr float SmallestOfferScale = 28.0f / 36.0f;
 
 MonoCard& ViewOf(const Card& card) {
     return dynamic_cast<MonoCard&>(*card.ViewCard());
@@ -94,6 +102,92 @@ void LootSelection::GrowInward(MonoCard& view, int slot, int count) {
     view.cardHoverXOffset = slot == 0 ? grown : -grown;
 }
 
+/// The row keeps its place and size where it has room. Otherwise it shrinks, and moves towards the sheet, to
+/// lie between the hero's sheet and the goals beside it: a long goal, or an extra card, leaves it too little
+/// room. A raised card reaches higher than the row, so the goals beside that reach bound the cards, and the
+/// goals beside the row itself bound the skip card.
+void LootSelection::FitOffer(int count) {
+    if (!homePosition) {
+        homePosition = cards_pos->LocalPosition();
+    }
+    const float width = OfferSlotX(count + 1, count) - OfferSlotX(0, count);
+    const float fullScale = std::min(1.0f, cards_pos->Size().x / width);
+    cards_pos->SetLocalScale(fullScale);
+    cards_pos->SetLocalPosition(*homePosition);
+
+    const engine::Node* parent = cards_pos->Parent();
+    if (parent == nullptr || cards.empty()) {
+        return;
+    }
+    const auto toParent = [&](engine::Vec2 screenPoint) {
+        return engine::ScreenToLocal(*parent, screenPoint);
+    };
+    const auto rectInParent = [&](const engine::Node& node) -> std::optional<engine::Rect> {
+        const engine::Rect screen = engine::ScreenRectOf(node);
+        const auto low = toParent(screen.min);
+        const auto high = toParent(screen.max);
+        if (!low || !high) {
+            return std::nullopt;
+        }
+        return engine::Rect{glm::min(*low, *high), glm::max(*low, *high)};
+    };
+
+    const MonoCard& view = ViewOf(*cards.front());
+    const engine::Vec2 card = view.visuals->Size();
+    const float hoverScale = std::max(view.cardHoverTargetScale / view.cardTargetScale, TappedScale);
+    const float reach = card.y * (hoverScale - 1.0f) + std::max(view.cardHoverYOffset, 0.0f);
+    const float rowBottom = homePosition->y - card.y * 0.5f * fullScale;
+    const float rowTop = homePosition->y + card.y * 0.5f * fullScale;
+    const float raisedTop = rowTop + reach * fullScale;
+
+    const auto sheet = dungeon->charsheet ? rectInParent(dungeon->charsheet->Self()) : std::nullopt;
+    if (!sheet) {
+        return;
+    }
+    const float sheetEdge = sheet->max.x + OfferMargin;
+    float screenEdge = std::numeric_limits<float>::infinity();
+    if (const auto corner = toParent(engine::ScreenSize())) {
+        screenEdge = corner->x - OfferMargin;
+    }
+    float skipEdge = screenEdge;
+    float cardEdge = screenEdge;
+    const bool goalsInView = dungeon->Objectives().OnScreen();
+    for (const engine::Node* goal : dungeon->Objectives().Self().Children()) {
+        const auto plate = goalsInView && goal->IsActive() ? rectInParent(*goal) : std::nullopt;
+        if (!plate || plate->min.y >= raisedTop - OfferMargin || plate->max.y <= rowBottom + OfferMargin) {
+            continue;
+        }
+        cardEdge = std::min(cardEdge, plate->min.x - OfferMargin);
+        if (plate->min.y < rowTop - OfferMargin) {
+            skipEdge = std::min(skipEdge, plate->min.x - OfferMargin);
+        }
+    }
+
+    // The ends of the row, of its cards and of the skip card, as the row lays them out at a scale of one.
+    const float first = OfferSlotX(0, count) - card.x * 0.5f;
+    const float lastCard = OfferSlotX(count - 1, count) + card.x * 0.5f;
+    const float skip = OfferSlotX(count, count) + skipButton->Self().Size().x * 0.5f;
+    const auto fit = [&](float skipBound, float cardBound) {
+        const float scale = std::min({fullScale, (skipBound - sheetEdge) / (skip - first),
+                                      (cardBound - sheetEdge) / (lastCard - first)});
+        const float x =
+            std::max(std::min({homePosition->x, skipBound - scale * skip, cardBound - scale * lastCard}),
+                     sheetEdge - scale * first);
+        return std::pair(scale, x);
+    };
+    auto [scale, x] = fit(skipEdge, cardEdge);
+    if (scale < SmallestOfferScale && goalsInView) {
+        // Too little room beside the goals: they step aside until the loot is taken.
+        dungeon->Objectives().HideObjectives();
+        goalsAside = true;
+        std::tie(scale, x) = fit(screenEdge, screenEdge);
+    }
+    if (scale > 0.0f) {
+        cards_pos->SetLocalScale(scale);
+        cards_pos->SetLocalPosition(engine::Vec3(x, homePosition->y, homePosition->z));
+    }
+}
+
 void LootSelection::Offer(const Items& items) {
     phase = Phase::Showing;
     Self().SetActive(true);
@@ -108,8 +202,7 @@ void LootSelection::Offer(const Items& items) {
         view.OnExitCallback = {this, &LootSelection::PointerLeft};
     }
 
-    const float width = OfferSlotX(count + 1, count) - OfferSlotX(0, count);
-    cards_pos->SetLocalScale(std::min(1.0f, cards_pos->Size().x / width));
+    FitOffer(count);
 
     treasure = dungeon->ostrel->GetRandomTreasure(std::min(hero->Level(), TopTreasureLevel), 0);
     const auto picture = treasure ? treasure->GetSpriteNameColour() : std::nullopt;
@@ -272,6 +365,9 @@ void LootSelection::Close() {
     hero->SetTraitsDirty();
     phase = Phase::Hidden;
     Self().SetActive(false);
+    if (std::exchange(goalsAside, false)) {
+        dungeon->Objectives().ShowObjectives(0.0f);
+    }
 }
 
 engine::Sequence LootSelection::delayCardHighlight(engine::Ref<Card> card) {

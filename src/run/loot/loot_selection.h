@@ -64,6 +64,7 @@ private:
 
     void Offer(const Items& items);
     static void GrowInward(MonoCard& view, int slot, int count);
+    void FitOffer(int count);
     std::shared_ptr<Card> spawnEquipCard(std::shared_ptr<const TreasureData> item, engine::Vec3 position);
     void HighlightOrSelect(CardEvent& event);
     void PointerEntered(CardEvent& event);
@@ -79,6 +80,12 @@ private:
 
     int NUM_CARDS = 3;
     engine::Ref<engine::Node> cards_pos;
+
+    /// Where the template puts the row, which an offer may move towards the sheet.
+    std::optional<engine::Vec3> homePosition;
+
+    /// The goals slid away to make room for this offer.
+    bool goalsAside = false;
     std::shared_ptr<const engine::Template> cardPrefab;
     engine::Ref<engine::Node> chooseLabel;
 

@@ -155,6 +155,10 @@ void ObjectiveColumn::RefreshTexts(int turnsRemaining) {
     }
 }
 
+bool ObjectiveColumn::OnScreen() const {
+    return std::ranges::any_of(objectives, [](const auto& label) { return label && label->OnScreen(); });
+}
+
 void ObjectiveColumn::Slide(float delay, bool show) {
     // One that is still waiting would undo this one.
     sliding.Stop();

@@ -49,6 +49,7 @@ public:
 
     void ShowObjectives(float delay) { Slide(delay, true); }
     void HideObjectives() { Slide(0.0f, false); }
+    bool OnScreen() const;
     void RefreshTexts(int turnsRemaining);
 
 private:

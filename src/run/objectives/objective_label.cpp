@@ -106,6 +106,10 @@ void ObjectiveLabel::Hide() {
     animator->SetBool("onscreen", false);
 }
 
+bool ObjectiveLabel::OnScreen() const {
+    return animator->GetBool("onscreen");
+}
+
 void ObjectiveLabel::FitToText() {
     const engine::Vec2 margins = -label->Self().SizeDelta();
 

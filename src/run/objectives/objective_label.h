@@ -36,6 +36,7 @@ public:
     void Complete();
     void Show();
     void Hide();
+    bool OnScreen() const;
 
     engine::Event<> completeCallback;
 

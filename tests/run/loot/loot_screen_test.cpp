@@ -8,12 +8,14 @@
 #include "engine/scene/world.h"
 #include "home/model/ostrel.h"
 #include "interaction/input/input_manager.h"
+#include "persistence/game_settings.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_battle_card.h"
 #include "presentation/cards/mono_card.h"
 #include "run/loot/loot_selection.h"
 #include "run/loot/preview_row.h"
 #include "run/loot/skip_loot_button.h"
+#include "run/objectives/objective_column.h"
 #include "run/sheet/character_sheet.h"
 #include "run/sheet/dungeon_deck_display.h"
 #include "run/sheet/sheet_hearts.h"
@@ -26,8 +28,9 @@ namespace {
 /// A quest at its first hand, with a few ways to the loot screen and the sheet.
 class LootGame : public QuestGame {
 public:
-    explicit LootGame(GameOptions options = {}) : QuestGame(std::move(options)) {
-        const auto quest = Quest("1-Cellar-B");
+    explicit LootGame(GameOptions options = {}, std::string_view questName = "1-Cellar-B")
+        : QuestGame(std::move(options)) {
+        const auto quest = Quest(questName);
         quest->dialogueLines = {};
         Begin(quest);
     }
@@ -136,50 +139,94 @@ bool Meet(const engine::Rect& a, const engine::Rect& b) {
 
 // The offer stands clear of the quest's goal and of the hero's sheet, even when a card is raised to be read,
 // and the sheet clear of the hand.
+// A quest with a timer has two goals on show, and Japanese makes their plates the widest; a hero's traits can
+// lengthen the row by a card or two.
 TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
-    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
-        for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
-            SCOPED_TRACE(
-                fmt::format("{} wide, {}", pixels.x, pointer == PointerKind::Mouse ? "mouse" : "touch"));
-            LootGame game({.pixels = pixels, .pointer = pointer});
-            game.Offer(3);
-            game.RunFor(1.0f);
-            game.Snap(fmt::format("loot-{}", pixels.x));
-            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
-                ADD_FAILURE() << fault;
-            }
-            for (const std::string& fault : ProofreadLabels(game.Loot().Self())) {
-                ADD_FAILURE() << fault;
-            }
-            const engine::Rect sheet = engine::ScreenRectOf(*game.Sheet().Self().Find("paper"));
-            std::vector<engine::Rect> goals;
-            for (const engine::Node* goal : game.Find("objectives").Children()) {
-                if (const engine::Node* plate = goal->Find("slide"); plate != nullptr && plate->IsActive()) {
-                    goals.push_back(engine::ScreenRectOf(*plate));
+    const struct {
+        const char* quest;
+        LOCALE locale;
+        std::vector<Trait> traits;
+    } quests[] = {{"1-Cellar-B", LOCALE::EN, {}},
+                  {"2-Turnpike-B", LOCALE::EN, {}},
+                  {"2-Turnpike-B", LOCALE::JA, {}},
+                  {"1-Cellar-B", LOCALE::EN, {Trait::Selective}},
+                  {"2-Turnpike-B", LOCALE::KO, {Trait::Selective, Trait::Covetous}}};
+    for (const auto& [quest, locale, traits] : quests) {
+        for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+            for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+                SCOPED_TRACE(fmt::format("{}, {}, {} traits, {} wide, {}", quest, static_cast<int>(locale),
+                                         traits.size(), pixels.x,
+                                         pointer == PointerKind::Mouse ? "mouse" : "touch"));
+                LootGame game({.pixels = pixels,
+                               .pointer = pointer,
+                               .settings = [locale](GameSettings& settings) { settings.SetLocale(locale); }},
+                              quest);
+                for (const Trait trait : traits) {
+                    game.TheHero()->AddTrait(trait);
                 }
-            }
-            ASSERT_FALSE(goals.empty());
-            const auto clearOfTheGoals = [&](const engine::Rect& panel) {
-                return std::ranges::none_of(goals,
-                                            [&](const engine::Rect& goal) { return Meet(panel, goal); });
-            };
-            EXPECT_TRUE(clearOfTheGoals(engine::ScreenRectOf(game.Loot().skipButton->Self())));
-
-            for (int index = 0; index < static_cast<int>(game.Loot().Cards().size()); ++index) {
-                if (pointer == PointerKind::Mouse) {
-                    game.Hover(game.Offered(index).front);
-                } else {
-                    game.Tap(game.Offered(index));
-                }
-                game.RunFor(1.5f);
-                game.Snap(fmt::format("loot-raised-{}-{}", pixels.x, index));
+                game.Offer(3);
+                ASSERT_EQ(game.Loot().Cards().size(), 3 + traits.size());
+                game.RunFor(1.0f);
+                game.Snap(fmt::format("loot-{}-{}-{}-{}", quest, static_cast<int>(locale), traits.size(),
+                                      pixels.x));
                 for (const std::string& fault : FindCoveredText(game.GetWorld())) {
-                    ADD_FAILURE() << index << ": " << fault;
+                    ADD_FAILURE() << fault;
                 }
-                const engine::Rect raised = engine::ScreenRectOf(*game.Offered(index).visuals);
-                EXPECT_FALSE(Meet(raised, sheet)) << index;
-                EXPECT_TRUE(clearOfTheGoals(raised)) << index;
+                for (const std::string& fault : ProofreadLabels(game.Loot().Self())) {
+                    ADD_FAILURE() << fault;
+                }
+                const engine::Rect sheet = engine::ScreenRectOf(*game.Sheet().Self().Find("paper"));
+                std::vector<engine::Rect> goals;
+                for (const engine::Node* goal : game.Find("objectives").Children()) {
+                    if (const engine::Node* plate = goal->Find("slide");
+                        plate != nullptr && plate->IsActive()) {
+                        goals.push_back(engine::ScreenRectOf(*plate));
+                    }
+                }
+                ASSERT_FALSE(goals.empty());
+                const auto clearOfTheGoals = [&](const engine::Rect& panel) {
+                    return std::ranges::none_of(goals,
+                                                [&](const engine::Rect& goal) { return Meet(panel, goal); });
+                };
+                EXPECT_TRUE(clearOfTheGoals(engine::ScreenRectOf(game.Loot().skipButton->Self())));
+
+                for (int index = 0; index < static_cast<int>(game.Loot().Cards().size()); ++index) {
+                    if (pointer == PointerKind::Mouse) {
+                        game.Hover(game.Offered(index).front);
+                    } else {
+                        game.Tap(game.Offered(index));
+                    }
+                    game.RunFor(1.5f);
+                    game.Snap(fmt::format("loot-raised-{}-{}-{}-{}-{}", quest, static_cast<int>(locale),
+                                          traits.size(), pixels.x, index));
+                    for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                        ADD_FAILURE() << index << ": " << fault;
+                    }
+                    const engine::Rect raised = engine::ScreenRectOf(*game.Offered(index).visuals);
+                    EXPECT_FALSE(Meet(raised, sheet)) << index;
+                    EXPECT_TRUE(clearOfTheGoals(raised)) << index;
+                }
             }
+        }
+    }
+}
+
+// Where the goals leave the offer too little room they slide away, and they come back once the loot is taken.
+TEST(LootScreen, GoalsSetAsideForAnOfferComeBackAfterIt) {
+    LootGame game({.pixels = {1280, 720}}, "2-Turnpike-B");
+    ASSERT_TRUE(game.Run().Objectives().OnScreen());
+    game.Offer(3);
+    game.RunFor(1.0f);
+    EXPECT_FALSE(game.Run().Objectives().OnScreen());
+
+    game.Tap("loot_skip");
+    game.AwaitClosing();
+    game.RunFor(1.0f);
+    EXPECT_TRUE(game.Run().Objectives().OnScreen());
+    for (const engine::Node* goal : game.Find("objectives").Children()) {
+        if (goal->IsActive()) {
+            EXPECT_EQ(engine::ScreenRectOf(*goal->Find("slide")), engine::ScreenRectOf(*goal))
+                << goal->Name();
         }
     }
 }
