@@ -5,7 +5,7 @@ and the languages, and fails on any stall, crash, signal, logged error or leak.
                  [--table FILE]
 
 Careful players play until the credits, or the goal given. Random players may never reach them, so they stop after Q quests.
-Text that is shrunk or spills is counted and listed apart; it does not fail the run.
+Text that is shrunk, spills or lies under another panel is counted and listed apart; it does not fail the run.
 In a build with the sanitizers, the leak check runs when each campaign ends, and a leak fails it.
 """
 
