@@ -334,6 +334,13 @@ private:
     void PlaceTraitTooltips();
     int HeroSide() const;
 
+    struct HoverSides {
+        bool detailsLeft = false;
+        bool tooltipsLeft = true;
+    };
+    std::vector<engine::Rect> HoverKeepClear() const;
+    int PlaceHoverPanels(HoverSides sides, const std::vector<engine::Rect>& keepClear);
+
     engine::Ref<TileParts> parts;
     engine::Ref<DungeonLayout> dungeon;
     int x = 0;

@@ -1,4 +1,5 @@
 #include "app/prefab_cache.h"
+#include "app/widgets/force_on_screen.h"
 #include "app/widgets/tooltip.h"
 #include "content/hero.h"
 #include "content/locale/locale_manager.h"
@@ -25,6 +26,11 @@ namespace {
 
 constexpr float TooltipDelay = 0.5f;
 constexpr float PreviewSeconds = 0.3f;
+
+/// The upright box of a cell on the screen.
+engine::Rect CellOnScreen(const DungeonTile& cell) {
+    return engine::LocalToScreen(cell.Self()).Bounds(engine::Rect::FromCentre({}, {1.0f, 1.0f}));
+}
 
 void AddMissing(std::vector<Trait>& traits, const std::vector<Trait>& more) {
     for (const Trait trait : more) {
@@ -170,35 +176,104 @@ int DungeonTile::HeroSide() const {
     return heroCell->X() < x ? -1 : 1;
 }
 
-/// Beside the cell on the side away from the hero, so that they never hide his figure: on the left unless he
-/// is to the left, and then on the right. A monster's details take the same side when he is to the right, and
-/// the tooltips then stand beyond them.
+/// The trait tooltips stand beside the cell, and a monster's details beside it as well: each on its left or
+/// its right. Of the four ways, the first that hides the least is taken, measured where the panels come to
+/// rest on the screen. Nothing is worse than tooltips over the details they explain, and then the hero and
+/// what he says. Before any of that, the details open away from the hero and the tooltips beyond them, or,
+/// with the hero in the cell's column, on the other side.
 void DungeonTile::PlaceTraitTooltips() {
+    auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
+    const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
+    const int heroSide = HeroSide();
+
+    std::vector<HoverSides> ways;
+    if (details == nullptr) {
+        ways = {{.tooltipsLeft = heroSide >= 0}, {.tooltipsLeft = heroSide < 0}};
+    } else if (heroSide == 0) {
+        ways = {{false, true}, {false, false}, {true, false}, {true, true}};
+    } else {
+        const bool away = heroSide > 0;
+        ways = {{away, away}, {away, !away}, {!away, !away}, {!away, away}};
+    }
+
+    const std::vector<engine::Rect> keepClear = HoverKeepClear();
+    std::optional<int> best;
+    std::size_t bestAt = 0;
+    for (std::size_t at = 0; at < ways.size(); ++at) {
+        const int hides = PlaceHoverPanels(ways[at], keepClear);
+        if (!best || hides < *best) {
+            best = hides;
+            bestAt = at;
+        }
+    }
+    PlaceHoverPanels(ways[bestAt], keepClear);
+}
+
+/// What the cell's hover panels keep clear of, on the screen: the hero's cell and the room above it, where he
+/// speaks.
+std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
+    std::vector<engine::Rect> rects;
+    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
+    const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
+    const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
+    if (heroCell != nullptr && heroCell != this) {
+        const engine::Rect cell = CellOnScreen(*heroCell);
+        rects.push_back({cell.min, cell.max + engine::Vec2(0.0f, cell.Height())});
+    }
+    return rects;
+}
+
+/// Puts the panels on those sides, where they come to rest, and tells how much they would hide there.
+int DungeonTile::PlaceHoverPanels(HoverSides sides, const std::vector<engine::Rect>& keepClear) {
     constexpr float Gap = 12.0f;
+    constexpr int OverTheDetails = 1000;
+    constexpr int OverWhatIsKeptClear = 100;
+
+    auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
+    engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
+    std::optional<engine::Rect> panel;
+    if (details != nullptr) {
+        figure->SetDetailsSide(sides.detailsLeft);
+        details->SetLocalPosition(engine::Vec3{});
+        if (auto* onScreen = details->Get<ForceOnScreen>(); onScreen != nullptr && onScreen->IsEnabled()) {
+            onScreen->Settle();
+        }
+        panel = engine::ScreenRectOf(*details);
+    }
 
     engine::Node& column = *parts->traitTooltips;
-    engine::Node* side = column.Parent();
-    const int heroSide = HeroSide();
-    const bool heroOnTheLeft = heroSide < 0;
-    const engine::Vec3 at = side->LocalPosition();
-    side->SetLocalPosition(engine::Vec3(std::abs(at.x) * (heroOnTheLeft ? 1.0f : -1.0f), at.y, at.z));
-
-    const auto* figure = monster ? dynamic_cast<const DungeonMonster*>(monster->View()) : nullptr;
-    const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
-    if (heroSide == 0 || details == nullptr) {
-        return;
-    }
+    engine::Node& side = *column.Parent();
+    const engine::Vec3 at = side.LocalPosition();
+    side.SetLocalPosition(engine::Vec3(std::abs(at.x) * (sides.tooltipsLeft ? -1.0f : 1.0f), at.y, at.z));
+    column.SetLocalPosition(engine::Vec3{});
     engine::RebuildLayout(column);
-    const engine::Rect panel = engine::ScreenRectOf(*details);
-    const engine::Rect tooltips = engine::ScreenRectOf(column);
-    const float overlap =
-        heroOnTheLeft ? panel.max.x + Gap - tooltips.min.x : tooltips.max.x + Gap - panel.min.x;
-    if (overlap > 0.0f && tooltips.Size().x > 0.0f) {
-        const float away = heroOnTheLeft ? 1.0f : -1.0f;
-        side->SetLocalPosition(
-            side->LocalPosition() +
-            engine::Vec3(away * overlap * column.Size().x / tooltips.Size().x, 0.0f, 0.0f));
+    if (panel && sides.tooltipsLeft == sides.detailsLeft) {
+        const engine::Rect tooltips = engine::ScreenRectOf(column);
+        const float overlap =
+            sides.tooltipsLeft ? tooltips.max.x + Gap - panel->min.x : panel->max.x + Gap - tooltips.min.x;
+        const float pixelsPerUnit = glm::length(engine::LocalToScreen(*side.Parent()).xAxis);
+        if (overlap > 0.0f && pixelsPerUnit > 0.0f) {
+            const float away = sides.tooltipsLeft ? -1.0f : 1.0f;
+            side.SetLocalPosition(side.LocalPosition() +
+                                  engine::Vec3(away * overlap / pixelsPerUnit, 0.0f, 0.0f));
+        }
     }
+    if (auto* onScreen = column.Get<ForceOnScreen>()) {
+        onScreen->Settle();
+    }
+
+    int hides = 0;
+    const bool anyTooltip = column.ChildCount() > 0;
+    const engine::Rect tooltips = engine::ScreenRectOf(column);
+    if (panel && anyTooltip && tooltips.Overlaps(*panel)) {
+        hides += OverTheDetails;
+    }
+    for (const engine::Rect& clear : keepClear) {
+        if ((panel && panel->Overlaps(clear)) || (anyTooltip && tooltips.Overlaps(clear))) {
+            hides += OverWhatIsKeptClear;
+        }
+    }
+    return hides;
 }
 
 void DungeonTile::AddRoomTooltip() {

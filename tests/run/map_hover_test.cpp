@@ -1,0 +1,99 @@
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/monster.h"
+#include "engine/render/screen_space.h"
+#include "interaction/tutorial/tutorial_step.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "presentation/cards/mono_card.h"
+#include "support/proofreading.h"
+#include "support/quest_game.h"
+
+namespace ostrel {
+namespace {
+
+using enum CardType;
+
+const TutorialCards KnownHand{{TILE, "RegularStraight:EW"},
+                              {MONSTER, "CellarRat"},
+                              {TREASURE, "LooseChange"},
+                              {TILE, "RoundEnd:N"},
+                              {MONSTER, "RafterBat"}};
+
+const std::vector<engine::Int2> Shapes{{1280, 720}, {2400, 1080}, {1024, 768}};
+
+/// A row of three rooms with the hero in the first and a rat put in the second, whose panels are looked at.
+class Hovering : public QuestGame {
+public:
+    explicit Hovering(engine::Int2 pixels)
+        : QuestGame({.pixels = pixels, .pointer = PointerKind::Mouse}), run(Begin("TrialBoard")) {
+        run.wipeHand();
+        run.DrawHand(0, &KnownHand);
+        run.SetHandPlayable();
+        RunFor(2.0f);
+        Drag(CommonDungeonManager::ViewOf(*run.CardInHand(1))->front, At(1));
+        RunFor(0.5f);
+        RunUntil([this] { return run.CurrentState() == DungeonState::PlayCards; });
+        RunFor(1.0f);
+    }
+
+    DungeonTile& Cell(int x) const { return *run.dungeonLayout->getTileAt(x, 0, false); }
+    engine::Vec2 At(int x) const { return engine::ScreenPositionOf(Cell(x).Self()); }
+    Monster& Rat() const { return *Cell(1).GetMonster(); }
+
+    /// Slides the map so that the cell stands at that share of the screen's width, as a player may scroll it.
+    void BringTo(int x, float share) {
+        run.dungeonLayout->SetCameraLimits(-10, 0);
+        run.dungeonLayout->SetCameraLimits(10, 0);
+        engine::Node& map = run.dungeonLayout->Self();
+        for (int pass = 0; pass < 2; ++pass) {
+            const float shift = At(x).x - share * engine::ScreenSize().x;
+            map.SetLocalPosition(map.LocalPosition() - engine::Vec3(shift / PixelsPerCell(), 0.0f, 0.0f));
+            RunFor(0.2f);
+        }
+    }
+
+    /// The covered text whose label's path holds the one name and whose cover's path holds the other.
+    std::vector<std::string> Covered(std::string_view label, std::string_view by) {
+        constexpr std::string_view Between = " is covered by ";
+        std::vector<std::string> found;
+        for (const std::string& fault : FindCoveredText(GetWorld())) {
+            const std::size_t split = fault.find(Between);
+            if (split != std::string::npos && fault.substr(0, split).find(label) != std::string::npos &&
+                fault.find(by, split) != std::string::npos) {
+                found.push_back(fault);
+            }
+        }
+        return found;
+    }
+
+    DungeonStateManager& run;
+
+private:
+    float PixelsPerCell() const { return std::abs(At(1).x - At(0).x); }
+};
+
+// The trait tooltips of a monster stand beside its details, never on them, wherever the cell lies on the
+// screen: at its right edge, where both would not fit on the side away from the hero, at its left, and in
+// the middle.
+TEST(MapHover, TraitTooltipsKeepOffTheDetailsTheyExplain) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const float share : {0.8f, 0.5f, 0.12f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, share));
+            Hovering game(pixels);
+            game.Rat().AddTrait(Trait::Sleepy);
+            game.Rat().AddTrait(Trait::Sluggish);
+            game.BringTo(1, share);
+
+            game.Hover(game.At(1));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
+            for (const std::string& fault : game.Covered("ItemDetails", "traitTooltips")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace ostrel
