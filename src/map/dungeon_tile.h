@@ -337,9 +337,16 @@ private:
     struct HoverSides {
         bool detailsLeft = false;
         bool tooltipsLeft = true;
+
+        /// In screen pixels, down for less than none.
+        float rise = 0.0f;
+    };
+    struct HoverPlace {
+        float hides = 0.0f;
+        std::vector<float> rises;
     };
     std::vector<engine::Rect> HoverKeepClear() const;
-    int PlaceHoverPanels(HoverSides sides, const std::vector<engine::Rect>& keepClear);
+    HoverPlace PlaceHoverPanels(HoverSides sides, const std::vector<engine::Rect>& keepClear);
 
     engine::Ref<TileParts> parts;
     engine::Ref<DungeonLayout> dungeon;
@@ -388,6 +395,9 @@ private:
 
     engine::Ref<Tooltip> tooltip;
     engine::Ref<ItemDetails> spawnTooltip;
+
+    /// Where the template holds the trait tooltips, before any rise.
+    std::optional<float> tooltipsHeight;
     engine::SequenceHandle tooltip_coro;
 };
 

@@ -41,14 +41,15 @@ public:
     engine::Vec2 At(int x) const { return engine::ScreenPositionOf(Cell(x).Self()); }
     Monster& Rat() const { return *Cell(1).GetMonster(); }
 
-    /// Slides the map so that the cell stands at that share of the screen's width, as a player may scroll it.
-    void BringTo(int x, float share) {
-        run.dungeonLayout->SetCameraLimits(-10, 0);
-        run.dungeonLayout->SetCameraLimits(10, 0);
+    /// Slides the map so that the cell stands at those shares of the screen's width and height, from its
+    /// bottom left, as a player may scroll it.
+    void BringTo(int x, engine::Vec2 shares) {
+        run.dungeonLayout->SetCameraLimits(-10, -10);
+        run.dungeonLayout->SetCameraLimits(10, 10);
         engine::Node& map = run.dungeonLayout->Self();
         for (int pass = 0; pass < 2; ++pass) {
-            const float shift = At(x).x - share * engine::ScreenSize().x;
-            map.SetLocalPosition(map.LocalPosition() - engine::Vec3(shift / PixelsPerCell(), 0.0f, 0.0f));
+            const engine::Vec2 shift = (At(x) - shares * engine::ScreenSize()) / PixelsPerCell();
+            map.SetLocalPosition(map.LocalPosition() - engine::Vec3(shift, 0.0f));
             RunFor(0.2f);
         }
     }
@@ -83,12 +84,43 @@ TEST(MapHover, TraitTooltipsKeepOffTheDetailsTheyExplain) {
             Hovering game(pixels);
             game.Rat().AddTrait(Trait::Sleepy);
             game.Rat().AddTrait(Trait::Sluggish);
-            game.BringTo(1, share);
+            game.BringTo(1, {share, 0.5f});
 
             game.Hover(game.At(1));
             game.RunFor(1.5f);
             game.Snap(fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
             for (const std::string& fault : game.Covered("ItemDetails", "traitTooltips")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
+// The hover panels of the map never lie over the screen's own: the hand, the count of cards to play, the
+// goals and the hero's sheet, wherever the cell is scrolled to.
+TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
+    struct Place {
+        std::string_view name;
+        engine::Vec2 shares;
+        int heroAt = 0;
+    };
+    const std::vector<Place> places{{"over-hand", {0.45f, 0.36f}},
+                                    {"beside-slip", {0.7f, 0.4f}},
+                                    {"under-goals", {0.72f, 0.8f}},
+                                    {"under-sheet", {0.35f, 0.8f}, 2}};
+    for (const engine::Int2 pixels : Shapes) {
+        for (const auto& [name, shares, heroAt] : places) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
+            Hovering game(pixels);
+            game.Rat().AddTrait(Trait::Sleepy);
+            game.Rat().AddTrait(Trait::Sluggish);
+            game.run.hero->SetTile(&game.Cell(heroAt), 0.0f);
+            game.BringTo(1, shares);
+
+            game.Hover(game.At(1));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("screen-{}-{}", pixels.x, name));
+            for (const std::string& fault : game.Covered("dungeonScene/canvas", "map/layout")) {
                 ADD_FAILURE() << fault;
             }
         }

@@ -177,9 +177,10 @@ int DungeonTile::HeroSide() const {
 }
 
 /// The trait tooltips stand beside the cell, and a monster's details beside it as well: each on its left or
-/// its right. Of the four ways, the first that hides the least is taken, measured where the panels come to
-/// rest on the screen. Nothing is worse than tooltips over the details they explain, and then the hero and
-/// what he says. Before any of that, the details open away from the hero and the tooltips beyond them, or,
+/// its right, and both raised or lowered together where they would lie over the screen's own panels. Of
+/// those ways, the one that hides the least is taken, measured where the panels come to rest on the screen.
+/// Nothing is worse than tooltips over the details they explain; then come the hero, what he says, and the
+/// screen's panels. Before any of that, the details open away from the hero and the tooltips beyond them, or,
 /// with the hero in the cell's column, on the other side.
 void DungeonTile::PlaceTraitTooltips() {
     auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
@@ -196,24 +197,41 @@ void DungeonTile::PlaceTraitTooltips() {
         ways = {{away, away}, {away, !away}, {!away, !away}, {!away, away}};
     }
 
+    // Between ways that hide as little, the earlier side is taken, and then the smaller rise.
+    constexpr float ForEachSideAfterTheFirst = 0.01f;
+    constexpr float ForEachCellOfRise = 0.005f;
+
     const std::vector<engine::Rect> keepClear = HoverKeepClear();
-    std::optional<int> best;
+    const float cellHeight = std::max(CellOnScreen(*this).Height(), 1.0f);
+    const std::size_t sideWays = ways.size();
+    std::vector<float> lateness;
+    for (std::size_t at = 0; at < sideWays; ++at) {
+        lateness.push_back(ForEachSideAfterTheFirst * static_cast<float>(at));
+    }
+    for (std::size_t at = 0; at < sideWays; ++at) {
+        for (const float rise : PlaceHoverPanels(ways[at], keepClear).rises) {
+            ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, rise});
+            lateness.push_back(lateness[at] + ForEachCellOfRise * std::abs(rise) / cellHeight);
+        }
+    }
+
+    std::optional<float> least;
     std::size_t bestAt = 0;
     for (std::size_t at = 0; at < ways.size(); ++at) {
-        const int hides = PlaceHoverPanels(ways[at], keepClear);
-        if (!best || hides < *best) {
-            best = hides;
+        const float hides = PlaceHoverPanels(ways[at], keepClear).hides + lateness[at];
+        if (!least || hides < *least) {
+            least = hides;
             bestAt = at;
         }
     }
     PlaceHoverPanels(ways[bestAt], keepClear);
 }
 
-/// What the cell's hover panels keep clear of, on the screen: the hero's cell and the room above it, where he
-/// speaks.
+/// What the cell's hover panels keep clear of, on the screen: the screen's own panels, and the hero's cell
+/// with the room above it, where he speaks.
 std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
-    std::vector<engine::Rect> rects;
     const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
+    std::vector<engine::Rect> rects = run != nullptr ? run->ScreenPanels() : std::vector<engine::Rect>{};
     const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
     const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
     if (heroCell != nullptr && heroCell != this) {
@@ -223,17 +241,19 @@ std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
     return rects;
 }
 
-/// Puts the panels on those sides, where they come to rest, and tells how much they would hide there.
-int DungeonTile::PlaceHoverPanels(HoverSides sides, const std::vector<engine::Rect>& keepClear) {
+/// Puts the panels that way, where they come to rest, and tells how much they would hide there, and by how
+/// much they could rise or sink to clear what they lie over.
+DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides,
+                                                      const std::vector<engine::Rect>& keepClear) {
     constexpr float Gap = 12.0f;
-    constexpr int OverTheDetails = 1000;
-    constexpr int OverWhatIsKeptClear = 100;
+    constexpr float OverTheDetails = 100.0f;
+    constexpr float OverWhatIsKeptClear = 10.0f;
 
     auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
     engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
     std::optional<engine::Rect> panel;
     if (details != nullptr) {
-        figure->SetDetailsSide(sides.detailsLeft);
+        figure->SetDetailsSide(sides.detailsLeft, sides.rise);
         details->SetLocalPosition(engine::Vec3{});
         if (auto* onScreen = details->Get<ForceOnScreen>(); onScreen != nullptr && onScreen->IsEnabled()) {
             onScreen->Settle();
@@ -244,36 +264,64 @@ int DungeonTile::PlaceHoverPanels(HoverSides sides, const std::vector<engine::Re
     engine::Node& column = *parts->traitTooltips;
     engine::Node& side = *column.Parent();
     const engine::Vec3 at = side.LocalPosition();
-    side.SetLocalPosition(engine::Vec3(std::abs(at.x) * (sides.tooltipsLeft ? -1.0f : 1.0f), at.y, at.z));
+    if (!tooltipsHeight) {
+        tooltipsHeight = at.y;
+    }
+    const float pixelsPerUnit = glm::length(engine::LocalToScreen(*side.Parent()).xAxis);
+    const float perPixel = pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 0.0f;
+    side.SetLocalPosition(engine::Vec3(std::abs(at.x) * (sides.tooltipsLeft ? -1.0f : 1.0f),
+                                       *tooltipsHeight + sides.rise * perPixel, at.z));
     column.SetLocalPosition(engine::Vec3{});
     engine::RebuildLayout(column);
     if (panel && sides.tooltipsLeft == sides.detailsLeft) {
         const engine::Rect tooltips = engine::ScreenRectOf(column);
         const float overlap =
             sides.tooltipsLeft ? tooltips.max.x + Gap - panel->min.x : panel->max.x + Gap - tooltips.min.x;
-        const float pixelsPerUnit = glm::length(engine::LocalToScreen(*side.Parent()).xAxis);
-        if (overlap > 0.0f && pixelsPerUnit > 0.0f) {
+        if (overlap > 0.0f) {
             const float away = sides.tooltipsLeft ? -1.0f : 1.0f;
-            side.SetLocalPosition(side.LocalPosition() +
-                                  engine::Vec3(away * overlap / pixelsPerUnit, 0.0f, 0.0f));
+            side.SetLocalPosition(side.LocalPosition() + engine::Vec3(away * overlap * perPixel, 0.0f, 0.0f));
         }
     }
     if (auto* onScreen = column.Get<ForceOnScreen>()) {
         onScreen->Settle();
     }
 
-    int hides = 0;
-    const bool anyTooltip = column.ChildCount() > 0;
-    const engine::Rect tooltips = engine::ScreenRectOf(column);
-    if (panel && anyTooltip && tooltips.Overlaps(*panel)) {
-        hides += OverTheDetails;
+    std::vector<engine::Rect> shown;
+    if (panel) {
+        shown.push_back(*panel);
     }
+    if (column.ChildCount() > 0) {
+        shown.push_back(engine::ScreenRectOf(column));
+    }
+    const float cellArea = std::max(CellOnScreen(*this).Width() * CellOnScreen(*this).Height(), 1.0f);
+    const auto hidden = [&](const engine::Rect& a, const engine::Rect& b) {
+        const engine::Vec2 low = glm::max(a.min, b.min);
+        const engine::Vec2 high = glm::min(a.max, b.max);
+        return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) / cellArea : 0.0f;
+    };
+
+    HoverPlace place;
+    if (shown.size() == 2) {
+        place.hides += OverTheDetails * hidden(shown[0], shown[1]);
+    }
+    std::optional<float> up;
+    std::optional<float> down;
     for (const engine::Rect& clear : keepClear) {
-        if ((panel && panel->Overlaps(clear)) || (anyTooltip && tooltips.Overlaps(clear))) {
-            hides += OverWhatIsKeptClear;
+        for (const engine::Rect& each : shown) {
+            const float over = hidden(each, clear);
+            if (over > 0.0f) {
+                place.hides += OverWhatIsKeptClear * over;
+                up = std::max(up.value_or(0.0f), clear.max.y + Gap - each.min.y);
+                down = std::min(down.value_or(0.0f), clear.min.y - Gap - each.max.y);
+            }
         }
     }
-    return hides;
+    for (const std::optional<float> rise : {up, down}) {
+        if (rise) {
+            place.rises.push_back(sides.rise + *rise);
+        }
+    }
+    return place;
 }
 
 void DungeonTile::AddRoomTooltip() {
