@@ -345,8 +345,13 @@ private:
         float hides = 0.0f;
         std::vector<float> rises;
     };
+    struct HoverClear {
+        std::vector<engine::Rect> panels;
+        std::vector<engine::Rect> badges;
+    };
     std::vector<engine::Rect> HoverKeepClear() const;
-    HoverPlace PlaceHoverPanels(HoverSides sides, const std::vector<engine::Rect>& keepClear);
+    std::vector<engine::Rect> NeighbourBadges() const;
+    HoverPlace PlaceHoverPanels(HoverSides sides, const HoverClear& clear);
 
     engine::Ref<TileParts> parts;
     engine::Ref<DungeonLayout> dungeon;

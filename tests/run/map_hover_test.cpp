@@ -127,5 +127,26 @@ TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
     }
 }
 
+// A monster's details and tooltips leave the level badge of a figure on the next cell in view, where rising
+// or sinking beside the monster does so.
+TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
+    for (const engine::Int2 pixels : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Hovering game(pixels);
+        game.Rat().AddTrait(Trait::Sleepy);
+        game.Drag(CommonDungeonManager::ViewOf(*game.run.CardInHand(1))->front, game.At(2));
+        game.RunFor(1.0f);
+        ASSERT_NE(game.Cell(2).Treasure(), nullptr);
+        game.BringTo(1, {0.5f, 0.55f});
+
+        game.Hover(game.At(1));
+        game.RunFor(1.5f);
+        game.Snap(fmt::format("badges-{}", pixels.x));
+        for (const std::string& fault : game.Covered("badge/level", "map/layout/")) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 } // namespace
 } // namespace ostrel

@@ -7,6 +7,7 @@
 #include "content/monster.h"
 #include "content/monster_view.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
 #include "home/model/ostrel_room_data.h"
@@ -201,7 +202,7 @@ void DungeonTile::PlaceTraitTooltips() {
     constexpr float ForEachSideAfterTheFirst = 0.01f;
     constexpr float ForEachCellOfRise = 0.005f;
 
-    const std::vector<engine::Rect> keepClear = HoverKeepClear();
+    const HoverClear keepClear{HoverKeepClear(), NeighbourBadges()};
     const float cellHeight = std::max(CellOnScreen(*this).Height(), 1.0f);
     const std::size_t sideWays = ways.size();
     std::vector<float> lateness;
@@ -241,13 +242,31 @@ std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
     return rects;
 }
 
+/// Where the level badges of the figures on the other cells stand on the screen, which the hover panels
+/// leave in view where they can.
+std::vector<engine::Rect> DungeonTile::NeighbourBadges() const {
+    std::vector<engine::Rect> badges;
+    if (!dungeon) {
+        return badges;
+    }
+    for (engine::Label* level : dungeon->Self().GetAllInChildren<engine::Label>()) {
+        const engine::Node& node = level->Self();
+        const engine::Node* badge = node.Parent();
+        if (node.IsActive() && node.Name() == "level" && badge != nullptr && badge->Name() == "badge" &&
+            !node.IsWithin(&Self())) {
+            badges.push_back(engine::ScreenRectOf(node));
+        }
+    }
+    return badges;
+}
+
 /// Puts the panels that way, where they come to rest, and tells how much they would hide there, and by how
 /// much they could rise or sink to clear what they lie over.
-DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides,
-                                                      const std::vector<engine::Rect>& keepClear) {
+DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const HoverClear& clear) {
     constexpr float Gap = 12.0f;
     constexpr float OverTheDetails = 100.0f;
     constexpr float OverWhatIsKeptClear = 10.0f;
+    constexpr float OverABadge = 1.0f;
 
     auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
     engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
@@ -306,13 +325,22 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides,
     }
     std::optional<float> up;
     std::optional<float> down;
-    for (const engine::Rect& clear : keepClear) {
+    for (const engine::Rect& kept : clear.panels) {
         for (const engine::Rect& each : shown) {
-            const float over = hidden(each, clear);
+            const float over = hidden(each, kept);
             if (over > 0.0f) {
                 place.hides += OverWhatIsKeptClear * over;
-                up = std::max(up.value_or(0.0f), clear.max.y + Gap - each.min.y);
-                down = std::min(down.value_or(0.0f), clear.min.y - Gap - each.max.y);
+                up = std::max(up.value_or(0.0f), kept.max.y + Gap - each.min.y);
+                down = std::min(down.value_or(0.0f), kept.min.y - Gap - each.max.y);
+            }
+        }
+    }
+    for (const engine::Rect& badge : clear.badges) {
+        for (const engine::Rect& each : shown) {
+            if (each.Contains(badge.Centre())) {
+                place.hides += OverABadge;
+                up = std::max(up.value_or(0.0f), badge.max.y + Gap - each.min.y);
+                down = std::min(down.value_or(0.0f), badge.min.y - Gap - each.max.y);
             }
         }
     }
