@@ -31,8 +31,10 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
         }
     }
     if (objectives) {
+        // A goal's plate slides in and out of its place in the column.
         for (const engine::Node* goal : objectives->Self().Children()) {
-            AddShown(rects, goal);
+            const engine::Node* plate = goal->Find("slide");
+            AddShown(rects, plate != nullptr ? plate : goal);
         }
     }
     if (charsheet) {

@@ -236,8 +236,12 @@ std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
     const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
     const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
     if (heroCell != nullptr && heroCell != this) {
+        // His figure and his bubble stand within the middle of the cell's width.
+        constexpr float FigureWidth = 0.8f;
         const engine::Rect cell = CellOnScreen(*heroCell);
-        rects.push_back({cell.min, cell.max + engine::Vec2(0.0f, cell.Height())});
+        const float inset = cell.Width() * (1.0f - FigureWidth) * 0.5f;
+        rects.push_back(
+            {cell.min + engine::Vec2(inset, 0.0f), cell.max + engine::Vec2(-inset, cell.Height())});
     }
     return rects;
 }
@@ -264,8 +268,9 @@ std::vector<engine::Rect> DungeonTile::NeighbourBadges() const {
 /// much they could rise or sink to clear what they lie over.
 DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const HoverClear& clear) {
     constexpr float Gap = 12.0f;
-    constexpr float OverTheDetails = 100.0f;
-    constexpr float OverWhatIsKeptClear = 10.0f;
+    // For each panel that is overlapped at all, and again for each cell's area of it that is hidden.
+    constexpr float OverTheDetails = 1000.0f;
+    constexpr float OverWhatIsKeptClear = 20.0f;
     constexpr float OverABadge = 1.0f;
 
     auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
@@ -320,8 +325,8 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     };
 
     HoverPlace place;
-    if (shown.size() == 2) {
-        place.hides += OverTheDetails * hidden(shown[0], shown[1]);
+    if (shown.size() == 2 && hidden(shown[0], shown[1]) > 0.0f) {
+        place.hides += OverTheDetails * (1.0f + hidden(shown[0], shown[1]));
     }
     std::optional<float> up;
     std::optional<float> down;
@@ -329,7 +334,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
         for (const engine::Rect& each : shown) {
             const float over = hidden(each, kept);
             if (over > 0.0f) {
-                place.hides += OverWhatIsKeptClear * over;
+                place.hides += OverWhatIsKeptClear * (1.0f + over);
                 up = std::max(up.value_or(0.0f), kept.max.y + Gap - each.min.y);
                 down = std::min(down.value_or(0.0f), kept.min.y - Gap - each.max.y);
             }
