@@ -332,6 +332,7 @@ private:
     void showTooltip();
     void ShowTraitTooltips();
     void PlaceTraitTooltips();
+    void PlaceRoomTooltip();
     int HeroSide() const;
 
     struct HoverSides {

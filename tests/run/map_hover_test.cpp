@@ -2,9 +2,11 @@
 #include "content/hero.h"
 #include "content/monster.h"
 #include "engine/render/screen_space.h"
+#include "home/model/ostrel_room_data.h"
 #include "interaction/tutorial/tutorial_step.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
+#include "map/map_fixture.h"
 #include "presentation/cards/mono_card.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
@@ -144,6 +146,33 @@ TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
         game.Snap(fmt::format("badges-{}", pixels.x));
         for (const std::string& fault : game.Covered("badge/level", "map/layout/")) {
             ADD_FAILURE() << fault;
+        }
+    }
+}
+
+// A home room's tooltip stands below the room where above it would lie over the goals or the hero's sheet.
+TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
+    auto bunkhouse = std::make_shared<OstrelRoomData>();
+    bunkhouse->roomName.text = "Bunkhouse";
+    bunkhouse->description.text = "Straw beds for the weary, and a lamp that is never out.";
+    bunkhouse->roomTooltip = true;
+    LayoutTile room = RoomOf(W, 2, 0);
+    room.ostrelRoom = bunkhouse;
+
+    for (const engine::Int2 pixels : Shapes) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.7f), {0.2f, 0.7f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, shares.x));
+            Hovering game(pixels);
+            game.Cell(2).SetTile(room, false);
+            game.RunFor(0.5f);
+            game.BringTo(2, shares);
+
+            game.Hover(game.At(2));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("room-tooltip-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            for (const std::string& fault : game.Covered("dungeonScene/canvas", "tooltipPos")) {
+                ADD_FAILURE() << fault;
+            }
         }
     }
 }

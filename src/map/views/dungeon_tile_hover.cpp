@@ -33,6 +33,12 @@ engine::Rect CellOnScreen(const DungeonTile& cell) {
     return engine::LocalToScreen(cell.Self()).Bounds(engine::Rect::FromCentre({}, {1.0f, 1.0f}));
 }
 
+float SharedArea(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vec2 low = glm::max(a.min, b.min);
+    const engine::Vec2 high = glm::min(a.max, b.max);
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
+}
+
 void AddMissing(std::vector<Trait>& traits, const std::vector<Trait>& more) {
     for (const Trait trait : more) {
         if (std::ranges::find(traits, trait) == traits.end()) {
@@ -136,6 +142,64 @@ void DungeonTile::showTooltip() {
     }
 
     ShowTraitTooltips();
+    PlaceRoomTooltip();
+}
+
+/// A room's tooltip stands above the cell, or below it where it would hide less there: the screen's panels,
+/// the badges of the figures above, and the cell's other hover panels.
+void DungeonTile::PlaceRoomTooltip() {
+    // For each panel that is overlapped at all, and again for each cell's area of it that is hidden.
+    constexpr float OverAnotherPanel = 1000.0f;
+    constexpr float OverWhatIsKeptClear = 20.0f;
+    constexpr float OverABadge = 1.0f;
+    constexpr float Below = 0.001f;
+
+    if (!tooltip || !tooltip->IsShowing() || tooltip->Self().Parent() == nullptr) {
+        return;
+    }
+    engine::Node& shown = tooltip->Self();
+    const float above = shown.Parent()->LocalPosition().y;
+    const engine::Rect cell = CellOnScreen(*this);
+    const float cellArea = std::max(cell.Width() * cell.Height(), 1.0f);
+
+    std::vector<engine::Rect> panels;
+    auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
+    if (const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr) {
+        panels.push_back(engine::ScreenRectOf(*details));
+    }
+    if (parts->traitTooltips->ChildCount() > 0) {
+        panels.push_back(engine::ScreenRectOf(*parts->traitTooltips));
+    }
+    const std::vector<engine::Rect> keepClear = HoverKeepClear();
+    const std::vector<engine::Rect> badges = NeighbourBadges();
+
+    // Measured at its full size, which it grows to as it shows.
+    const engine::Vec3 growing = shown.LocalScale();
+    shown.SetLocalScale(engine::Vec3(1.0f));
+    std::optional<float> least;
+    float bestDrop = 0.0f;
+    for (const float drop : {0.0f, -2.0f * above}) {
+        shown.SetLocalPosition(engine::Vec3(0.0f, drop, 0.0f));
+        const engine::Rect box = engine::ScreenRectOf(shown);
+        float hides = drop != 0.0f ? Below : 0.0f;
+        for (const engine::Rect& panel : panels) {
+            const float over = SharedArea(box, panel) / cellArea;
+            hides += over > 0.0f ? OverAnotherPanel * (1.0f + over) : 0.0f;
+        }
+        for (const engine::Rect& kept : keepClear) {
+            const float over = SharedArea(box, kept) / cellArea;
+            hides += over > 0.0f ? OverWhatIsKeptClear * (1.0f + over) : 0.0f;
+        }
+        for (const engine::Rect& badge : badges) {
+            hides += box.Contains(badge.Centre()) ? OverABadge : 0.0f;
+        }
+        if (!least || hides < *least) {
+            least = hides;
+            bestDrop = drop;
+        }
+    }
+    shown.SetLocalPosition(engine::Vec3(0.0f, bestDrop, 0.0f));
+    shown.SetLocalScale(growing);
 }
 
 void DungeonTile::ShowTraitTooltips() {
@@ -319,9 +383,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     }
     const float cellArea = std::max(CellOnScreen(*this).Width() * CellOnScreen(*this).Height(), 1.0f);
     const auto hidden = [&](const engine::Rect& a, const engine::Rect& b) {
-        const engine::Vec2 low = glm::max(a.min, b.min);
-        const engine::Vec2 high = glm::min(a.max, b.max);
-        return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) / cellArea : 0.0f;
+        return SharedArea(a, b) / cellArea;
     };
 
     HoverPlace place;
