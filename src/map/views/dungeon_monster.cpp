@@ -130,6 +130,10 @@ const engine::Node* DungeonMonster::DetailsPanel() const {
     return detailsTooltip ? &detailsTooltip->Self() : nullptr;
 }
 
+engine::Node* DungeonMonster::DetailsPanel() {
+    return detailsTooltip ? &detailsTooltip->Self() : nullptr;
+}
+
 void DungeonMonster::SetDetailsSide(bool onTheLeft, float rise) {
     if (engine::Node* side = detailsPos->Child(0)) {
         const engine::Vec3 at = side->LocalPosition();

@@ -27,7 +27,7 @@ public:
 
     /// The panel of hearts and traits beside the figure, or null before it is made.
     const engine::Node* DetailsPanel() const;
-    engine::Node* DetailsPanel() { return const_cast<engine::Node*>(std::as_const(*this).DetailsPanel()); }
+    engine::Node* DetailsPanel();
 
     /// The details open beside the figure: on its right, or on its left where the right would hide the hero;
     /// raised by so many screen pixels (lowered for fewer than none) where they would lie over the screen's
