@@ -332,7 +332,27 @@ private:
     void showTooltip();
     void ShowTraitTooltips();
     void PlaceTraitTooltips();
+    void PlaceRoomTooltip();
     int HeroSide() const;
+
+    struct HoverSides {
+        bool detailsLeft = false;
+        bool tooltipsLeft = true;
+
+        /// In screen pixels, down for less than none.
+        float rise = 0.0f;
+    };
+    struct HoverPlace {
+        float hides = 0.0f;
+        std::vector<float> rises;
+    };
+    struct HoverClear {
+        std::vector<engine::Rect> panels;
+        std::vector<engine::Rect> badges;
+    };
+    std::vector<engine::Rect> HoverKeepClear() const;
+    std::vector<engine::Rect> NeighbourBadges() const;
+    HoverPlace PlaceHoverPanels(HoverSides sides, const HoverClear& clear);
 
     engine::Ref<TileParts> parts;
     engine::Ref<DungeonLayout> dungeon;
@@ -381,6 +401,9 @@ private:
 
     engine::Ref<Tooltip> tooltip;
     engine::Ref<ItemDetails> spawnTooltip;
+
+    /// Where the template holds the trait tooltips, before any rise.
+    std::optional<float> tooltipsHeight;
     engine::SequenceHandle tooltip_coro;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 
 namespace ostrel {
@@ -40,6 +42,11 @@ public:
 
     /// Null sends the preview back to the pointer.
     virtual void MovePreview(DungeonTile* cell, float time) = 0;
+
+    /// Where the screen's own panels stand, in screen pixels: the hand's cards, the count of cards to play,
+    /// the button that ends the turn, the goals and the hero's sheet. The map's hover panels keep clear of
+    /// them.
+    virtual std::vector<engine::Rect> ScreenPanels() const { return {}; }
 };
 
 } // namespace ostrel

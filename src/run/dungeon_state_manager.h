@@ -103,6 +103,7 @@ public:
     bool CanPreviewOn(const DungeonTile& cell) const override { return IsPointerTarget(cell); }
     DungeonTile* PreviewedTile() const override { return MousePlacingTile(); }
     void MovePreview(DungeonTile* cell, float time) override { SetPlacingTile(cell, time); }
+    std::vector<engine::Rect> ScreenPanels() const override;
 
     // Tutorials (dungeon_tutorial.cpp)
 

@@ -63,13 +63,27 @@ void ForceOnScreen::OnUpdate() {
         setLimits(margin, 1.0f - margin);
     }
 
-    const float shrink = aspect < WideScreen ? aspect / WideScreen : 1.0f;
+    const float shrink = Shrink();
     Self().SetLocalScale(home_size * shrink);
 
     const engine::Vec2 position = Self().WorldPosition();
     const engine::Vec2 way = Target(shrink) - position;
     Self().SetWorldPosition(position +
                             (glm::length(way) < Arrived ? way : way * EaseRate * engine::StepSeconds));
+}
+
+void ForceOnScreen::Settle() {
+    if (!cam) {
+        cam = engine::Camera::Main();
+    }
+    if (cam) {
+        Self().SetWorldPosition(Target(Shrink()));
+    }
+}
+
+float ForceOnScreen::Shrink() const {
+    const float aspect = cam->Aspect();
+    return aspect < WideScreen ? aspect / WideScreen : 1.0f;
 }
 
 engine::Vec2 ForceOnScreen::Target(float shrink) const {

@@ -22,12 +22,17 @@ public:
 
     static void ScaleCentered(float& min, float& max, float scale);
 
+    /// Puts the panel at once where it would come to rest from where its anchor stands now, so that a
+    /// layout can measure it there.
+    void Settle();
+
 private:
     void OnStart() override;
     void OnEnabled() override;
     void OnUpdate() override;
 
     engine::Vec2 Target(float shrink) const;
+    float Shrink() const;
 
     /// The panel is its own anchor, in place of its parent.
     bool checkSelf = false;

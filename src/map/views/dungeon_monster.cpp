@@ -6,6 +6,7 @@
 #include "content/monster.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "interaction/audio/sound_manager.h"
 #include "map/dungeon_layout.h"
@@ -129,10 +130,19 @@ const engine::Node* DungeonMonster::DetailsPanel() const {
     return detailsTooltip ? &detailsTooltip->Self() : nullptr;
 }
 
-void DungeonMonster::SetDetailsSide(bool onTheLeft) {
+engine::Node* DungeonMonster::DetailsPanel() {
+    return detailsTooltip ? &detailsTooltip->Self() : nullptr;
+}
+
+void DungeonMonster::SetDetailsSide(bool onTheLeft, float rise) {
     if (engine::Node* side = detailsPos->Child(0)) {
         const engine::Vec3 at = side->LocalPosition();
-        side->SetLocalPosition(engine::Vec3(std::abs(at.x) * (onTheLeft ? -1.0f : 1.0f), at.y, at.z));
+        if (!detailsHeight) {
+            detailsHeight = at.y;
+        }
+        const float pixelsPerUnit = glm::length(engine::LocalToScreen(*detailsPos).yAxis);
+        const float y = *detailsHeight + (pixelsPerUnit > 0.0f ? rise / pixelsPerUnit : 0.0f);
+        side->SetLocalPosition(engine::Vec3(std::abs(at.x) * (onTheLeft ? -1.0f : 1.0f), y, at.z));
     }
 }
 

@@ -27,9 +27,12 @@ public:
 
     /// The panel of hearts and traits beside the figure, or null before it is made.
     const engine::Node* DetailsPanel() const;
+    engine::Node* DetailsPanel();
 
-    /// The details open beside the figure: on its right, or on its left where the right would hide the hero.
-    void SetDetailsSide(bool onTheLeft);
+    /// The details open beside the figure: on its right, or on its left where the right would hide the hero;
+    /// raised by so many screen pixels (lowered for fewer than none) where they would lie over the screen's
+    /// own panels.
+    void SetDetailsSide(bool onTheLeft, float rise = 0.0f);
     void HideDetails() override;
     void RefreshItemDetails();
 
@@ -56,6 +59,9 @@ private:
 
     engine::Ref<engine::Label> bubbleText;
     engine::Ref<engine::Node> detailsPos;
+
+    /// Where the template holds the details, before any rise.
+    std::optional<float> detailsHeight;
 
     std::shared_ptr<Monster> data;
     engine::Ref<ItemDetails> detailsTooltip;

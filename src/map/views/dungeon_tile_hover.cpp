@@ -1,4 +1,5 @@
 #include "app/prefab_cache.h"
+#include "app/widgets/force_on_screen.h"
 #include "app/widgets/tooltip.h"
 #include "content/hero.h"
 #include "content/locale/locale_manager.h"
@@ -6,6 +7,7 @@
 #include "content/monster.h"
 #include "content/monster_view.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_input.h"
 #include "home/model/ostrel_room_data.h"
@@ -25,6 +27,17 @@ namespace {
 
 constexpr float TooltipDelay = 0.5f;
 constexpr float PreviewSeconds = 0.3f;
+
+/// The upright box of a cell on the screen.
+engine::Rect CellOnScreen(const DungeonTile& cell) {
+    return engine::LocalToScreen(cell.Self()).Bounds(engine::Rect::FromCentre({}, {1.0f, 1.0f}));
+}
+
+float SharedArea(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vec2 low = glm::max(a.min, b.min);
+    const engine::Vec2 high = glm::min(a.max, b.max);
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
+}
 
 void AddMissing(std::vector<Trait>& traits, const std::vector<Trait>& more) {
     for (const Trait trait : more) {
@@ -129,6 +142,64 @@ void DungeonTile::showTooltip() {
     }
 
     ShowTraitTooltips();
+    PlaceRoomTooltip();
+}
+
+/// A room's tooltip stands above the cell, or below it where it would hide less there: the screen's panels,
+/// the badges of the figures above, and the cell's other hover panels.
+void DungeonTile::PlaceRoomTooltip() {
+    // For each panel that is overlapped at all, and again for each cell's area of it that is hidden.
+    constexpr float OverAnotherPanel = 1000.0f;
+    constexpr float OverWhatIsKeptClear = 20.0f;
+    constexpr float OverABadge = 1.0f;
+    constexpr float Below = 0.001f;
+
+    if (!tooltip || !tooltip->IsShowing() || tooltip->Self().Parent() == nullptr) {
+        return;
+    }
+    engine::Node& shown = tooltip->Self();
+    const float above = shown.Parent()->LocalPosition().y;
+    const engine::Rect cell = CellOnScreen(*this);
+    const float cellArea = std::max(cell.Width() * cell.Height(), 1.0f);
+
+    std::vector<engine::Rect> panels;
+    auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
+    if (const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr) {
+        panels.push_back(engine::ScreenRectOf(*details));
+    }
+    if (parts->traitTooltips->ChildCount() > 0) {
+        panels.push_back(engine::ScreenRectOf(*parts->traitTooltips));
+    }
+    const std::vector<engine::Rect> keepClear = HoverKeepClear();
+    const std::vector<engine::Rect> badges = NeighbourBadges();
+
+    // Measured at its full size, which it grows to as it shows.
+    const engine::Vec3 growing = shown.LocalScale();
+    shown.SetLocalScale(engine::Vec3(1.0f));
+    std::optional<float> least;
+    float bestDrop = 0.0f;
+    for (const float drop : {0.0f, -2.0f * above}) {
+        shown.SetLocalPosition(engine::Vec3(0.0f, drop, 0.0f));
+        const engine::Rect box = engine::ScreenRectOf(shown);
+        float hides = drop != 0.0f ? Below : 0.0f;
+        for (const engine::Rect& panel : panels) {
+            const float over = SharedArea(box, panel) / cellArea;
+            hides += over > 0.0f ? OverAnotherPanel * (1.0f + over) : 0.0f;
+        }
+        for (const engine::Rect& kept : keepClear) {
+            const float over = SharedArea(box, kept) / cellArea;
+            hides += over > 0.0f ? OverWhatIsKeptClear * (1.0f + over) : 0.0f;
+        }
+        for (const engine::Rect& badge : badges) {
+            hides += box.Contains(badge.Centre()) ? OverABadge : 0.0f;
+        }
+        if (!least || hides < *least) {
+            least = hides;
+            bestDrop = drop;
+        }
+    }
+    shown.SetLocalPosition(engine::Vec3(0.0f, bestDrop, 0.0f));
+    shown.SetLocalScale(growing);
 }
 
 void DungeonTile::ShowTraitTooltips() {
@@ -170,35 +241,182 @@ int DungeonTile::HeroSide() const {
     return heroCell->X() < x ? -1 : 1;
 }
 
-/// Beside the cell on the side away from the hero, so that they never hide his figure: on the left unless he
-/// is to the left, and then on the right. A monster's details take the same side when he is to the right, and
-/// the tooltips then stand beyond them.
+/// The trait tooltips stand beside the cell, and a monster's details beside it as well: each on its left or
+/// its right, and both raised or lowered together where they would lie over the screen's own panels. Of
+/// those ways, the one that hides the least is taken, measured where the panels come to rest on the screen.
+/// Nothing is worse than tooltips over the details they explain; then come the hero, what he says, and the
+/// screen's panels. Before any of that, the details open away from the hero and the tooltips beyond them, or,
+/// with the hero in the cell's column, on the other side.
 void DungeonTile::PlaceTraitTooltips() {
+    auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
+    const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
+    const int heroSide = HeroSide();
+
+    std::vector<HoverSides> ways;
+    if (details == nullptr) {
+        ways = {{.tooltipsLeft = heroSide >= 0}, {.tooltipsLeft = heroSide < 0}};
+    } else if (heroSide == 0) {
+        ways = {{false, true}, {false, false}, {true, false}, {true, true}};
+    } else {
+        const bool away = heroSide > 0;
+        ways = {{away, away}, {away, !away}, {!away, !away}, {!away, away}};
+    }
+
+    // Between ways that hide as little, the earlier side is taken, and then the smaller rise.
+    constexpr float ForEachSideAfterTheFirst = 0.01f;
+    constexpr float ForEachCellOfRise = 0.005f;
+
+    const HoverClear keepClear{HoverKeepClear(), NeighbourBadges()};
+    const float cellHeight = std::max(CellOnScreen(*this).Height(), 1.0f);
+    const std::size_t sideWays = ways.size();
+    std::vector<float> lateness;
+    for (std::size_t at = 0; at < sideWays; ++at) {
+        lateness.push_back(ForEachSideAfterTheFirst * static_cast<float>(at));
+    }
+    for (std::size_t at = 0; at < sideWays; ++at) {
+        for (const float rise : PlaceHoverPanels(ways[at], keepClear).rises) {
+            ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, rise});
+            lateness.push_back(lateness[at] + ForEachCellOfRise * std::abs(rise) / cellHeight);
+        }
+    }
+
+    std::optional<float> least;
+    std::size_t bestAt = 0;
+    for (std::size_t at = 0; at < ways.size(); ++at) {
+        const float hides = PlaceHoverPanels(ways[at], keepClear).hides + lateness[at];
+        if (!least || hides < *least) {
+            least = hides;
+            bestAt = at;
+        }
+    }
+    PlaceHoverPanels(ways[bestAt], keepClear);
+}
+
+/// What the cell's hover panels keep clear of, on the screen: the screen's own panels, and the hero's cell
+/// with the room above it, where he speaks.
+std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
+    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
+    std::vector<engine::Rect> rects = run != nullptr ? run->ScreenPanels() : std::vector<engine::Rect>{};
+    const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
+    const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
+    if (heroCell != nullptr && heroCell != this) {
+        // His figure and his bubble stand within the middle of the cell's width.
+        constexpr float FigureWidth = 0.8f;
+        const engine::Rect cell = CellOnScreen(*heroCell);
+        const float inset = cell.Width() * (1.0f - FigureWidth) * 0.5f;
+        rects.push_back(
+            {cell.min + engine::Vec2(inset, 0.0f), cell.max + engine::Vec2(-inset, cell.Height())});
+    }
+    return rects;
+}
+
+/// Where the level badges of the figures on the other cells stand on the screen, which the hover panels
+/// leave in view where they can.
+std::vector<engine::Rect> DungeonTile::NeighbourBadges() const {
+    std::vector<engine::Rect> badges;
+    if (!dungeon) {
+        return badges;
+    }
+    for (engine::Label* level : dungeon->Self().GetAllInChildren<engine::Label>()) {
+        const engine::Node& node = level->Self();
+        const engine::Node* badge = node.Parent();
+        if (node.IsActive() && node.Name() == "level" && badge != nullptr && badge->Name() == "badge" &&
+            !node.IsWithin(&Self())) {
+            badges.push_back(engine::ScreenRectOf(node));
+        }
+    }
+    return badges;
+}
+
+/// Puts the panels that way, where they come to rest, and tells how much they would hide there, and by how
+/// much they could rise or sink to clear what they lie over.
+DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const HoverClear& clear) {
     constexpr float Gap = 12.0f;
+    // For each panel that is overlapped at all, and again for each cell's area of it that is hidden.
+    constexpr float OverTheDetails = 1000.0f;
+    constexpr float OverWhatIsKeptClear = 20.0f;
+    constexpr float OverABadge = 1.0f;
+
+    auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
+    engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
+    std::optional<engine::Rect> panel;
+    if (details != nullptr) {
+        figure->SetDetailsSide(sides.detailsLeft, sides.rise);
+        details->SetLocalPosition(engine::Vec3{});
+        if (auto* onScreen = details->Get<ForceOnScreen>(); onScreen != nullptr && onScreen->IsEnabled()) {
+            onScreen->Settle();
+        }
+        panel = engine::ScreenRectOf(*details);
+    }
 
     engine::Node& column = *parts->traitTooltips;
-    engine::Node* side = column.Parent();
-    const int heroSide = HeroSide();
-    const bool heroOnTheLeft = heroSide < 0;
-    const engine::Vec3 at = side->LocalPosition();
-    side->SetLocalPosition(engine::Vec3(std::abs(at.x) * (heroOnTheLeft ? 1.0f : -1.0f), at.y, at.z));
-
-    const auto* figure = monster ? dynamic_cast<const DungeonMonster*>(monster->View()) : nullptr;
-    const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
-    if (heroSide == 0 || details == nullptr) {
-        return;
+    engine::Node& side = *column.Parent();
+    const engine::Vec3 at = side.LocalPosition();
+    if (!tooltipsHeight) {
+        tooltipsHeight = at.y;
     }
+    const float pixelsPerUnit = glm::length(engine::LocalToScreen(*side.Parent()).xAxis);
+    const float perPixel = pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 0.0f;
+    side.SetLocalPosition(engine::Vec3(std::abs(at.x) * (sides.tooltipsLeft ? -1.0f : 1.0f),
+                                       *tooltipsHeight + sides.rise * perPixel, at.z));
+    column.SetLocalPosition(engine::Vec3{});
     engine::RebuildLayout(column);
-    const engine::Rect panel = engine::ScreenRectOf(*details);
-    const engine::Rect tooltips = engine::ScreenRectOf(column);
-    const float overlap =
-        heroOnTheLeft ? panel.max.x + Gap - tooltips.min.x : tooltips.max.x + Gap - panel.min.x;
-    if (overlap > 0.0f && tooltips.Size().x > 0.0f) {
-        const float away = heroOnTheLeft ? 1.0f : -1.0f;
-        side->SetLocalPosition(
-            side->LocalPosition() +
-            engine::Vec3(away * overlap * column.Size().x / tooltips.Size().x, 0.0f, 0.0f));
+    if (panel && sides.tooltipsLeft == sides.detailsLeft) {
+        const engine::Rect tooltips = engine::ScreenRectOf(column);
+        const float overlap =
+            sides.tooltipsLeft ? tooltips.max.x + Gap - panel->min.x : panel->max.x + Gap - tooltips.min.x;
+        if (overlap > 0.0f) {
+            const float away = sides.tooltipsLeft ? -1.0f : 1.0f;
+            side.SetLocalPosition(side.LocalPosition() + engine::Vec3(away * overlap * perPixel, 0.0f, 0.0f));
+        }
     }
+    if (auto* onScreen = column.Get<ForceOnScreen>()) {
+        onScreen->Settle();
+    }
+
+    std::vector<engine::Rect> shown;
+    if (panel) {
+        shown.push_back(*panel);
+    }
+    if (column.ChildCount() > 0) {
+        shown.push_back(engine::ScreenRectOf(column));
+    }
+    const float cellArea = std::max(CellOnScreen(*this).Width() * CellOnScreen(*this).Height(), 1.0f);
+    const auto hidden = [&](const engine::Rect& a, const engine::Rect& b) {
+        return SharedArea(a, b) / cellArea;
+    };
+
+    HoverPlace place;
+    if (shown.size() == 2 && hidden(shown[0], shown[1]) > 0.0f) {
+        place.hides += OverTheDetails * (1.0f + hidden(shown[0], shown[1]));
+    }
+    std::optional<float> up;
+    std::optional<float> down;
+    for (const engine::Rect& kept : clear.panels) {
+        for (const engine::Rect& each : shown) {
+            const float over = hidden(each, kept);
+            if (over > 0.0f) {
+                place.hides += OverWhatIsKeptClear * (1.0f + over);
+                up = std::max(up.value_or(0.0f), kept.max.y + Gap - each.min.y);
+                down = std::min(down.value_or(0.0f), kept.min.y - Gap - each.max.y);
+            }
+        }
+    }
+    for (const engine::Rect& badge : clear.badges) {
+        for (const engine::Rect& each : shown) {
+            if (each.Contains(badge.Centre())) {
+                place.hides += OverABadge;
+                up = std::max(up.value_or(0.0f), badge.max.y + Gap - each.min.y);
+                down = std::min(down.value_or(0.0f), badge.min.y - Gap - each.max.y);
+            }
+        }
+    }
+    for (const std::optional<float> rise : {up, down}) {
+        if (rise) {
+            place.rises.push_back(sides.rise + *rise);
+        }
+    }
+    return place;
 }
 
 void DungeonTile::AddRoomTooltip() {

@@ -1,0 +1,46 @@
+#include "engine/render/screen_space.h"
+#include "engine/ui/button.h"
+#include "run/dungeon_state_manager.h"
+#include "run/hand_bar.h"
+#include "run/objectives/objective_column.h"
+#include "run/sheet/character_sheet.h"
+
+namespace ostrel {
+
+namespace {
+
+void AddShown(std::vector<engine::Rect>& rects, const engine::Node* node) {
+    if (node != nullptr && node->IsActive()) {
+        rects.push_back(engine::ScreenRectOf(*node));
+    }
+}
+
+} // namespace
+
+std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
+    std::vector<engine::Rect> rects;
+    if (handBar) {
+        if (handBar->hand) {
+            for (const engine::Node* card : handBar->hand->Children()) {
+                AddShown(rects, card);
+            }
+        }
+        AddShown(rects, handBar->Self().Find("slip"));
+        if (handBar->endturn_btn) {
+            AddShown(rects, &handBar->endturn_btn->Self());
+        }
+    }
+    if (objectives) {
+        // A goal's plate slides in and out of its place in the column.
+        for (const engine::Node* goal : objectives->Self().Children()) {
+            const engine::Node* plate = goal->Find("slide");
+            AddShown(rects, plate != nullptr ? plate : goal);
+        }
+    }
+    if (charsheet) {
+        AddShown(rects, charsheet->Self().Find("sheet_toggle"));
+    }
+    return rects;
+}
+
+} // namespace ostrel

@@ -1,0 +1,181 @@
+#include "content/card.h"
+#include "content/hero.h"
+#include "content/monster.h"
+#include "engine/render/screen_space.h"
+#include "home/model/ostrel_room_data.h"
+#include "interaction/tutorial/tutorial_step.h"
+#include "map/dungeon_layout.h"
+#include "map/dungeon_tile.h"
+#include "map/map_fixture.h"
+#include "presentation/cards/mono_card.h"
+#include "support/proofreading.h"
+#include "support/quest_game.h"
+
+namespace ostrel {
+namespace {
+
+using enum CardType;
+
+const TutorialCards KnownHand{{TILE, "RegularStraight:EW"},
+                              {MONSTER, "CellarRat"},
+                              {TREASURE, "LooseChange"},
+                              {TILE, "RoundEnd:N"},
+                              {MONSTER, "RafterBat"}};
+
+const std::vector<engine::Int2> Shapes{{1280, 720}, {2400, 1080}, {1024, 768}};
+
+/// A row of three rooms with the hero in the first and a rat put in the second, whose panels are looked at.
+class Hovering : public QuestGame {
+public:
+    explicit Hovering(engine::Int2 pixels)
+        : QuestGame({.pixels = pixels, .pointer = PointerKind::Mouse}), run(Begin("TrialBoard")) {
+        run.wipeHand();
+        run.DrawHand(0, &KnownHand);
+        run.SetHandPlayable();
+        RunFor(2.0f);
+        Drag(CommonDungeonManager::ViewOf(*run.CardInHand(1))->front, At(1));
+        RunFor(0.5f);
+        RunUntil([this] { return run.CurrentState() == DungeonState::PlayCards; });
+        RunFor(1.0f);
+    }
+
+    DungeonTile& Cell(int x) const { return *run.dungeonLayout->getTileAt(x, 0, false); }
+    engine::Vec2 At(int x) const { return engine::ScreenPositionOf(Cell(x).Self()); }
+    Monster& Rat() const { return *Cell(1).GetMonster(); }
+
+    /// Slides the map so that the cell stands at those shares of the screen's width and height, from its
+    /// bottom left, as a player may scroll it.
+    void BringTo(int x, engine::Vec2 shares) {
+        run.dungeonLayout->SetCameraLimits(-10, -10);
+        run.dungeonLayout->SetCameraLimits(10, 10);
+        engine::Node& map = run.dungeonLayout->Self();
+        for (int pass = 0; pass < 2; ++pass) {
+            const engine::Vec2 shift = (At(x) - shares * engine::ScreenSize()) / PixelsPerCell();
+            map.SetLocalPosition(map.LocalPosition() - engine::Vec3(shift, 0.0f));
+            RunFor(0.2f);
+        }
+    }
+
+    /// The covered text whose label's path holds the one name and whose cover's path holds the other.
+    std::vector<std::string> Covered(std::string_view label, std::string_view by) {
+        constexpr std::string_view Between = " is covered by ";
+        std::vector<std::string> found;
+        for (const std::string& fault : FindCoveredText(GetWorld())) {
+            const std::size_t split = fault.find(Between);
+            if (split != std::string::npos && fault.substr(0, split).find(label) != std::string::npos &&
+                fault.find(by, split) != std::string::npos) {
+                found.push_back(fault);
+            }
+        }
+        return found;
+    }
+
+    DungeonStateManager& run;
+
+private:
+    float PixelsPerCell() const { return std::abs(At(1).x - At(0).x); }
+};
+
+// The trait tooltips of a monster stand beside its details, never on them, wherever the cell lies on the
+// screen: at its right edge, where both would not fit on the side away from the hero, at its left, and in
+// the middle.
+TEST(MapHover, TraitTooltipsKeepOffTheDetailsTheyExplain) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const float share : {0.8f, 0.5f, 0.12f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, share));
+            Hovering game(pixels);
+            game.Rat().AddTrait(Trait::Sleepy);
+            game.Rat().AddTrait(Trait::Sluggish);
+            game.BringTo(1, {share, 0.5f});
+
+            game.Hover(game.At(1));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
+            for (const std::string& fault : game.Covered("ItemDetails", "traitTooltips")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
+// The hover panels of the map never lie over the screen's own: the hand, the count of cards to play, the
+// goals and the hero's sheet, wherever the cell is scrolled to.
+TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
+    struct Place {
+        std::string_view name;
+        engine::Vec2 shares;
+        int heroAt = 0;
+    };
+    const std::vector<Place> places{{"over-hand", {0.45f, 0.36f}},
+                                    {"beside-slip", {0.7f, 0.4f}},
+                                    {"under-goals", {0.72f, 0.8f}},
+                                    {"under-sheet", {0.35f, 0.8f}, 2}};
+    for (const engine::Int2 pixels : Shapes) {
+        for (const auto& [name, shares, heroAt] : places) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
+            Hovering game(pixels);
+            game.Rat().AddTrait(Trait::Sleepy);
+            game.Rat().AddTrait(Trait::Sluggish);
+            game.run.hero->SetTile(&game.Cell(heroAt), 0.0f);
+            game.BringTo(1, shares);
+
+            game.Hover(game.At(1));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("screen-{}-{}", pixels.x, name));
+            for (const std::string& fault : game.Covered("dungeonScene/canvas", "map/layout")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
+// A monster's details and tooltips leave the level badge of a figure on the next cell in view, where rising
+// or sinking beside the monster does so.
+TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
+    for (const engine::Int2 pixels : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Hovering game(pixels);
+        game.Rat().AddTrait(Trait::Sleepy);
+        game.Drag(CommonDungeonManager::ViewOf(*game.run.CardInHand(1))->front, game.At(2));
+        game.RunFor(1.0f);
+        ASSERT_NE(game.Cell(2).Treasure(), nullptr);
+        game.BringTo(1, {0.5f, 0.55f});
+
+        game.Hover(game.At(1));
+        game.RunFor(1.5f);
+        game.Snap(fmt::format("badges-{}", pixels.x));
+        for (const std::string& fault : game.Covered("badge/level", "map/layout/")) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
+// A home room's tooltip stands below the room where above it would lie over the goals or the hero's sheet.
+TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
+    auto bunkhouse = std::make_shared<OstrelRoomData>();
+    bunkhouse->roomName.text = "Bunkhouse";
+    bunkhouse->description.text = "Straw beds for the weary, and a lamp that is never out.";
+    bunkhouse->roomTooltip = true;
+    LayoutTile room = RoomOf(W, 2, 0);
+    room.ostrelRoom = bunkhouse;
+
+    for (const engine::Int2 pixels : Shapes) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.7f), {0.2f, 0.7f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, shares.x));
+            Hovering game(pixels);
+            game.Cell(2).SetTile(room, false);
+            game.RunFor(0.5f);
+            game.BringTo(2, shares);
+
+            game.Hover(game.At(2));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("room-tooltip-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            for (const std::string& fault : game.Covered("dungeonScene/canvas", "tooltipPos")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace ostrel
