@@ -57,7 +57,7 @@ void Proofreader::Read() {
         }
     };
     writeDown(seen, ProofreadLabels(engine::Engine::Current().GetWorld().Root()));
-    writeDown(covered, FindCoveredText(painter));
+    writeDown(covered, FindCoveredText(painter, BadgesUnderPointedPanels::SetAside));
 }
 
 } // namespace ostrel::playtest

@@ -10,6 +10,7 @@
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "map/views/item_details.h"
 #include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_card_common.h"
@@ -201,12 +202,21 @@ engine::Rect SolidPart(const engine::DrawList& frame, const engine::Painter::Str
     return {all.min + engine::Vec2(edge), all.max - engine::Vec2(edge)};
 }
 
+/// The details and tooltips that open beside what the player points at.
+bool IsPointedAtPanel(const engine::Node& node) {
+    return node.GetInParents<Tooltip>() != nullptr || node.GetInParents<ItemDetails>() != nullptr;
+}
+
 const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const char> pages, size_t from,
-                               std::span<const engine::Vec2> glyphs, const engine::Node& label) {
+                               std::span<const engine::Vec2> glyphs, const engine::Node& label,
+                               BadgesUnderPointedPanels badges) {
     const engine::DrawList& frame = painter.LastList();
     const engine::Node* panel = PanelOf(label);
     const bool inTheWorld = IsInTheWorld(label);
     const engine::Node* row = RowOf(label);
+    const bool badgeOnTheMap = badges == BadgesUnderPointedPanels::SetAside && inTheWorld &&
+                               panel != nullptr && IsCloseUp(*panel) &&
+                               panel->Get<MonoCardCommon>() == nullptr && !IsPointedAtPanel(*panel);
     const float edge = EdgeUnits * PixelsPerCanvasUnit(*label.Get<engine::Label>());
     engine::Rect around{glyphs.front(), glyphs.front()};
     for (const engine::Vec2 glyph : glyphs) {
@@ -221,7 +231,7 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
         const engine::Node& node = stroke.graphic->Self();
         // Text over text is a fault of its own; here a glyph's quad is mostly clear.
         if (node.Get<engine::Label>() == stroke.graphic || (inTheWorld && !IsInTheWorld(node)) ||
-            (row != nullptr && RowOf(node) == row)) {
+            (row != nullptr && RowOf(node) == row) || (badgeOnTheMap && IsPointedAtPanel(node))) {
             continue;
         }
         const bool own = PanelOf(node) == panel;
@@ -291,7 +301,7 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
     return faults;
 }
 
-std::vector<std::string> FindCoveredText(const engine::Painter& painter) {
+std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesUnderPointedPanels badges) {
     const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
     std::vector<char> pages;
     for (const engine::Painter::Stroke& stroke : strokes) {
@@ -309,7 +319,7 @@ std::vector<std::string> FindCoveredText(const engine::Painter& painter) {
         if (glyphs.empty()) {
             continue;
         }
-        if (const engine::Graphic* cover = CoverOf(painter, pages, i, glyphs, label->Self())) {
+        if (const engine::Graphic* cover = CoverOf(painter, pages, i, glyphs, label->Self(), badges)) {
             faults.push_back(fmt::format("{} is covered by {}: {}", label->Self().Path(),
                                          cover->Self().Path(), label->Text()));
         }
@@ -317,10 +327,10 @@ std::vector<std::string> FindCoveredText(const engine::Painter& painter) {
     return faults;
 }
 
-std::vector<std::string> FindCoveredText(const engine::World& world) {
+std::vector<std::string> FindCoveredText(const engine::World& world, BadgesUnderPointedPanels badges) {
     engine::Painter painter;
     painter.Paint(world);
-    return FindCoveredText(painter);
+    return FindCoveredText(painter, badges);
 }
 
 bool IsTextChangingSize(const engine::Node& root) {

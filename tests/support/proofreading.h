@@ -28,12 +28,19 @@ float SmallestTextFor(const engine::Label& label);
 /// one line for each, which names the label and its text.
 std::vector<std::string> ProofreadLabels(const engine::Node& root);
 
+/// Whether a figure's badge on the map counts as covered under the details and tooltips opened for what the
+/// player points at. A layout of those panels leaves the badges in view where it can; where none can, the
+/// player reads the panels then, and the badges are back once the pointer moves on.
+enum class BadgesUnderPointedPanels { Count, SetAside };
+
 /// Every label of the painter's last frame whose glyphs are hidden behind something opaque of another panel
 /// that is drawn after them; one line for each, which names the label, what covers it and its text.
-std::vector<std::string> FindCoveredText(const engine::Painter& painter);
+std::vector<std::string> FindCoveredText(const engine::Painter& painter,
+                                         BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count);
 
 /// The same for the world as it would be drawn now.
-std::vector<std::string> FindCoveredText(const engine::World& world);
+std::vector<std::string> FindCoveredText(const engine::World& world,
+                                         BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count);
 
 /// Whether a text that is shown below the node is still growing in or shrinking away, as the entries of a
 /// list do while it changes: read then, it would seem too small.
