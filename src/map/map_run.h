@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/math.h"
+
+#include <vector>
 
 namespace ostrel {
 
