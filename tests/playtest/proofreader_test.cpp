@@ -29,12 +29,16 @@ constexpr std::string_view Screen =
         {"name": "popup", "size": [500, 120], "Image": {}}]},
     {"name": "note", "size": [200, 80], "position": [0, -300], "Canvas": {}, "Image": {}},
 
+    {"name": "cheers", "size": [400, 60], "position": [-400, 300], "Label": {"text": "Cheers", "fontSize": 40}},
+    {"name": "sparks", "position": [-400, 300], "Canvas": {}, "ParticleSystem": {"playOnEnable": true,
+     "burst": {"count": 30, "lifetime": [100, 100], "size": [200, 200], "speed": [0, 0], "radius": 60}}},
+
     {"name": "card", "size": [400, 100], "position": [0, -150], "Canvas": {}, "children": [
         {"name": "title", "size": [400, 60], "Label": {"text": "Room", "fontSize": 40}},
         {"name": "gem", "size": [80, 80], "Image": {}}]}]})";
 
 TEST(Proofreader,
-     WritesDownTextHiddenBehindAnotherPanelButNotBehindAShadowItsBoxOrItsOwnPanelNorWhatItsPanelHides) {
+     WritesDownTextHiddenBehindAnotherPanelButNotBehindAShadowItsBoxOrItsOwnPanelNorWhatItsPanelHidesNorSparks) {
     engine::Stage stage({.pixels = {1280, 720}});
     stage.Build(Screen);
     std::ostringstream out;

@@ -7,6 +7,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
 #include "engine/render/painter.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -229,8 +230,10 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
     for (size_t i = from + 1; i < painter.Strokes().size() && !shown.empty(); ++i) {
         const engine::Painter::Stroke& stroke = painter.Strokes()[i];
         const engine::Node& node = stroke.graphic->Self();
-        // Text over text is a fault of its own; here a glyph's quad is mostly clear.
-        if (node.Get<engine::Label>() == stroke.graphic || (inTheWorld && !IsInTheWorld(node)) ||
+        // Text over text is a fault of its own; here a glyph's quad is mostly clear. Sparks fly over for a
+        // moment and are gone.
+        if (node.Get<engine::Label>() == stroke.graphic ||
+            node.Get<engine::ParticleSystem>() == stroke.graphic || (inTheWorld && !IsInTheWorld(node)) ||
             (row != nullptr && RowOf(node) == row) || (badgeOnTheMap && IsPointedAtPanel(node))) {
             continue;
         }
