@@ -37,8 +37,9 @@ constexpr std::string_view Screen =
         {"name": "title", "size": [400, 60], "Label": {"text": "Room", "fontSize": 40}},
         {"name": "gem", "size": [80, 80], "Image": {}}]}]})";
 
-TEST(Proofreader,
-     WritesDownTextHiddenBehindAnotherPanelButNotBehindAShadowItsBoxOrItsOwnPanelNorWhatItsPanelHidesNorSparks) {
+TEST(
+    Proofreader,
+    WritesDownTextHiddenBehindAnotherPanelButNotBehindAShadowItsBoxOrItsOwnPanelNorWhatItsPanelHidesNorSparks) {
     engine::Stage stage({.pixels = {1280, 720}});
     stage.Build(Screen);
     std::ostringstream out;
