@@ -341,6 +341,9 @@ private:
 
         /// In screen pixels, down for less than none.
         float rise = 0.0f;
+
+        /// A fountain's page or a spawner's panel stands on the other side of the cell, above or below.
+        bool pagesTurned = false;
     };
     struct HoverPlace {
         float hides = 0.0f;
@@ -353,6 +356,7 @@ private:
     std::vector<engine::Rect> HoverKeepClear() const;
     std::vector<engine::Rect> NeighbourBadges() const;
     HoverPlace PlaceHoverPanels(HoverSides sides, const HoverClear& clear);
+    std::vector<engine::Node*> ShownPages();
 
     engine::Ref<TileParts> parts;
     engine::Ref<DungeonLayout> dungeon;
@@ -404,6 +408,9 @@ private:
 
     /// Where the template holds the trait tooltips, before any rise.
     std::optional<float> tooltipsHeight;
+    /// Where the template holds a fountain's page and a spawner's panel, above or below the cell.
+    std::optional<float> fountainPageHeight;
+    std::optional<float> spawnPanelHeight;
     engine::SequenceHandle tooltip_coro;
 };
 

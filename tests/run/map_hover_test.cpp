@@ -6,6 +6,7 @@
 #include "interaction/tutorial/tutorial_step.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
+#include "map/fountain_data.h"
 #include "map/map_fixture.h"
 #include "presentation/cards/mono_card.h"
 #include "support/proofreading.h"
@@ -177,5 +178,48 @@ TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
     }
 }
 
+// A room with a fountain and a monster in it shows the fountain's page and the monster's details at once,
+// with the trait tooltips of both: none of them lies over another, over the screen's own panels, or over the
+// level badges of the figures beside them. Nor does the panel of a room that spawns monsters.
+TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
+    struct Room {
+        std::string_view name;
+        bool fountain = false;
+        bool monster = false;
+        bool spawner = false;
+    };
+    const std::vector<Room> rooms{
+        {"fountain-and-monster", true, true}, {"fountain", true}, {"spawner", false, false, true}};
+    for (const engine::Int2 pixels : Shapes) {
+        for (const Room& kind : rooms) {
+            for (const engine::Vec2 shares : {engine::Vec2(0.5f, 0.55f), {0.2f, 0.6f}, {0.45f, 0.36f}}) {
+                SCOPED_TRACE(
+                    fmt::format("{}x{} {} at {}, {}", pixels.x, pixels.y, kind.name, shares.x, shares.y));
+                Hovering game(pixels);
+                game.Rat().AddTrait(Trait::Sleepy);
+                LayoutTile room = RoomOf(W, 2, 0);
+                if (kind.fountain) {
+                    room.fountain = FountainData::Name::Clairvoyance;
+                }
+                if (kind.monster) {
+                    room.monster = game.Rat().monsterData();
+                }
+                if (kind.spawner) {
+                    room.spawnList.push_back({.monster = game.Rat().monsterData()});
+                }
+                game.Cell(2).SetTile(room, false);
+                game.RunFor(0.5f);
+                game.BringTo(2, shares);
+
+                game.Hover(game.At(2));
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
+                for (const std::string& fault : game.Covered("", "map/layout/")) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
 } // namespace
 } // namespace ostrel

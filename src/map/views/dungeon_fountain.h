@@ -30,6 +30,7 @@ public:
     /// Gives nothing away during the reveal.
     void ShowTooltip();
     void HideTooltip();
+    ItemDetails* Page() const { return tooltip.Get(); }
 
     /// Unrolls its name, as it is drunk.
     void ShowScroll();

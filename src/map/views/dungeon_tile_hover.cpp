@@ -39,6 +39,21 @@ float SharedArea(const engine::Rect& a, const engine::Rect& b) {
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
 }
 
+/// The plate of a fountain's page or a spawner's panel on the screen, at the full size that it grows to.
+engine::Rect PageOnScreen(engine::Node& page) {
+    engine::Node* panel = page.Find("panel");
+    engine::Node* list = panel != nullptr ? panel->Find("list") : nullptr;
+    if (list == nullptr) {
+        return engine::ScreenRectOf(page);
+    }
+    const engine::Vec3 growing = panel->LocalScale();
+    panel->SetLocalScale(engine::Vec3(1.0f));
+    engine::RebuildLayout(*list);
+    const engine::Rect plate = engine::ScreenRectOf(*list);
+    panel->SetLocalScale(growing);
+    return plate;
+}
+
 void AddMissing(std::vector<Trait>& traits, const std::vector<Trait>& more) {
     for (const Trait trait : more) {
         if (std::ranges::find(traits, trait) == traits.end()) {
@@ -170,6 +185,9 @@ void DungeonTile::PlaceRoomTooltip() {
     if (parts->traitTooltips->ChildCount() > 0) {
         panels.push_back(engine::ScreenRectOf(*parts->traitTooltips));
     }
+    for (engine::Node* page : ShownPages()) {
+        panels.push_back(PageOnScreen(*page));
+    }
     const std::vector<engine::Rect> keepClear = HoverKeepClear();
     const std::vector<engine::Rect> badges = NeighbourBadges();
 
@@ -266,16 +284,25 @@ void DungeonTile::PlaceTraitTooltips() {
     constexpr float ForEachSideAfterTheFirst = 0.01f;
     constexpr float ForEachCellOfRise = 0.005f;
 
+    // A page is turned to the other side of the cell only where that hides less than any way that leaves it.
+    constexpr float ForTurningThePages = 0.05f;
+
     const HoverClear keepClear{HoverKeepClear(), NeighbourBadges()};
     const float cellHeight = std::max(CellOnScreen(*this).Height(), 1.0f);
-    const std::size_t sideWays = ways.size();
     std::vector<float> lateness;
-    for (std::size_t at = 0; at < sideWays; ++at) {
+    for (std::size_t at = 0; at < ways.size(); ++at) {
         lateness.push_back(ForEachSideAfterTheFirst * static_cast<float>(at));
     }
+    if (!ShownPages().empty()) {
+        for (std::size_t at = 0, count = ways.size(); at < count; ++at) {
+            ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, 0.0f, true});
+            lateness.push_back(lateness[at] + ForTurningThePages);
+        }
+    }
+    const std::size_t sideWays = ways.size();
     for (std::size_t at = 0; at < sideWays; ++at) {
         for (const float rise : PlaceHoverPanels(ways[at], keepClear).rises) {
-            ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, rise});
+            ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, rise, ways[at].pagesTurned});
             lateness.push_back(lateness[at] + ForEachCellOfRise * std::abs(rise) / cellHeight);
         }
     }
@@ -381,33 +408,82 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     if (column.ChildCount() > 0) {
         shown.push_back(engine::ScreenRectOf(column));
     }
+    // The pages stay above or below the cell as the others rise or sink, so only they tell how far.
+    const std::size_t rising = shown.size();
+    for (engine::Node* page : ShownPages()) {
+        engine::Node& holder = *page->Parent();
+        std::optional<float>& height =
+            spawnTooltip && page == &spawnTooltip->Self() ? spawnPanelHeight : fountainPageHeight;
+        const engine::Vec3 from = holder.LocalPosition();
+        if (!height) {
+            height = from.y;
+        }
+        holder.SetLocalPosition(engine::Vec3(from.x, *height, from.z));
+        page->SetLocalPosition(engine::Vec3{});
+        if (sides.pagesTurned) {
+            // Mirrored in the cell's middle, as far below it as the template holds it above, or the other
+            // way.
+            const float pixels = glm::length(engine::LocalToScreen(*holder.Parent()).yAxis);
+            const float shift = 2.0f * (CellOnScreen(*this).Centre().y - PageOnScreen(*page).Centre().y);
+            holder.SetLocalPosition(
+                engine::Vec3(from.x, *height + (pixels > 0.0f ? shift / pixels : 0.0f), from.z));
+        }
+        if (auto* onScreen = page->Get<ForceOnScreen>(); onScreen != nullptr && onScreen->IsEnabled()) {
+            onScreen->Settle();
+        }
+        shown.push_back(PageOnScreen(*page));
+    }
     const float cellArea = std::max(CellOnScreen(*this).Width() * CellOnScreen(*this).Height(), 1.0f);
     const auto hidden = [&](const engine::Rect& a, const engine::Rect& b) {
         return SharedArea(a, b) / cellArea;
     };
 
     HoverPlace place;
-    if (shown.size() == 2 && hidden(shown[0], shown[1]) > 0.0f) {
-        place.hides += OverTheDetails * (1.0f + hidden(shown[0], shown[1]));
-    }
     std::optional<float> up;
     std::optional<float> down;
+    // A page is weighed against the details by their plates, which are shorter than the details' own box.
+    std::vector<engine::Rect> plates = shown;
+    if (panel && plates.size() > rising) {
+        plates[0] = PageOnScreen(*details);
+    }
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+            const std::vector<engine::Rect>& measured = other >= rising ? plates : shown;
+            if (hidden(measured[one], measured[other]) > 0.0f) {
+                // A page weighs as much as the screen's own panels; the details and their tooltips more.
+                const float weight = other >= rising ? OverWhatIsKeptClear : OverTheDetails;
+                place.hides += weight * (1.0f + hidden(measured[one], measured[other]));
+                if (one < rising && other >= rising) {
+                    up = std::max(up.value_or(0.0f), shown[other].max.y + Gap - shown[one].min.y);
+                    down = std::min(down.value_or(0.0f), shown[other].min.y - Gap - shown[one].max.y);
+                }
+            }
+        }
+    }
     for (const engine::Rect& kept : clear.panels) {
-        for (const engine::Rect& each : shown) {
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            const engine::Rect& each = shown[at];
             const float over = hidden(each, kept);
             if (over > 0.0f) {
-                place.hides += OverWhatIsKeptClear * (1.0f + over);
-                up = std::max(up.value_or(0.0f), kept.max.y + Gap - each.min.y);
-                down = std::min(down.value_or(0.0f), kept.min.y - Gap - each.max.y);
+                // A page is turned only to clear what it covers, never onto the screen's own panels.
+                const float turned = at >= rising && sides.pagesTurned ? OverTheDetails : 0.0f;
+                place.hides += turned + OverWhatIsKeptClear * (1.0f + over);
+                if (at < rising) {
+                    up = std::max(up.value_or(0.0f), kept.max.y + Gap - each.min.y);
+                    down = std::min(down.value_or(0.0f), kept.min.y - Gap - each.max.y);
+                }
             }
         }
     }
     for (const engine::Rect& badge : clear.badges) {
-        for (const engine::Rect& each : shown) {
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            const engine::Rect& each = shown[at];
             if (each.Contains(badge.Centre())) {
                 place.hides += OverABadge;
-                up = std::max(up.value_or(0.0f), badge.max.y + Gap - each.min.y);
-                down = std::min(down.value_or(0.0f), badge.min.y - Gap - each.max.y);
+                if (at < rising) {
+                    up = std::max(up.value_or(0.0f), badge.max.y + Gap - each.min.y);
+                    down = std::min(down.value_or(0.0f), badge.min.y - Gap - each.max.y);
+                }
             }
         }
     }
@@ -417,6 +493,18 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
         }
     }
     return place;
+}
+
+/// The fountain's page and the spawner's panel of the cell that are showing.
+std::vector<engine::Node*> DungeonTile::ShownPages() {
+    std::vector<engine::Node*> pages;
+    for (ItemDetails* page : {fountain ? fountain->Page() : nullptr, spawnTooltip.Get()}) {
+        if (page != nullptr && page->IsShowing() && page->Self().IsActive() &&
+            page->Self().Parent() != nullptr) {
+            pages.push_back(&page->Self());
+        }
+    }
+    return pages;
 }
 
 void DungeonTile::AddRoomTooltip() {
