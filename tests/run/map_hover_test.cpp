@@ -157,22 +157,26 @@ TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
     bunkhouse->roomName.text = "Bunkhouse";
     bunkhouse->description.text = "Straw beds for the weary, and a lamp that is never out.";
     bunkhouse->roomTooltip = true;
-    LayoutTile room = RoomOf(W, 2, 0);
-    room.ostrelRoom = bunkhouse;
-
     for (const engine::Int2 pixels : Shapes) {
-        for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.7f), {0.2f, 0.7f}}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, shares.x));
-            Hovering game(pixels);
-            game.Cell(2).SetTile(room, false);
-            game.RunFor(0.5f);
-            game.BringTo(2, shares);
+        for (const engine::Vec2 shares :
+             {engine::Vec2(0.8f, 0.7f), {0.2f, 0.7f}, {0.5f, 0.3f}, {0.45f, 0.36f}}) {
+            for (const int x : {1, 2}) {
+                SCOPED_TRACE(
+                    fmt::format("{}x{} at {}, {}, room {}", pixels.x, pixels.y, shares.x, shares.y, x));
+                Hovering game(pixels);
+                LayoutTile room = RoomOf(x == 2 ? W : EW, x, 0);
+                room.ostrelRoom = bunkhouse;
+                game.Cell(x).SetTile(room, false);
+                game.RunFor(0.5f);
+                game.BringTo(x, shares);
 
-            game.Hover(game.At(2));
-            game.RunFor(1.5f);
-            game.Snap(fmt::format("room-tooltip-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
-            for (const std::string& fault : game.Covered("dungeonScene/canvas", "tooltipPos")) {
-                ADD_FAILURE() << fault;
+                game.Hover(game.At(x));
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("room-tooltip-{}-{}-{}-{}", pixels.x, static_cast<int>(shares.x * 100),
+                                      static_cast<int>(shares.y * 100), x));
+                for (const std::string& fault : game.Covered("dungeonScene/canvas", "tooltipPos")) {
+                    ADD_FAILURE() << fault;
+                }
             }
         }
     }

@@ -21,6 +21,9 @@
 #include "map/views/item_details.h"
 #include "map/views/tile_parts.h"
 
+#include <array>
+#include <utility>
+
 namespace ostrel {
 
 namespace {
@@ -160,14 +163,16 @@ void DungeonTile::showTooltip() {
     PlaceRoomTooltip();
 }
 
-/// A room's tooltip stands above the cell, or below it where it would hide less there: the screen's panels,
-/// the badges of the figures above, and the cell's other hover panels.
+/// A room's tooltip stands above the cell, or below it or beside it where it would hide less there: the
+/// screen's panels, the badges of the figures around, and the cell's other hover panels.
 void DungeonTile::PlaceRoomTooltip() {
     // For each panel that is overlapped at all, and again for each cell's area of it that is hidden.
     constexpr float OverAnotherPanel = 1000.0f;
     constexpr float OverWhatIsKeptClear = 20.0f;
     constexpr float OverABadge = 1.0f;
     constexpr float Below = 0.001f;
+    constexpr float Beside = 0.002f;
+    constexpr float Gap = 12.0f;
 
     if (!tooltip || !tooltip->IsShowing() || tooltip->Self().Parent() == nullptr) {
         return;
@@ -194,12 +199,43 @@ void DungeonTile::PlaceRoomTooltip() {
     // Measured at its full size, which it grows to as it shows.
     const engine::Vec3 growing = shown.LocalScale();
     shown.SetLocalScale(engine::Vec3(1.0f));
+    // Beside the cell it stands level with the cell's middle, as far out as clears the cell.
+    shown.SetLocalPosition(engine::Vec3(0.0f, -above, 0.0f));
+    const float pixelsPerUnit = glm::length(engine::LocalToScreen(*shown.Parent()).xAxis);
+    const float out = pixelsPerUnit > 0.0f
+                          ? (cell.Width() + engine::ScreenRectOf(shown).Width()) * 0.5f / pixelsPerUnit +
+                                Gap / pixelsPerUnit
+                          : 0.0f;
+    // Above or below, it may also stand beyond the cell's other panels.
+    shown.SetLocalPosition(engine::Vec3{});
+    const engine::Rect overTheCell = engine::ScreenRectOf(shown);
+    shown.SetLocalPosition(engine::Vec3(0.0f, -2.0f * above, 0.0f));
+    const engine::Rect underTheCell = engine::ScreenRectOf(shown);
+    float overThePanels = 0.0f;
+    float underThePanels = -2.0f * above;
+    for (const engine::Rect& panel : panels) {
+        if (SharedArea(overTheCell, panel) > 0.0f && pixelsPerUnit > 0.0f) {
+            overThePanels = std::max(overThePanels, (panel.max.y + Gap - overTheCell.min.y) / pixelsPerUnit);
+        }
+        if (SharedArea(underTheCell, panel) > 0.0f && pixelsPerUnit > 0.0f) {
+            underThePanels = std::min(
+                underThePanels, -2.0f * above - (underTheCell.max.y + Gap - panel.min.y) / pixelsPerUnit);
+        }
+    }
+    // Each place, and what it costs over the first for the same cover.
+    const std::array<std::pair<engine::Vec2, float>, 6> places{{{{0.0f, 0.0f}, 0.0f},
+                                                                {{0.0f, -2.0f * above}, Below},
+                                                                {{out, -above}, Beside},
+                                                                {{-out, -above}, Beside},
+                                                                {{0.0f, overThePanels}, Beside},
+                                                                {{0.0f, underThePanels}, Beside}}};
+
     std::optional<float> least;
-    float bestDrop = 0.0f;
-    for (const float drop : {0.0f, -2.0f * above}) {
-        shown.SetLocalPosition(engine::Vec3(0.0f, drop, 0.0f));
+    engine::Vec2 best{};
+    for (const auto& [place, later] : places) {
+        shown.SetLocalPosition(engine::Vec3(place, 0.0f));
         const engine::Rect box = engine::ScreenRectOf(shown);
-        float hides = drop != 0.0f ? Below : 0.0f;
+        float hides = later;
         for (const engine::Rect& panel : panels) {
             const float over = SharedArea(box, panel) / cellArea;
             hides += over > 0.0f ? OverAnotherPanel * (1.0f + over) : 0.0f;
@@ -213,10 +249,10 @@ void DungeonTile::PlaceRoomTooltip() {
         }
         if (!least || hides < *least) {
             least = hides;
-            bestDrop = drop;
+            best = place;
         }
     }
-    shown.SetLocalPosition(engine::Vec3(0.0f, bestDrop, 0.0f));
+    shown.SetLocalPosition(engine::Vec3(best, 0.0f));
     shown.SetLocalScale(growing);
 }
 
@@ -333,6 +369,16 @@ std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
         const float inset = cell.Width() * (1.0f - FigureWidth) * 0.5f;
         rects.push_back(
             {cell.min + engine::Vec2(inset, 0.0f), cell.max + engine::Vec2(-inset, cell.Height())});
+    }
+    // What the figures of other cells are saying.
+    if (dungeon) {
+        for (engine::Label* words : dungeon->Self().GetAllInChildren<engine::Label>()) {
+            const engine::Node* balloon = words->Self().Parent();
+            if (balloon != nullptr && balloon->Name() == "balloon" && words->Self().IsActive() &&
+                !balloon->IsWithin(&Self())) {
+                rects.push_back(engine::ScreenRectOf(*balloon));
+            }
+        }
     }
     return rects;
 }
