@@ -1,6 +1,8 @@
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/monster.h"
+#include "content/records/monster_data.h"
+#include "content/records/treasure_data.h"
 #include "engine/render/screen_space.h"
 #include "home/model/ostrel_room_data.h"
 #include "interaction/tutorial/tutorial_step.h"
@@ -146,6 +148,25 @@ TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
         game.RunFor(1.5f);
         game.Snap(fmt::format("badges-{}", pixels.x));
         for (const std::string& fault : game.Covered("badge/level", "map/layout/")) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
+// A boss, whose picture is larger than the cell's other figures, leaves the level of the treasure that it
+// stands on in view: in a room of its own, and in any room that it walks into where a treasure lies.
+TEST(MapHover, ABossLeavesTheLevelOfItsRoomsTreasureInView) {
+    for (const engine::Int2 pixels : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Hovering game(pixels);
+        const auto boss =
+            std::make_shared<Monster>(MonsterData::Resolve(game.Assets(), "SquireGnawbury"), true);
+        game.Cell(2).AddTreasure(TreasureData::Resolve(game.Assets(), "FatPurse"), true);
+        game.Cell(2).AddMonster(boss, 0.0f, {.force = true});
+        game.BringTo(2, {0.5f, 0.55f});
+        game.RunFor(1.0f);
+        game.Snap(fmt::format("boss-{}", pixels.x));
+        for (const std::string& fault : game.Covered("hoard/", "boss/")) {
             ADD_FAILURE() << fault;
         }
     }
