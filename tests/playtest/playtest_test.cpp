@@ -180,10 +180,11 @@ TEST_F(PlaytestRun, ATextThatSpillsOrIsTooSmallToReadFailsTheRunOnce) {
     EXPECT_TRUE(Said("Screen/tiny is shrunk to 20.0: Fine print")) << out.str();
 }
 
-TEST_F(PlaytestRun, ATextThatAnotherPanelCoversIsWrittenDownOnce) {
+TEST_F(PlaytestRun, ATextThatAnotherPanelCoversFailsTheRunOnce) {
     game.stuckOver = true;
     const Report report = Play(SlowTapper(), {"--until", "quests=2"});
     EXPECT_TRUE(report.reached);
+    EXPECT_FALSE(report.Passed());
     EXPECT_EQ(report.textFaults, 0) << out.str();
     EXPECT_EQ(report.coveredTexts, 1) << out.str();
     EXPECT_TRUE(Said("Text on Even: Screen/note is covered by Screen/stickerBadge: Read me first"))

@@ -7,7 +7,9 @@
 namespace ostrel::playtest {
 
 struct Report {
-    bool Passed() const { return reached && stalls == 0 && errors == 0 && textFaults == 0; }
+    bool Passed() const {
+        return reached && stalls == 0 && errors == 0 && textFaults == 0 && coveredTexts == 0;
+    }
 
     /// One line.
     std::string ToJson() const;
@@ -24,8 +26,7 @@ struct Report {
     /// Texts that spill out of their boxes or are too small to read, each counted once.
     int textFaults = 0;
 
-    /// Texts hidden behind another panel, each counted once. They are listed, and do not yet fail a run: a
-    /// boss's art still hides its room's treasure's level in some rooms.
+    /// Texts hidden behind another panel, each counted once.
     int coveredTexts = 0;
     int shots = 0;
     double peakMib = 0.0;
