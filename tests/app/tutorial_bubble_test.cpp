@@ -57,6 +57,31 @@ TutorialPrompt* MakeBubble(Game& game, engine::Node* parent) {
     return MakeTutorialBubble(parent);
 }
 
+/// The bubble of the home's first visit at its step that points at `anchor`, shown on the home's screen.
+struct HomeVisitBubble {
+    HomeVisitBubble(Game& game, TutorialStep::AnchorTo anchor)
+        : bubble(MakeBubble(game, HomeScreen().canvas.Get())) {
+        const auto stage = game.Assets().GetFile<TutorialStage>("Data/Tutorials/HomeFirstVisit");
+        if (stage == nullptr) {
+            ADD_FAILURE() << "The home's first visit is not there";
+            return;
+        }
+        const auto step = std::ranges::find_if(
+            stage->steps, [&](const TutorialStep& each) { return each.anchorTo == anchor; });
+        if (step == stage->steps.end()) {
+            ADD_FAILURE() << "The home's first visit has no step that points there";
+            return;
+        }
+        run.Bind(nullptr, nullptr, &HomeScreen(), bubble, bubble);
+        PlaceBubble(run, *step);
+        game.RunUntil([&] { return bubble->IsShown(); });
+        game.RunFor(0.5f);
+    }
+
+    engine::Ref<TutorialPrompt> bubble;
+    TutorialRun run{StageOf("[]")};
+};
+
 engine::Node* NodeOfView(IBattleViewCard* view) {
     auto* card = dynamic_cast<engine::Component*>(view);
     return card ? &card->Self() : nullptr;
@@ -227,19 +252,7 @@ TEST(TutorialBubble, ThatPointsAtTheWayIntoTheFirstQuestHidesNoTextOfThePage) {
         });
         game.RunFor(1.0f);
 
-        const auto stage = game.Assets().GetFile<TutorialStage>("Data/Tutorials/HomeFirstVisit");
-        ASSERT_NE(stage, nullptr);
-        const auto step = std::ranges::find_if(stage->steps, [](const TutorialStep& each) {
-            return each.anchorTo == TutorialStep::AnchorTo::EnterDungeonButton;
-        });
-        ASSERT_NE(step, stage->steps.end());
-
-        engine::Ref<TutorialPrompt> bubble = MakeBubble(game, HomeScreen().canvas.Get());
-        TutorialRun run(StageOf("[]"));
-        run.Bind(nullptr, nullptr, &HomeScreen(), bubble, bubble);
-        PlaceBubble(run, *step);
-        game.RunUntil([&] { return bubble->IsShown(); });
-        game.RunFor(0.5f);
+        const HomeVisitBubble shown(game, TutorialStep::AnchorTo::EnterDungeonButton);
         game.Snap(fmt::format("enter-bubble-{}", pixels.x));
         for (const std::string& fault : FindCoveredText(game.GetWorld())) {
             if (fault.find("TutorialPrompt") != std::string::npos) {
@@ -271,18 +284,7 @@ TEST(TutorialBubble, ThatPointsAtTheMapHidesNothingOfThePagesThatOpenOverTheHome
         };
         reach(OstrelState::Idle);
 
-        const auto stage = game.Assets().GetFile<TutorialStage>("Data/Tutorials/HomeFirstVisit");
-        ASSERT_NE(stage, nullptr);
-        const auto step = std::ranges::find_if(stage->steps, [](const TutorialStep& each) {
-            return each.anchorTo == TutorialStep::AnchorTo::Explore;
-        });
-        ASSERT_NE(step, stage->steps.end());
-        engine::Ref<TutorialPrompt> bubble = MakeBubble(game, HomeScreen().canvas.Get());
-        TutorialRun run(StageOf("[]"));
-        run.Bind(nullptr, nullptr, &HomeScreen(), bubble, bubble);
-        PlaceBubble(run, *step);
-        game.RunUntil([&] { return bubble->IsShown(); });
-        game.RunFor(0.5f);
+        const HomeVisitBubble shown(game, TutorialStep::AnchorTo::Explore);
 
         const auto expectNothingCovered = [&](std::string_view where) {
             game.Snap(fmt::format("map-bubble-{}-{}", where, pixels.x));
@@ -303,7 +305,7 @@ TEST(TutorialBubble, ThatPointsAtTheMapHidesNothingOfThePagesThatOpenOverTheHome
             reach(state);
             expectNothingCovered(button);
         }
-        EXPECT_TRUE(bubble->IsShown());
+        EXPECT_TRUE(shown.bubble->IsShown());
     }
 }
 
