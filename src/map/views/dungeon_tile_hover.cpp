@@ -60,14 +60,19 @@ engine::Rect PageOnScreen(engine::Node& page) {
 // Between a hover panel and what it keeps clear of, in screen pixels.
 constexpr float Gap = 12.0f;
 
-/// How far a hover panel would rise, or sink, to clear all that it lies over; in screen pixels.
+/// How far a hover panel would rise or sink, or go right or left, to clear all that it lies over; in screen
+/// pixels.
 struct Reach {
     std::optional<float> up;
     std::optional<float> down;
+    std::optional<float> right;
+    std::optional<float> left;
 
     void Past(const engine::Rect& box, const engine::Rect& what) {
         up = std::max(up.value_or(0.0f), what.max.y + Gap - box.min.y);
         down = std::min(down.value_or(0.0f), what.min.y - Gap - box.max.y);
+        right = std::max(right.value_or(0.0f), what.max.x + Gap - box.min.x);
+        left = std::min(left.value_or(0.0f), what.min.x - Gap - box.max.x);
     }
 };
 
@@ -213,7 +218,8 @@ void DungeonTile::showTooltip() {
 
 /// A room's tooltip stands above the cell, or below it or beside it where it would hide less there: the
 /// screen's panels, the badges of the figures around, and the cell's other hover panels. From any of those
-/// places it may also rise or sink past all that it would lie over there, but never off the screen.
+/// places it may also rise or sink past all that it would lie over there, and from there rise, sink or go
+/// aside once more, but never off the screen; the less it moves, the better.
 void DungeonTile::PlaceRoomTooltip() {
     // For each panel that is overlapped at all, and again for each cell's area of it that is hidden; the same
     // for the part of it off the screen.
@@ -221,6 +227,7 @@ void DungeonTile::PlaceRoomTooltip() {
     constexpr float Below = 0.001f;
     constexpr float Beside = 0.002f;
     constexpr float Moved = 0.003f;
+    constexpr float ForEachCellMoved = 0.001f;
 
     if (!tooltip || !tooltip->IsShowing() || tooltip->Self().Parent() == nullptr) {
         return;
@@ -293,14 +300,33 @@ void DungeonTile::PlaceRoomTooltip() {
         hides += outside > 0.001f ? OverAnotherPanel * (1.0f + outside) : 0.0f;
         return hides + CoverOf(box, keepClear, badges, cellArea, reach).hides;
     };
-    for (std::size_t at = 0, count = places.size(); at < count && pixelsPerUnit > 0.0f; ++at) {
+    const std::size_t firstPlaces = places.size();
+    const float cellUnits = pixelsPerUnit > 0.0f ? std::max(cell.Height() / pixelsPerUnit, 0.001f) : 1.0f;
+    const auto moveOn = [&](std::size_t at, bool aside) {
         Reach reach;
         weigh(places[at].first, &reach);
+        std::vector<engine::Vec2> moves;
         for (const std::optional<float> rise : {reach.up, reach.down}) {
             if (rise) {
-                places.push_back({places[at].first + engine::Vec2(0.0f, *rise / pixelsPerUnit), Moved});
+                moves.emplace_back(0.0f, *rise / pixelsPerUnit);
             }
         }
+        for (const std::optional<float> way : {reach.right, reach.left}) {
+            if (way && aside) {
+                moves.emplace_back(*way / pixelsPerUnit, 0.0f);
+            }
+        }
+        for (const engine::Vec2 move : moves) {
+            const float cells = (std::abs(move.x) + std::abs(move.y)) / cellUnits;
+            const float cost = std::max(places[at].second, Moved) + ForEachCellMoved * cells;
+            places.push_back({places[at].first + move, cost});
+        }
+    };
+    for (std::size_t at = 0; at < firstPlaces && pixelsPerUnit > 0.0f; ++at) {
+        moveOn(at, false);
+    }
+    for (std::size_t at = firstPlaces, count = places.size(); at < count; ++at) {
+        moveOn(at, true);
     }
 
     std::optional<float> least;
