@@ -344,6 +344,9 @@ private:
 
         /// A fountain's page or a spawner's panel stands on the other side of the cell, above or below.
         bool pagesTurned = false;
+
+        /// Or beside the cell, level with its middle: -1 on its left, 1 on its right.
+        int pagesBeside = 0;
     };
     struct HoverPlace {
         float hides = 0.0f;
@@ -409,8 +412,8 @@ private:
     /// Where the template holds the trait tooltips, before any rise.
     std::optional<float> tooltipsHeight;
     /// Where the template holds a fountain's page and a spawner's panel, above or below the cell.
-    std::optional<float> fountainPageHeight;
-    std::optional<float> spawnPanelHeight;
+    std::optional<engine::Vec2> fountainPagePlace;
+    std::optional<engine::Vec2> spawnPanelPlace;
     engine::SequenceHandle tooltip_coro;
 };
 

@@ -11,6 +11,7 @@
 #include "map/fountain_data.h"
 #include "map/map_fixture.h"
 #include "presentation/cards/mono_card.h"
+#include "run/hand_bar.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
 
@@ -48,12 +49,15 @@ public:
 
     /// Slides the map so that the cell stands at those shares of the screen's width and height, from its
     /// bottom left, as a player may scroll it.
-    void BringTo(int x, engine::Vec2 shares) {
+    void BringTo(int x, engine::Vec2 shares) { BringTo(Cell(x), shares); }
+
+    void BringTo(const DungeonTile& cell, engine::Vec2 shares) {
         run.dungeonLayout->SetCameraLimits(-10, -10);
         run.dungeonLayout->SetCameraLimits(10, 10);
         engine::Node& map = run.dungeonLayout->Self();
         for (int pass = 0; pass < 2; ++pass) {
-            const engine::Vec2 shift = (At(x) - shares * engine::ScreenSize()) / PixelsPerCell();
+            const engine::Vec2 shift =
+                (engine::ScreenPositionOf(cell.Self()) - shares * engine::ScreenSize()) / PixelsPerCell();
             map.SetLocalPosition(map.LocalPosition() - engine::Vec3(shift, 0.0f));
             RunFor(0.2f);
         }
@@ -241,6 +245,60 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
                 game.Snap(fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
                 for (const std::string& fault : game.Covered("", "map/layout/")) {
                     ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
+// A room low on the screen, just above the hand or partly under it and below the hero, shows its rune's
+// tooltip, its spawner's panel or its monster's trait tooltips where they leave every card of the hand and
+// the hero readable.
+TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
+    struct Room {
+        std::string_view name;
+        bool rune = false;
+        bool spawner = false;
+        bool traits = false;
+    };
+    const std::vector<Room> rooms{{"rune", true}, {"spawner", false, true}, {"traits", false, false, true}};
+    // How far the cell's middle stands above the top of the hand, in cells.
+    const std::vector<std::pair<std::string_view, float>> heights{{"above", 0.6f}, {"under", 0.1f}};
+    for (const engine::Int2 pixels : Shapes) {
+        for (const Room& kind : rooms) {
+            for (const auto& [where, cells] : heights) {
+                for (const float across : {0.5f, 0.3f}) {
+                    SCOPED_TRACE(fmt::format("{}x{} {} {} the hand at {}", pixels.x, pixels.y, kind.name,
+                                             where, across));
+                    Hovering game(pixels);
+                    LayoutTile below = RoomOf(N, 0, -1);
+                    below.favour = kind.rune;
+                    if (kind.spawner) {
+                        below.spawnList.push_back({.monster = game.Rat().monsterData()});
+                    }
+                    if (kind.traits) {
+                        below.monster = game.Rat().monsterData();
+                    }
+                    DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
+                    if (kind.traits) {
+                        low.GetMonster()->AddTrait(Trait::Sleepy);
+                        low.GetMonster()->AddTrait(Trait::Sluggish);
+                    }
+                    game.RunFor(0.5f);
+                    float handTop = 0.0f;
+                    for (const engine::Node* card : game.run.handBar->hand->Children()) {
+                        handTop = std::max(handTop, engine::ScreenRectOf(*card).max.y);
+                    }
+                    const float cell = std::abs(game.At(1).x - game.At(0).x);
+                    const engine::Vec2 size = engine::ScreenSize();
+                    game.BringTo(low, {across, (handTop + cells * cell) / size.y});
+
+                    game.Hover(engine::ScreenPositionOf(low.Self()) + engine::Vec2(0.0f, 0.3f * cell));
+                    game.RunFor(1.5f);
+                    game.Snap(fmt::format("low-{}-{}-{}-{}", kind.name, where, pixels.x,
+                                          static_cast<int>(across * 100)));
+                    for (const std::string& fault : game.Covered("dungeonScene/canvas", "map/layout/")) {
+                        ADD_FAILURE() << fault;
+                    }
                 }
             }
         }

@@ -57,6 +57,59 @@ engine::Rect PageOnScreen(engine::Node& page) {
     return plate;
 }
 
+// Between a hover panel and what it keeps clear of, in screen pixels.
+constexpr float Gap = 12.0f;
+
+/// How far a hover panel would rise or sink, or go right or left, to clear all that it lies over; in screen
+/// pixels.
+struct Reach {
+    std::optional<float> up;
+    std::optional<float> down;
+    std::optional<float> right;
+    std::optional<float> left;
+
+    void Past(const engine::Rect& box, const engine::Rect& what) {
+        up = std::max(up.value_or(0.0f), what.max.y + Gap - box.min.y);
+        down = std::min(down.value_or(0.0f), what.min.y - Gap - box.max.y);
+        right = std::max(right.value_or(0.0f), what.max.x + Gap - box.min.x);
+        left = std::min(left.value_or(0.0f), what.min.x - Gap - box.max.x);
+    }
+};
+
+/// What a hover panel hides of the screen's own panels, of what figures say and of their level badges: for
+/// each panel that is overlapped at all, and again for each cell's area of it that is hidden.
+struct Cover {
+    float hides = 0.0f;
+    int panelsOverlapped = 0;
+};
+
+Cover CoverOf(const engine::Rect& box, const std::vector<engine::Rect>& keepClear,
+              const std::vector<engine::Rect>& badges, float cellArea, Reach* reach) {
+    constexpr float OverWhatIsKeptClear = 20.0f;
+    constexpr float OverABadge = 1.0f;
+
+    Cover cover;
+    for (const engine::Rect& kept : keepClear) {
+        const float over = SharedArea(box, kept) / cellArea;
+        if (over > 0.0f) {
+            cover.hides += OverWhatIsKeptClear * (1.0f + over);
+            ++cover.panelsOverlapped;
+            if (reach != nullptr) {
+                reach->Past(box, kept);
+            }
+        }
+    }
+    for (const engine::Rect& badge : badges) {
+        if (box.Contains(badge.Centre())) {
+            cover.hides += OverABadge;
+            if (reach != nullptr) {
+                reach->Past(box, badge);
+            }
+        }
+    }
+    return cover;
+}
+
 void AddMissing(std::vector<Trait>& traits, const std::vector<Trait>& more) {
     for (const Trait trait : more) {
         if (std::ranges::find(traits, trait) == traits.end()) {
@@ -164,15 +217,17 @@ void DungeonTile::showTooltip() {
 }
 
 /// A room's tooltip stands above the cell, or below it or beside it where it would hide less there: the
-/// screen's panels, the badges of the figures around, and the cell's other hover panels.
+/// screen's panels, the badges of the figures around, and the cell's other hover panels. From any of those
+/// places it may also rise or sink past all that it would lie over there, and from there rise, sink or go
+/// aside once more, but never off the screen; the less it moves, the better.
 void DungeonTile::PlaceRoomTooltip() {
-    // For each panel that is overlapped at all, and again for each cell's area of it that is hidden.
+    // For each panel that is overlapped at all, and again for each cell's area of it that is hidden; the same
+    // for the part of it off the screen.
     constexpr float OverAnotherPanel = 1000.0f;
-    constexpr float OverWhatIsKeptClear = 20.0f;
-    constexpr float OverABadge = 1.0f;
     constexpr float Below = 0.001f;
     constexpr float Beside = 0.002f;
-    constexpr float Gap = 12.0f;
+    constexpr float Moved = 0.003f;
+    constexpr float ForEachCellMoved = 0.001f;
 
     if (!tooltip || !tooltip->IsShowing() || tooltip->Self().Parent() == nullptr) {
         return;
@@ -223,30 +278,61 @@ void DungeonTile::PlaceRoomTooltip() {
         }
     }
     // Each place, and what it costs over the first for the same cover.
-    const std::array<std::pair<engine::Vec2, float>, 6> places{{{{0.0f, 0.0f}, 0.0f},
-                                                                {{0.0f, -2.0f * above}, Below},
-                                                                {{out, -above}, Beside},
-                                                                {{-out, -above}, Beside},
-                                                                {{0.0f, overThePanels}, Beside},
-                                                                {{0.0f, underThePanels}, Beside}}};
+    std::vector<std::pair<engine::Vec2, float>> places{
+        {{0.0f, 0.0f}, 0.0f},     {{0.0f, -2.0f * above}, Below},  {{out, -above}, Beside},
+        {{-out, -above}, Beside}, {{0.0f, overThePanels}, Beside}, {{0.0f, underThePanels}, Beside}};
+
+    const engine::Rect screen{{0.0f, 0.0f}, engine::ScreenSize()};
+    const auto weigh = [&](engine::Vec2 place, Reach* reach) {
+        shown.SetLocalPosition(engine::Vec3(place, 0.0f));
+        const engine::Rect box = engine::ScreenRectOf(shown);
+        float hides = 0.0f;
+        for (const engine::Rect& panel : panels) {
+            const float over = SharedArea(box, panel) / cellArea;
+            if (over > 0.0f) {
+                hides += OverAnotherPanel * (1.0f + over);
+                if (reach != nullptr) {
+                    reach->Past(box, panel);
+                }
+            }
+        }
+        const float outside = (box.Width() * box.Height() - SharedArea(box, screen)) / cellArea;
+        hides += outside > 0.001f ? OverAnotherPanel * (1.0f + outside) : 0.0f;
+        return hides + CoverOf(box, keepClear, badges, cellArea, reach).hides;
+    };
+    const std::size_t firstPlaces = places.size();
+    const float cellUnits = pixelsPerUnit > 0.0f ? std::max(cell.Height() / pixelsPerUnit, 0.001f) : 1.0f;
+    const auto moveOn = [&](std::size_t at, bool aside) {
+        Reach reach;
+        weigh(places[at].first, &reach);
+        std::vector<engine::Vec2> moves;
+        for (const std::optional<float> rise : {reach.up, reach.down}) {
+            if (rise) {
+                moves.emplace_back(0.0f, *rise / pixelsPerUnit);
+            }
+        }
+        for (const std::optional<float> way : {reach.right, reach.left}) {
+            if (way && aside) {
+                moves.emplace_back(*way / pixelsPerUnit, 0.0f);
+            }
+        }
+        for (const engine::Vec2 move : moves) {
+            const float cells = (std::abs(move.x) + std::abs(move.y)) / cellUnits;
+            const float cost = std::max(places[at].second, Moved) + ForEachCellMoved * cells;
+            places.push_back({places[at].first + move, cost});
+        }
+    };
+    for (std::size_t at = 0; at < firstPlaces && pixelsPerUnit > 0.0f; ++at) {
+        moveOn(at, false);
+    }
+    for (std::size_t at = firstPlaces, count = places.size(); at < count; ++at) {
+        moveOn(at, true);
+    }
 
     std::optional<float> least;
     engine::Vec2 best{};
     for (const auto& [place, later] : places) {
-        shown.SetLocalPosition(engine::Vec3(place, 0.0f));
-        const engine::Rect box = engine::ScreenRectOf(shown);
-        float hides = later;
-        for (const engine::Rect& panel : panels) {
-            const float over = SharedArea(box, panel) / cellArea;
-            hides += over > 0.0f ? OverAnotherPanel * (1.0f + over) : 0.0f;
-        }
-        for (const engine::Rect& kept : keepClear) {
-            const float over = SharedArea(box, kept) / cellArea;
-            hides += over > 0.0f ? OverWhatIsKeptClear * (1.0f + over) : 0.0f;
-        }
-        for (const engine::Rect& badge : badges) {
-            hides += box.Contains(badge.Centre()) ? OverABadge : 0.0f;
-        }
+        const float hides = later + weigh(place, nullptr);
         if (!least || hides < *least) {
             least = hides;
             best = place;
@@ -320,8 +406,10 @@ void DungeonTile::PlaceTraitTooltips() {
     constexpr float ForEachSideAfterTheFirst = 0.01f;
     constexpr float ForEachCellOfRise = 0.005f;
 
-    // A page is turned to the other side of the cell only where that hides less than any way that leaves it.
+    // A page is turned to the other side of the cell, or set beside it, only where that hides less than any
+    // way that leaves it.
     constexpr float ForTurningThePages = 0.05f;
+    constexpr float ForSettingThePagesBeside = 0.06f;
 
     const HoverClear keepClear{HoverKeepClear(), NeighbourBadges()};
     const float cellHeight = std::max(CellOnScreen(*this).Height(), 1.0f);
@@ -333,12 +421,18 @@ void DungeonTile::PlaceTraitTooltips() {
         for (std::size_t at = 0, count = ways.size(); at < count; ++at) {
             ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, 0.0f, true});
             lateness.push_back(lateness[at] + ForTurningThePages);
+            for (const int beside : {-1, 1}) {
+                ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, 0.0f, false, beside});
+                lateness.push_back(lateness[at] + ForSettingThePagesBeside);
+            }
         }
     }
     const std::size_t sideWays = ways.size();
     for (std::size_t at = 0; at < sideWays; ++at) {
         for (const float rise : PlaceHoverPanels(ways[at], keepClear).rises) {
-            ways.push_back({ways[at].detailsLeft, ways[at].tooltipsLeft, rise, ways[at].pagesTurned});
+            HoverSides risen = ways[at];
+            risen.rise = rise;
+            ways.push_back(risen);
             lateness.push_back(lateness[at] + ForEachCellOfRise * std::abs(rise) / cellHeight);
         }
     }
@@ -404,11 +498,9 @@ std::vector<engine::Rect> DungeonTile::NeighbourBadges() const {
 /// Puts the panels that way, where they come to rest, and tells how much they would hide there, and by how
 /// much they could rise or sink to clear what they lie over.
 DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const HoverClear& clear) {
-    constexpr float Gap = 12.0f;
     // For each panel that is overlapped at all, and again for each cell's area of it that is hidden.
     constexpr float OverTheDetails = 1000.0f;
-    constexpr float OverWhatIsKeptClear = 20.0f;
-    constexpr float OverABadge = 1.0f;
+    constexpr float OverAPage = 20.0f;
 
     auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
     engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
@@ -458,21 +550,36 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     const std::size_t rising = shown.size();
     for (engine::Node* page : ShownPages()) {
         engine::Node& holder = *page->Parent();
-        std::optional<float>& height =
-            spawnTooltip && page == &spawnTooltip->Self() ? spawnPanelHeight : fountainPageHeight;
+        std::optional<engine::Vec2>& home =
+            spawnTooltip && page == &spawnTooltip->Self() ? spawnPanelPlace : fountainPagePlace;
         const engine::Vec3 from = holder.LocalPosition();
-        if (!height) {
-            height = from.y;
+        if (!home) {
+            home = engine::Vec2(from);
         }
-        holder.SetLocalPosition(engine::Vec3(from.x, *height, from.z));
+        holder.SetLocalPosition(engine::Vec3(*home, from.z));
         page->SetLocalPosition(engine::Vec3{});
+        const engine::Affine toScreen = engine::LocalToScreen(*holder.Parent());
+        const engine::Vec2 pixels{glm::length(toScreen.xAxis), glm::length(toScreen.yAxis)};
+        const engine::Rect cell = CellOnScreen(*this);
+        const engine::Rect plate = PageOnScreen(*page);
+        std::optional<engine::Vec2> shift;
         if (sides.pagesTurned) {
             // Mirrored in the cell's middle, as far below it as the template holds it above, or the other
             // way.
-            const float pixels = glm::length(engine::LocalToScreen(*holder.Parent()).yAxis);
-            const float shift = 2.0f * (CellOnScreen(*this).Centre().y - PageOnScreen(*page).Centre().y);
-            holder.SetLocalPosition(
-                engine::Vec3(from.x, *height + (pixels > 0.0f ? shift / pixels : 0.0f), from.z));
+            shift = engine::Vec2(0.0f, 2.0f * (cell.Centre().y - plate.Centre().y));
+        } else if (sides.pagesBeside != 0) {
+            // Level with the cell's middle, as far out as clears the cell.
+            const float out = (cell.Width() + plate.Width()) * 0.5f + Gap;
+            shift = cell.Centre() - plate.Centre() +
+                    engine::Vec2(static_cast<float>(sides.pagesBeside) * out, 0.0f);
+            // Raised above the screen's panels that it would lie over there, as the hand below the cell.
+            Reach lift;
+            const engine::Rect moved{plate.min + *shift, plate.max + *shift};
+            CoverOf(moved, clear.panels, {}, 1.0f, &lift);
+            shift->y += lift.up.value_or(0.0f);
+        }
+        if (shift && pixels.x > 0.0f && pixels.y > 0.0f) {
+            holder.SetLocalPosition(engine::Vec3(*home + *shift / pixels, from.z));
         }
         if (auto* onScreen = page->Get<ForceOnScreen>(); onScreen != nullptr && onScreen->IsEnabled()) {
             onScreen->Settle();
@@ -497,7 +604,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             const std::vector<engine::Rect>& measured = other >= rising ? plates : shown;
             if (hidden(measured[one], measured[other]) > 0.0f) {
                 // A page weighs as much as the screen's own panels; the details and their tooltips more.
-                const float weight = other >= rising ? OverWhatIsKeptClear : OverTheDetails;
+                const float weight = other >= rising ? OverAPage : OverTheDetails;
                 place.hides += weight * (1.0f + hidden(measured[one], measured[other]));
                 if (one < rising && other >= rising) {
                     up = std::max(up.value_or(0.0f), shown[other].max.y + Gap - shown[one].min.y);
@@ -506,34 +613,16 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             }
         }
     }
-    for (const engine::Rect& kept : clear.panels) {
-        for (std::size_t at = 0; at < shown.size(); ++at) {
-            const engine::Rect& each = shown[at];
-            const float over = hidden(each, kept);
-            if (over > 0.0f) {
-                // A page is turned only to clear what it covers, never onto the screen's own panels.
-                const float turned = at >= rising && sides.pagesTurned ? OverTheDetails : 0.0f;
-                place.hides += turned + OverWhatIsKeptClear * (1.0f + over);
-                if (at < rising) {
-                    up = std::max(up.value_or(0.0f), kept.max.y + Gap - each.min.y);
-                    down = std::min(down.value_or(0.0f), kept.min.y - Gap - each.max.y);
-                }
-            }
-        }
+    Reach reach{up, down};
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const Cover cover =
+            CoverOf(shown[at], clear.panels, clear.badges, cellArea, at < rising ? &reach : nullptr);
+        // A page is moved only to clear what it covers, never onto the screen's own panels.
+        const bool moved = at >= rising && (sides.pagesTurned || sides.pagesBeside != 0);
+        place.hides +=
+            cover.hides + (moved ? OverTheDetails * static_cast<float>(cover.panelsOverlapped) : 0.0f);
     }
-    for (const engine::Rect& badge : clear.badges) {
-        for (std::size_t at = 0; at < shown.size(); ++at) {
-            const engine::Rect& each = shown[at];
-            if (each.Contains(badge.Centre())) {
-                place.hides += OverABadge;
-                if (at < rising) {
-                    up = std::max(up.value_or(0.0f), badge.max.y + Gap - each.min.y);
-                    down = std::min(down.value_or(0.0f), badge.min.y - Gap - each.max.y);
-                }
-            }
-        }
-    }
-    for (const std::optional<float> rise : {up, down}) {
+    for (const std::optional<float> rise : {reach.up, reach.down}) {
         if (rise) {
             place.rises.push_back(sides.rise + *rise);
         }
