@@ -390,5 +390,51 @@ TEST(BattleScreen, ATraitsTooltipHidesNoOtherBadge) {
     }
 }
 
+// A trait gained or lost while a tooltip is open changes the row above it: a badge more, or the whole row
+// wider and longer. The tooltip keeps below the row as it now stands.
+TEST(BattleScreen, AnOpenTraitTooltipStaysBelowARowThatChanges) {
+    struct Change {
+        std::vector<Trait> traits;
+        bool gains;
+    };
+    // Four and a bonus make a crowded row of two columns, which one trait fewer widens into a longer column.
+    const std::vector<Change> changes{
+        {{Trait::Sluggish}, true}, {{Trait::Wise, Trait::Skilled, Trait::Tenacious, Trait::Greedy}, false}};
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const Change& change : changes) {
+            for (const bool hero : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} traits, {} at {} on the {}", change.traits.size(),
+                                         change.gains ? "gaining" : "losing", pixels.x,
+                                         hero ? "hero" : "monster"));
+                Arena arena({.pixels = pixels, .pointer = PointerKind::Mouse});
+                arena.Begin({.cards = Brawler.cards, .traits = change.traits},
+                            {.cards = Brawler.cards, .traits = change.traits});
+                BattleEntity& fighter = hero ? static_cast<BattleEntity&>(*arena.Battle().hero)
+                                             : static_cast<BattleEntity&>(*arena.Battle().monster);
+                if (!change.gains) {
+                    fighter.AddBonusTrait(Trait::Cursed, 2);
+                }
+                arena.RunFor(1.0f);
+
+                auto& badge = *fighter.Traits.front().viewTrait.As<MonoBattleTrait>();
+                arena.Hover(badge.Self());
+                arena.RunFor(0.5f);
+                if (change.gains) {
+                    fighter.AddBonusTrait(Trait::Cursed, 2);
+                } else {
+                    fighter.RemoveBonusTrait(Trait::Cursed);
+                }
+                arena.RunFor(0.5f);
+                arena.Snap(fmt::format("battle-trait-{}-{}-{}-{}", hero ? "hero" : "monster",
+                                       change.traits.size(), change.gains ? "gains" : "loses", pixels.x));
+                EXPECT_TRUE(badge.GetTooltip()->IsShowing());
+                for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace ostrel
