@@ -2,6 +2,7 @@
 #include "content/monster.h"
 #include "content/quests/quest_data.h"
 #include "map/dungeon_tile.h"
+#include "presentation/figures/dungeon_hero.h"
 #include "run/dungeon/avalanche.h"
 #include "run/dungeon/boss_director.h"
 #include "run/dungeon_state_manager.h"
@@ -81,6 +82,9 @@ void DungeonStateManager::AvalancheSettled() {
 
 void DungeonStateManager::EnterEndOfTurn() {
     if (avalanche && avalanche->Position() <= HeroTile()->Y()) {
+        if (auto* figure = dynamic_cast<DungeonHero*>(hero->DungeonView())) {
+            figure->Bury();
+        }
         GameOver(VictoryState::Lose);
     } else {
         StartTurn();

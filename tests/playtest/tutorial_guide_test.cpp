@@ -8,6 +8,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/headless_host.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "home/screens/map_adventure_btn.h"
 #include "home/screens/ostrel_map.h"
@@ -24,6 +25,7 @@
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
+#include "run/sheet/character_sheet.h"
 #include "support/proofreading.h"
 #include "support/run_size.h"
 
@@ -599,6 +601,45 @@ TEST(TutorialGuide, TheLootLessonHidesNoPreviewOfAnOfferedCard) {
         for (const std::string& fault : player.faults) {
             ADD_FAILURE() << fault;
         }
+    }
+}
+
+/// The careful player, who notes whether the hint bar meets the hero's sheet while the loot lesson speaks.
+class SheetWatcher final : public Player {
+public:
+    explicit SheetWatcher(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        const TutorialRun* run = TutorialGuide::Running();
+        const DungeonStateManager* quest = game != nullptr ? game->ActiveDungeon() : nullptr;
+        if (run && run->Name().ends_with("CellarFirstLoot") && quest && quest->charsheet &&
+            game->labelPrompt && game->labelPrompt->IsShowing() && !game->Input()->IsLocked()) {
+            ++seen;
+            const engine::Rect bar = engine::ScreenRectOf(*game->labelPrompt->Self().Find("paper"));
+            const engine::Rect sheet = engine::ScreenRectOf(*quest->charsheet->Self().Find("paper"));
+            meetings += bar.Overlaps(sheet) ? 1 : 0;
+        }
+        player->Act(pointer);
+    }
+
+    int seen = 0;
+    int meetings = 0;
+
+private:
+    std::unique_ptr<Player> player;
+};
+
+// While the loot lesson speaks, the hero's sheet is unrolled down the left edge, and the hint to go on slides
+// out below it rather than over its deck button.
+TEST(TutorialGuide, TheLootLessonsHintStandsClearOfTheHerosSheet) {
+    for (const engine::Int2 size : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(size.x);
+        const Options options{.seed = 7, .until = {Goal::Kind::Tutorial}, .size = size};
+        SheetWatcher player(options);
+        Play(options, player, "the loot lesson's hint");
+        EXPECT_GT(player.seen, 0);
+        EXPECT_EQ(player.meetings, 0);
     }
 }
 

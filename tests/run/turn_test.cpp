@@ -3,18 +3,22 @@
 #include "content/monster.h"
 #include "content/quests/quest_data.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "home/model/ostrel.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "persistence/game_save_data.h"
 #include "persistence/save_manager.h"
+#include "presentation/figures/dungeon_hero.h"
 #include "presentation/figures/ui_entity.h"
 #include "run/dunegeon_session.h"
 #include "run/dungeon/avalanche.h"
 #include "run/dungeon/boss_director.h"
+#include "run/hand_bar.h"
 #include "run/objectives/objective_column.h"
 #include "run/objectives/objective_label.h"
 #include "run/summary/game_over_summary.h"
+#include "support/proofreading.h"
 #include "support/quest_game.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +280,31 @@ TEST_F(Turns, TheAvalancheTakesARowEverySecondTurnAndTheHeroInTheEnd) {
 
     game.PassTurn();
     EXPECT_EQ(run.Outcome(), VictoryState::Lose);
+}
+
+// The wall that reaches the hero buries it with its badge, which does not show through the snow.
+TEST(Avalanche, BuriesTheHerosBadgeWithTheHero) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        QuestGame game({.pixels = pixels});
+        DungeonStateManager& run = game.Begin("TrialAvalanche");
+        for (int turn = 0; turn < 5; ++turn) {
+            game.PassTurn();
+        }
+        const engine::Label& badge = *dynamic_cast<DungeonHero&>(*run.GetHero()->DungeonView()).level;
+        ASSERT_TRUE(badge.IsLive());
+
+        game.RunUntil([&] { return game.CanReach(run.handBar->endturn_btn); });
+        game.Tap(run.handBar->endturn_btn);
+        game.RunUntil([&] { return run.HasEnded(); });
+        game.RunFor(0.5f);
+        game.Snap(fmt::format("avalanche-defeat-{}", pixels.x));
+        EXPECT_EQ(run.Outcome(), VictoryState::Lose);
+        EXPECT_FALSE(badge.IsLive());
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 TEST(TurnTimer, CountsDownAndThenActsOnce) {

@@ -34,6 +34,11 @@ using Trigger = TutorialStep::AdvanceTrigger;
 /// Where the hint bar stands while the player handles the hand: above the reach of a raised card.
 constexpr engine::Vec2 AboveTheHand{0.0f, 150.0f};
 
+/// Where it stands while a loot offer waits: the hero's sheet is unrolled down the left edge, and at its
+/// usual height the bar would lie over the sheet's deck button; below the sheet only the veiled favour
+/// stone is near.
+constexpr engine::Vec2 BelowTheSheet{0.0f, -160.0f};
+
 const QorvString* UIString(std::string_view id) {
     const LocaleManager* locale = LocaleManager::Instance();
     return locale && !id.empty() ? locale->GetUIStringObj(id) : nullptr;
@@ -237,6 +242,10 @@ void TutorialRun::ArmTrigger(const TutorialStep& next, engine::Vec2& offset) {
     case Trigger::Click:
         if (InputManager* input = InputManager::Find()) {
             input->SubmitOverrideCallback.Add(this, &TutorialRun::OnSubmit);
+        }
+        if (const DungeonStateManager* dungeon = Dungeon();
+            dungeon && dungeon->CurrentState() == DungeonState::Loot) {
+            offset = BelowTheSheet;
         }
         SetHints("prompt_click_continue", "prompt_touch_continue", "prompt_submit_continue");
         break;

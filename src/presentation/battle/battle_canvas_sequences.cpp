@@ -143,7 +143,10 @@ void BattleCanvas::BuildFountainPanels() {
 
     for (const FountainData::Name fountain : bm->hero->OrigHero()->Fountains()) {
         if (const FountainLocale* texts = LocaleManager::Instance()->GetFountainLocale(fountain)) {
-            panel->Instantiate<ItemDetails>(fountainTooltipsHolder)->SetFountain(texts, true);
+            // A page keeps to the middle of what holds it: each gets a cell of its own, or they would all
+            // lie over one another.
+            engine::Node* cell = fountainTooltipsHolder->CreateChild("page");
+            panel->Instantiate<ItemDetails>(cell)->SetFountain(texts, true);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "content/locale/locale_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout.h"
 #include "interaction/input/input_style.h"
 
 namespace ostrel {
@@ -64,6 +65,16 @@ void MonoBattleTrait::OnDestroyed() {
         tooltip->Self().Destroy();
     }
     ClearCallbacks();
+}
+
+// A trait gained or lost while the tooltip is open changes the row under it, by a badge or by the width of
+// them all; the tooltip follows, so that the row as it now stands still ends above it.
+void MonoBattleTrait::OnLateUpdate() {
+    engine::Node* side = TooltipSide();
+    if (tooltipRow && tooltip && tooltip->IsShowing() && tooltip->Self().Parent() == side) {
+        engine::RebuildDirtyLayouts();
+        PlaceBelowRow(*side);
+    }
 }
 
 void MonoBattleTrait::SetTrait(const BattleTrait& shown, bool maximised, BattleTrait::ShowDir dir) {
@@ -206,7 +217,10 @@ void MonoBattleTrait::PlaceBelowRow(engine::Node& side) const {
     const float x =
         showDir == BattleTrait::ShowDir::Left ? badges->max.x - halfWidth : badges->min.x + halfWidth;
     const float y = badges->min.y - RowGap - tooltip->Height() * 0.5f;
-    side.SetWorldPosition(engine::Vec2(tooltipRow->LocalToWorld(engine::Vec3(x, y, 0.0f))));
+    const engine::Vec2 place(tooltipRow->LocalToWorld(engine::Vec3(x, y, 0.0f)));
+    if (glm::distance(place, engine::Vec2(side.WorldPosition())) > 1e-4f) {
+        side.SetWorldPosition(place);
+    }
 }
 
 void MonoBattleTrait::PointerEnter() {

@@ -52,6 +52,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
+    void OnLateUpdate() override;
 
     void PointerEnter();
     void PointerExit();

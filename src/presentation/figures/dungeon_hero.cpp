@@ -62,6 +62,10 @@ void DungeonHero::refreshHero() {
     }
 }
 
+void DungeonHero::Bury() {
+    level->Self().Parent()->SetActive(false);
+}
+
 void DungeonHero::SetExpression(Expression face) {
     if (face == Expression::None) {
         return;

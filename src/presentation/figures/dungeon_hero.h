@@ -37,6 +37,9 @@ public:
     /// The bubble stays on its own layer.
     void SetSorting(std::string_view layer);
 
+    /// Under the snow: its badge goes under with it, and no later change of the hero brings it back.
+    void Bury();
+
     engine::Ref<HeroLayers> layers;
     engine::Ref<engine::Label> level;
     engine::Ref<engine::Label> bubbleText;

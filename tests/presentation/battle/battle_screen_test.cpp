@@ -8,6 +8,7 @@
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
+#include "map/views/item_details.h"
 #include "persistence/game_settings.h"
 #include "persistence/online/achievement_manager.h"
 #include "presentation/battle/battle_entity_layout.h"
@@ -385,6 +386,102 @@ TEST(BattleScreen, ATraitsTooltipHidesNoOtherBadge) {
                         ADD_FAILURE() << fault;
                     }
                 }
+            }
+        }
+    }
+}
+
+// A trait gained or lost while a tooltip is open changes the row above it: a badge more, or the whole row
+// wider and longer. The tooltip keeps below the row as it now stands.
+TEST(BattleScreen, AnOpenTraitTooltipStaysBelowARowThatChanges) {
+    struct Change {
+        std::vector<Trait> traits;
+        bool gains;
+    };
+    // Four and a bonus make a crowded row of two columns, which one trait fewer widens into a longer column.
+    const std::vector<Change> changes{
+        {{Trait::Sluggish}, true}, {{Trait::Wise, Trait::Skilled, Trait::Tenacious, Trait::Greedy}, false}};
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const Change& change : changes) {
+            for (const bool hero : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} traits, {} at {} on the {}", change.traits.size(),
+                                         change.gains ? "gaining" : "losing", pixels.x,
+                                         hero ? "hero" : "monster"));
+                Arena arena({.pixels = pixels, .pointer = PointerKind::Mouse});
+                arena.Begin({.cards = Brawler.cards, .traits = change.traits},
+                            {.cards = Brawler.cards, .traits = change.traits});
+                BattleEntity& fighter = hero ? static_cast<BattleEntity&>(*arena.Battle().hero)
+                                             : static_cast<BattleEntity&>(*arena.Battle().monster);
+                if (!change.gains) {
+                    fighter.AddBonusTrait(Trait::Cursed, 2);
+                }
+                arena.RunFor(1.0f);
+
+                auto& badge = *fighter.Traits.front().viewTrait.As<MonoBattleTrait>();
+                arena.Hover(badge.Self());
+                arena.RunFor(0.5f);
+                if (change.gains) {
+                    fighter.AddBonusTrait(Trait::Cursed, 2);
+                } else {
+                    fighter.RemoveBonusTrait(Trait::Cursed);
+                }
+                arena.RunFor(0.5f);
+                arena.Snap(fmt::format("battle-trait-{}-{}-{}-{}", hero ? "hero" : "monster",
+                                       change.traits.size(), change.gains ? "gains" : "loses", pixels.x));
+                EXPECT_TRUE(badge.GetTooltip()->IsShowing());
+                for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
+
+// Pointed at, the badge of the fountains that the hero drank opens their pages side by side, clear of the
+// monster's played card and of the hand.
+TEST(BattleScreen, TheFountainsPagesHideNoneOfTheTable) {
+    const std::vector<std::vector<FountainData::Name>> drunk{
+        {FountainData::Name::Knowledge},
+        {FountainData::Name::Knowledge, FountainData::Name::Power, FountainData::Name::Clairvoyance}};
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const std::vector<FountainData::Name>& fountains : drunk) {
+            SCOPED_TRACE(fmt::format("{} fountains at {}", fountains.size(), pixels.x));
+            Arena arena({.pixels = pixels, .pointer = PointerKind::Mouse});
+            const std::shared_ptr<Hero> hero = MakeHero({.cards = Brawler.cards, .traits = {Trait::Wise}});
+            for (const FountainData::Name fountain : fountains) {
+                hero->AddFountain(fountain);
+            }
+            arena.Start(hero,
+                        std::make_shared<Monster>(MakeMonster({.cards = Brawler.cards,
+                                                               .traits = {Trait::Sluggish, Trait::Loner},
+                                                               .skill = Skill::Alpine})));
+            arena.RunToHerosTurn();
+            arena.RunFor(1.0f);
+
+            const auto& traits = arena.Battle().hero->Traits;
+            const auto badge = std::ranges::find(traits, Trait::Fountains, &BattleTrait::trait);
+            ASSERT_NE(badge, traits.end());
+            arena.Hover(badge->viewTrait.As<MonoBattleTrait>()->Self());
+            arena.RunFor(1.0f);
+            arena.Snap(fmt::format("battle-fountains-{}-{}", fountains.size(), pixels.x));
+            const std::vector<ItemDetails*> pages = arena.Screen().Self().GetAllInChildren<ItemDetails>();
+            ASSERT_EQ(pages.size(), fountains.size());
+            ASSERT_TRUE(std::ranges::all_of(pages, &ItemDetails::IsShowing));
+
+            std::vector<const engine::Node*> table{
+                arena.Screen().monsterLayout->played->GetInChildren<MonoBattleCard>()->front};
+            for (const BattleCardPtr& card : arena.Battle().hero->cards.hand) {
+                table.push_back(ViewOf(card)->front);
+            }
+            for (const ItemDetails* page : pages) {
+                const engine::Rect rect = engine::ScreenRectOf(*page->Self().Find("list"));
+                for (const engine::Node* card : table) {
+                    EXPECT_FALSE(rect.Overlaps(engine::ScreenRectOf(*card)))
+                        << page->Self().Name() << " on " << card->Parent()->Name();
+                }
+            }
+            for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+                ADD_FAILURE() << fault;
             }
         }
     }

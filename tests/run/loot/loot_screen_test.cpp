@@ -130,6 +130,40 @@ TEST(LootScreen, APreviewOfAWornItemWithManyCardsStaysReadable) {
     }
 }
 
+// What a worn item gives up is told in the row of losses, which leaves the titles of the hand's cards below
+// it to be read.
+TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+            SCOPED_TRACE(
+                fmt::format("{} wide, {}", pixels.x, pointer == PointerKind::Mouse ? "mouse" : "touch"));
+            LootGame game({.pixels = pixels, .pointer = pointer});
+            const auto treasure = [&](std::string_view name) {
+                return game.Assets().Get<TreasureData>(fmt::format("Data/Treasures/{}", name));
+            };
+            game.TheHero()->AddItem(treasure("Sledgehammer"));
+            game.Step(2);
+
+            game.Loot().ShowTutorialLoot(
+                game.TheHero(), {treasure("Fork"), treasure("BearHat"), treasure("Toadstool")}, false);
+            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+            if (pointer == PointerKind::Mouse) {
+                game.Hover(game.Offered(0).front);
+            } else {
+                game.Tap(game.Offered(0));
+            }
+            game.RunFor(2.5f);
+            ASSERT_TRUE(game.Loot().CurrentHighlight());
+            ASSERT_TRUE(game.Loot().lostRow->CardAt(0) != nullptr);
+            game.Snap(fmt::format("loot-losses-{}-{}", pixels.x,
+                                  pointer == PointerKind::Mouse ? "mouse" : "touch"));
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
 /// Whether two panels overlap by more than their soft edges.
 bool Meet(const engine::Rect& a, const engine::Rect& b) {
     constexpr float SoftEdge = 8.0f;
