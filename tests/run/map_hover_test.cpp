@@ -209,19 +209,27 @@ TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
 
 // A room with a fountain and a monster in it shows the fountain's page and the monster's details at once,
 // with the trait tooltips of both: none of them lies over another, over the screen's own panels, or over the
-// level badges of the figures beside them. Nor does the panel of a room that spawns monsters.
+// level badges of the figures beside them. Nor does the panel of a room that spawns monsters, nor the
+// tooltip of a rune in the room, with the room high on the screen too.
 TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
     struct Room {
         std::string_view name;
         bool fountain = false;
         bool monster = false;
         bool spawner = false;
+        bool rune = false;
     };
-    const std::vector<Room> rooms{
-        {"fountain-and-monster", true, true}, {"fountain", true}, {"spawner", false, false, true}};
+    const std::vector<Room> rooms{{"fountain-and-monster", true, true},
+                                  {"fountain", true},
+                                  {"spawner", false, false, true},
+                                  {"fountain-and-rune", true, false, false, true}};
     for (const engine::Int2 pixels : Shapes) {
         for (const Room& kind : rooms) {
-            for (const engine::Vec2 shares : {engine::Vec2(0.5f, 0.55f), {0.2f, 0.6f}, {0.45f, 0.36f}}) {
+            std::vector<engine::Vec2> places{{0.5f, 0.55f}, {0.2f, 0.6f}, {0.45f, 0.36f}};
+            if (kind.rune) {
+                places.emplace_back(0.4f, 0.88f);
+            }
+            for (const engine::Vec2 shares : places) {
                 SCOPED_TRACE(
                     fmt::format("{}x{} {} at {}, {}", pixels.x, pixels.y, kind.name, shares.x, shares.y));
                 Hovering game(pixels);
@@ -236,6 +244,7 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
                 if (kind.spawner) {
                     room.spawnList.push_back({.monster = game.Rat().monsterData()});
                 }
+                room.favour = kind.rune;
                 game.Cell(2).SetTile(room, false);
                 game.RunFor(0.5f);
                 game.BringTo(2, shares);

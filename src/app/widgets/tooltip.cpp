@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen_space.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/line_layout.h"
@@ -177,6 +178,10 @@ void Tooltip::PlaceVisuals() {
     const float pivotShare = Self().Pivot().y - 0.5f;
     visuals->SetHeight(madeHeight + grown);
     visuals->SetLocalPosition(*madePosition - engine::Vec3(0.0f, pivotShare * grown * Scale(), 0.0f));
+}
+
+engine::Rect Tooltip::OnScreen() const {
+    return engine::ScreenRectOf(*visuals);
 }
 
 void Tooltip::Show() {

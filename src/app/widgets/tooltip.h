@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/trait.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "presentation/cards/carosel_item.h"
 
@@ -47,6 +48,10 @@ public:
 
     /// Taller by as much as the panel grew to hold its text.
     float Height() const { return Scale() * (defaultHeight + grown); }
+
+    /// Where its panel lies on the screen, as large as it is drawn: the panel grows with the tooltips' scale
+    /// and with its text, beyond the box that it is laid out by.
+    engine::Rect OnScreen() const;
 
     engine::Node& ItemNode() const override { return Self(); }
     int PositionOrder() const override { return positionOrder; }

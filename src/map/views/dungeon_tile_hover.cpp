@@ -257,15 +257,15 @@ void DungeonTile::PlaceRoomTooltip() {
     // Beside the cell it stands level with the cell's middle, as far out as clears the cell.
     shown.SetLocalPosition(engine::Vec3(0.0f, -above, 0.0f));
     const float pixelsPerUnit = glm::length(engine::LocalToScreen(*shown.Parent()).xAxis);
-    const float out = pixelsPerUnit > 0.0f
-                          ? (cell.Width() + engine::ScreenRectOf(shown).Width()) * 0.5f / pixelsPerUnit +
-                                Gap / pixelsPerUnit
-                          : 0.0f;
+    const float out =
+        pixelsPerUnit > 0.0f
+            ? (cell.Width() + tooltip->OnScreen().Width()) * 0.5f / pixelsPerUnit + Gap / pixelsPerUnit
+            : 0.0f;
     // Above or below, it may also stand beyond the cell's other panels.
     shown.SetLocalPosition(engine::Vec3{});
-    const engine::Rect overTheCell = engine::ScreenRectOf(shown);
+    const engine::Rect overTheCell = tooltip->OnScreen();
     shown.SetLocalPosition(engine::Vec3(0.0f, -2.0f * above, 0.0f));
-    const engine::Rect underTheCell = engine::ScreenRectOf(shown);
+    const engine::Rect underTheCell = tooltip->OnScreen();
     float overThePanels = 0.0f;
     float underThePanels = -2.0f * above;
     for (const engine::Rect& panel : panels) {
@@ -285,7 +285,7 @@ void DungeonTile::PlaceRoomTooltip() {
     const engine::Rect screen{{0.0f, 0.0f}, engine::ScreenSize()};
     const auto weigh = [&](engine::Vec2 place, Reach* reach) {
         shown.SetLocalPosition(engine::Vec3(place, 0.0f));
-        const engine::Rect box = engine::ScreenRectOf(shown);
+        const engine::Rect box = tooltip->OnScreen();
         float hides = 0.0f;
         for (const engine::Rect& panel : panels) {
             const float over = SharedArea(box, panel) / cellArea;
