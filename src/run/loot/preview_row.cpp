@@ -225,9 +225,9 @@ void PreviewRow::Arrange(const PreviewLayout& layout, engine::Vec3 source) {
         Spring(view.Self(), source, layout.cards[index]);
         view.DisableTooltipScale();
         view.ForceUpdateIconLayout();
-        // The gained row's tooltips rise above it; the lost row's would cover the gained row, so they lie on
-        // their own cards.
-        view.KeepTooltipOnFace(!gains);
+        // Above its card a tooltip would lie over the offer, or over the row of gains; so each tells what its
+        // card does on the card itself.
+        view.KeepTooltipOnFace(true);
         view.ShowTooltip(tooltipShowDelay);
     }
 }

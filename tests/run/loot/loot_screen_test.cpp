@@ -130,6 +130,42 @@ TEST(LootScreen, APreviewOfAWornItemWithManyCardsStaysReadable) {
     }
 }
 
+// What a gained card does is told on the card as well, so that the words stay clear of the offered cards
+// above the row, the one raised and the others.
+TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
+    const std::vector<std::vector<std::string_view>> offers{
+        {"HedgeRobe", "Fork", "HornedHelm"},
+        {"HedgeRobe", "HornedHelm", "Fork"},
+        {"Breastplate", "HedgeRobe", "HornedHelm", "Fork"}};
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}, {1440, 1080}}) {
+        for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+            for (const auto& names : offers) {
+                SCOPED_TRACE(fmt::format("{} {} {}", pixels.x,
+                                         pointer == PointerKind::Mouse ? "mouse" : "touch", names.size()));
+                LootGame game({.pixels = pixels, .pointer = pointer});
+                LootSelection::Items items;
+                for (const std::string_view name : names) {
+                    items.push_back(TreasureData::Resolve(game.Assets(), name));
+                }
+                game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+                game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+                for (int index = 0; index < std::ssize(names); ++index) {
+                    if (pointer == PointerKind::Mouse) {
+                        game.Hover(game.Offered(index).front);
+                    } else {
+                        game.Tap(game.Offered(index));
+                    }
+                    game.RunFor(2.5f);
+                    game.Snap(fmt::format("loot-gains-{}-{}-{}", pixels.x, static_cast<int>(pointer), index));
+                    for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                        ADD_FAILURE() << index << ": " << fault;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // What a worn item gives up is told in the row of losses, which leaves the titles of the hand's cards below
 // it to be read.
 TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
