@@ -91,7 +91,8 @@ void LootSelection::ShowTutorialLoot(std::shared_ptr<Hero> looter, const Items& 
 }
 
 /// Raised, a card at an end of the row grows inwards from its outer edge: the first clear of the hero's sheet
-/// beside the row, the last clear of the goal above its right.
+/// beside the row, the last clear of the goal above its right and of the skip card beside it. A card offered
+/// alone is the last.
 void LootSelection::GrowInward(MonoCard& view, int slot, int count) {
     if (slot != 0 && slot != count - 1) {
         return;
@@ -99,7 +100,7 @@ void LootSelection::GrowInward(MonoCard& view, int slot, int count) {
     view.hoverAnchorType = MonoCard::CardHoverAnchorType::BottomLeft;
     const float grown =
         view.visuals->Size().x * (view.cardHoverTargetScale / view.cardTargetScale - 1.0f) * 0.5f;
-    view.cardHoverXOffset = slot == 0 ? grown : -grown;
+    view.cardHoverXOffset = slot == count - 1 ? -grown : grown;
 }
 
 /// The row keeps its place and size where it has room. Otherwise it shrinks, and moves towards the sheet, to

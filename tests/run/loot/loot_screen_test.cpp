@@ -281,6 +281,27 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
     }
 }
 
+// Early on, few items are unlocked and the offer may hold a single card: raised, it stays clear of the skip
+// card beside it.
+TEST(LootScreen, ASingleCardOfferedGrowsClearOfTheSkipCard) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(pixels.x);
+        LootGame game({.pixels = pixels, .pointer = PointerKind::Mouse});
+        game.Loot().ShowTutorialLoot(game.TheHero(), {TreasureData::Resolve(game.Assets(), "Fork")}, false);
+        game.Run().ActivateDeactivateSkipButton(true);
+        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        ASSERT_EQ(game.Loot().Cards().size(), 1U);
+        game.Hover(game.Offered(0).front);
+        game.RunFor(1.5f);
+        game.Snap(fmt::format("loot-single-{}", pixels.x));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+        const engine::Rect raised = engine::ScreenRectOf(*game.Offered(0).visuals);
+        EXPECT_FALSE(Meet(raised, engine::ScreenRectOf(game.Loot().skipButton->Self())));
+    }
+}
+
 // Where the goals leave the offer too little room they slide away, and they come back once the loot is taken.
 TEST(LootScreen, GoalsSetAsideForAnOfferComeBackAfterIt) {
     LootGame game({.pixels = {1280, 720}}, "2-Turnpike-B");
