@@ -250,6 +250,33 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
         }
     }
 }
+// A room in the corner under the goals, with a fountain and a monster in it, shows the fountain's page whole:
+// the monster's details, crowded off the edge of the screen, never settle on it.
+TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const FountainData::Name kind : {FountainData::Name::Power, FountainData::Name::Clairvoyance}) {
+            for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.78f), {0.9f, 0.78f}}) {
+                SCOPED_TRACE(fmt::format("{}x{} fountain {} at {}, {}", pixels.x, pixels.y,
+                                         static_cast<int>(kind), shares.x, shares.y));
+                Hovering game(pixels);
+                LayoutTile room = RoomOf(W, 2, 0);
+                room.fountain = kind;
+                room.monster = game.Rat().monsterData();
+                game.Cell(2).SetTile(room, false);
+                game.RunFor(0.5f);
+                game.BringTo(2, shares);
+
+                game.Hover(game.At(2));
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
+                                      static_cast<int>(shares.x * 100)));
+                for (const std::string& fault : game.Covered("fountain/", "map/layout/")) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
 // A room low on the screen, just above the hand or partly under it and below the hero, shows its rune's
 // tooltip, its spawner's panel or its monster's trait tooltips where they leave every card of the hand and
 // the hero readable.
