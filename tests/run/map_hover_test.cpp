@@ -12,6 +12,8 @@
 #include "map/map_fixture.h"
 #include "presentation/cards/mono_card.h"
 #include "run/hand_bar.h"
+#include "run/objectives/objective_column.h"
+#include "run/objectives/objective_label.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
 
@@ -152,6 +154,37 @@ TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
         game.RunFor(1.5f);
         game.Snap(fmt::format("badges-{}", pixels.x));
         for (const std::string& fault : game.Covered("badge/level", "map/layout/")) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
+// A goal that slides into the column after a cell's panels were placed comes to rest clear of them: they
+// keep clear of where the goals rest, not of where they are on their way.
+TEST(MapHover, PanelsKeepClearOfAGoalThatSlidesInLater) {
+    for (const engine::Int2 pixels : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Hovering game(pixels);
+        game.Rat().AddTrait(Trait::Sleepy);
+        game.Rat().AddTrait(Trait::Sluggish);
+        game.BringTo(1, {0.72f, 0.8f});
+        std::vector<ObjectiveLabel*> goals;
+        for (engine::Node* goal : game.run.Objectives().Self().Children()) {
+            if (auto* label = goal->Get<ObjectiveLabel>()) {
+                label->Hide();
+                goals.push_back(label);
+            }
+        }
+        game.RunFor(2.0f);
+
+        game.Hover(game.At(1));
+        game.RunFor(0.7f);
+        for (ObjectiveLabel* label : goals) {
+            label->Show();
+        }
+        game.RunFor(2.0f);
+        game.Snap(fmt::format("goals-{}", pixels.x));
+        for (const std::string& fault : game.Covered("objectives", "map/layout")) {
             ADD_FAILURE() << fault;
         }
     }
