@@ -31,10 +31,10 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
         }
     }
     if (objectives) {
-        // A goal's plate slides in and out of its place in the column.
+        // A goal's plate slides in and out of its place in the column, which it fills at rest: that place is
+        // kept clear, for a plate that is away or on its way comes back to it.
         for (const engine::Node* goal : objectives->Self().Children()) {
-            const engine::Node* plate = goal->Find("slide");
-            AddShown(rects, plate != nullptr ? plate : goal);
+            AddShown(rects, goal);
         }
     }
     if (charsheet) {

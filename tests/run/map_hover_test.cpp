@@ -12,6 +12,8 @@
 #include "map/map_fixture.h"
 #include "presentation/cards/mono_card.h"
 #include "run/hand_bar.h"
+#include "run/objectives/objective_column.h"
+#include "run/objectives/objective_label.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
 
@@ -157,6 +159,37 @@ TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
     }
 }
 
+// A goal that slides into the column after a cell's panels were placed comes to rest clear of them: they
+// keep clear of where the goals rest, not of where they are on their way.
+TEST(MapHover, PanelsKeepClearOfAGoalThatSlidesInLater) {
+    for (const engine::Int2 pixels : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Hovering game(pixels);
+        game.Rat().AddTrait(Trait::Sleepy);
+        game.Rat().AddTrait(Trait::Sluggish);
+        game.BringTo(1, {0.72f, 0.8f});
+        std::vector<ObjectiveLabel*> goals;
+        for (engine::Node* goal : game.run.Objectives().Self().Children()) {
+            if (auto* label = goal->Get<ObjectiveLabel>()) {
+                label->Hide();
+                goals.push_back(label);
+            }
+        }
+        game.RunFor(2.0f);
+
+        game.Hover(game.At(1));
+        game.RunFor(0.7f);
+        for (ObjectiveLabel* label : goals) {
+            label->Show();
+        }
+        game.RunFor(2.0f);
+        game.Snap(fmt::format("goals-{}", pixels.x));
+        for (const std::string& fault : game.Covered("objectives", "map/layout")) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 // A boss, whose picture is larger than the cell's other figures, leaves the level of the treasure that it
 // stands on in view: in a room of its own, and in any room that it walks into where a treasure lies.
 TEST(MapHover, ABossLeavesTheLevelOfItsRoomsTreasureInView) {
@@ -253,6 +286,33 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
                 game.RunFor(1.5f);
                 game.Snap(fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
                 for (const std::string& fault : game.Covered("", "map/layout/")) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
+// A room in the corner under the goals, with a fountain and a monster in it, shows the fountain's page whole:
+// the monster's details, crowded off the edge of the screen, never settle on it.
+TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const FountainData::Name kind : {FountainData::Name::Power, FountainData::Name::Clairvoyance}) {
+            for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.78f), {0.9f, 0.78f}}) {
+                SCOPED_TRACE(fmt::format("{}x{} fountain {} at {}, {}", pixels.x, pixels.y,
+                                         static_cast<int>(kind), shares.x, shares.y));
+                Hovering game(pixels);
+                LayoutTile room = RoomOf(W, 2, 0);
+                room.fountain = kind;
+                room.monster = game.Rat().monsterData();
+                game.Cell(2).SetTile(room, false);
+                game.RunFor(0.5f);
+                game.BringTo(2, shares);
+
+                game.Hover(game.At(2));
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
+                                      static_cast<int>(shares.x * 100)));
+                for (const std::string& fault : game.Covered("fountain/", "map/layout/")) {
                     ADD_FAILURE() << fault;
                 }
             }

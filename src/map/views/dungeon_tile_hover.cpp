@@ -427,13 +427,16 @@ void DungeonTile::PlaceTraitTooltips() {
             }
         }
     }
-    const std::size_t sideWays = ways.size();
-    for (std::size_t at = 0; at < sideWays; ++at) {
-        for (const float rise : PlaceHoverPanels(ways[at], keepClear).rises) {
-            HoverSides risen = ways[at];
-            risen.rise = rise;
-            ways.push_back(risen);
-            lateness.push_back(lateness[at] + ForEachCellOfRise * std::abs(rise) / cellHeight);
+    // From where a rise or a sink leaves them, they may rise or sink once more past what they still cover.
+    for (std::size_t from = 0, to = ways.size(), round = 0; round < 2; from = to, to = ways.size(), ++round) {
+        for (std::size_t at = from; at < to; ++at) {
+            for (const float rise : PlaceHoverPanels(ways[at], keepClear).rises) {
+                HoverSides risen = ways[at];
+                risen.rise = rise;
+                ways.push_back(risen);
+                lateness.push_back(lateness[at] +
+                                   ForEachCellOfRise * std::abs(rise - ways[at].rise) / cellHeight);
+            }
         }
     }
 
@@ -603,8 +606,9 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
         for (std::size_t other = one + 1; other < shown.size(); ++other) {
             const std::vector<engine::Rect>& measured = other >= rising ? plates : shown;
             if (hidden(measured[one], measured[other]) > 0.0f) {
-                // A page weighs as much as the screen's own panels; the details and their tooltips more.
-                const float weight = other >= rising ? OverAPage : OverTheDetails;
+                // The details or their tooltips over a page hide it as much as the tooltips would hide the
+                // details; a page over another weighs as much as the screen's own panels.
+                const float weight = one < rising ? OverTheDetails : OverAPage;
                 place.hides += weight * (1.0f + hidden(measured[one], measured[other]));
                 if (one < rising && other >= rising) {
                     up = std::max(up.value_or(0.0f), shown[other].max.y + Gap - shown[one].min.y);
