@@ -87,10 +87,11 @@ add_test(NAME Playtest.Killed
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/killed.py $<TARGET_FILE:ostrel-playtest> --kills 4)
 
 # A late game's slot and settings damaged in a few ways, each copy then played for a quest; the long form damages them
-# 1500 times.
+# 1500 times. The slowest of these quests, after emptied settings, takes a minute under the sanitizers on a busy
+# machine, so a quest counts as hung only after three.
 add_test(NAME Playtest.Damaged
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/damaged.py $<TARGET_FILE:ostrel-playtest>
-        --flips 2 --damages 3 --late-quests 2 --seed 28 --at-once 1)
+        --flips 2 --damages 3 --late-quests 2 --seed 28 --at-once 1 --timeout 180)
 
 # The monkey on a new game and a late one, each followed by a careful quest; the long form plays 500 000 steps in ten.
 add_test(NAME Playtest.Monkey
