@@ -57,6 +57,33 @@ TutorialPrompt* MakeBubble(Game& game, engine::Node* parent) {
     return MakeTutorialBubble(parent);
 }
 
+/// A home whose journal holds those pages, with one hero of the first class to send.
+OstrelSaveData HomeWithAChump(Game& game, std::vector<int> journal) {
+    OstrelSaveData save = game.FreshHome();
+    save.journal = std::move(journal);
+    auto hero = std::make_shared<HeroData>();
+    hero->SetClass(ClassData::GetClassData("Chump", 0));
+    hero->Randomise();
+    save.wendrakes = {hero};
+    return save;
+}
+
+/// Such a home after its first visit, on the page of its first adventure, from the map.
+void OpenTheFirstAdventure(Game& game) {
+    OstrelSaveData save = HomeWithAChump(game, {0, 1, 2, 3, 4});
+    save.mapAdventuresToReveal.clear();
+    game.Play(save);
+    game.RunFor(3.0f);
+    game.RunUntil([] { return HomeScreen().CurrentState() == OstrelState::Idle && HomeScreen().IsAtRest(); });
+    game.Tap("ExploreBtn");
+    game.RunUntil([] { return HomeScreen().CurrentState() == OstrelState::Map && HomeScreen().IsAtRest(); });
+    game.RunFor(3.0f);
+    game.Tap("adventure1/btn");
+    game.RunUntil(
+        [] { return HomeScreen().CurrentState() == OstrelState::MapAdventure && HomeScreen().IsAtRest(); });
+    game.RunFor(1.0f);
+}
+
 /// The bubble of the home's first visit at its step that points at `anchor`, shown on the home's screen.
 struct HomeVisitBubble {
     HomeVisitBubble(Game& game, TutorialStep::AnchorTo anchor)
@@ -201,23 +228,7 @@ TEST(TutorialBubble, LandsOnThePartOfATargetThatItsStepNames) {
 
 TEST(TutorialBubble, LandsOnTheHeroWhoGoesOnTheQuest) {
     Game game;
-    OstrelSaveData save = game.FreshHome();
-    save.journal = {0, 1, 2, 3, 4};
-    auto hero = std::make_shared<HeroData>();
-    hero->SetClass(ClassData::GetClassData("Chump", 0));
-    hero->Randomise();
-    save.wendrakes = {hero};
-    save.mapAdventuresToReveal.clear();
-    game.Play(save);
-    game.RunFor(3.0f);
-    game.RunUntil([] { return HomeScreen().CurrentState() == OstrelState::Idle && HomeScreen().IsAtRest(); });
-    game.Tap("ExploreBtn");
-    game.RunUntil([] { return HomeScreen().CurrentState() == OstrelState::Map && HomeScreen().IsAtRest(); });
-    game.RunFor(3.0f);
-    game.Tap("adventure1/btn");
-    game.RunUntil(
-        [] { return HomeScreen().CurrentState() == OstrelState::MapAdventure && HomeScreen().IsAtRest(); });
-    game.RunFor(1.0f);
+    OpenTheFirstAdventure(game);
 
     engine::Ref<TutorialPrompt> bubble = MakeBubble(game, &HomeScreen().map->Self());
     TutorialRun run(StageOf("[]"));
@@ -231,26 +242,7 @@ TEST(TutorialBubble, ThatPointsAtTheWayIntoTheFirstQuestHidesNoTextOfThePage) {
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
         SCOPED_TRACE(pixels.x);
         Game game({.pixels = pixels});
-        OstrelSaveData save = game.FreshHome();
-        save.journal = {0, 1, 2, 3, 4};
-        auto hero = std::make_shared<HeroData>();
-        hero->SetClass(ClassData::GetClassData("Chump", 0));
-        hero->Randomise();
-        save.wendrakes = {hero};
-        save.mapAdventuresToReveal.clear();
-        game.Play(save);
-        game.RunFor(3.0f);
-        game.RunUntil(
-            [] { return HomeScreen().CurrentState() == OstrelState::Idle && HomeScreen().IsAtRest(); });
-        game.Tap("ExploreBtn");
-        game.RunUntil(
-            [] { return HomeScreen().CurrentState() == OstrelState::Map && HomeScreen().IsAtRest(); });
-        game.RunFor(3.0f);
-        game.Tap("adventure1/btn");
-        game.RunUntil([] {
-            return HomeScreen().CurrentState() == OstrelState::MapAdventure && HomeScreen().IsAtRest();
-        });
-        game.RunFor(1.0f);
+        OpenTheFirstAdventure(game);
 
         const HomeVisitBubble shown(game, TutorialStep::AnchorTo::EnterDungeonButton);
         game.Snap(fmt::format("enter-bubble-{}", pixels.x));
@@ -269,13 +261,8 @@ TEST(TutorialBubble, ThatPointsAtTheMapHidesNothingOfThePagesThatOpenOverTheHome
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
         SCOPED_TRACE(pixels.x);
         Game game({.pixels = pixels, .pointer = PointerKind::Mouse});
-        OstrelSaveData save = game.FreshHome();
-        save.journal = {0};
+        OstrelSaveData save = HomeWithAChump(game, {0});
         save.gold = 500;
-        auto hero = std::make_shared<HeroData>();
-        hero->SetClass(ClassData::GetClassData("Chump", 0));
-        hero->Randomise();
-        save.wendrakes = {hero};
         game.Play(save);
         const auto reach = [&](OstrelState state) {
             game.RunUntil([&] { return HomeScreen().CurrentState() == state && HomeScreen().IsAtRest(); });
