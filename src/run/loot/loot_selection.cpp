@@ -92,15 +92,36 @@ void LootSelection::ShowTutorialLoot(std::shared_ptr<Hero> looter, const Items& 
 
 /// Raised, a card at an end of the row grows inwards from its outer edge: the first clear of the hero's sheet
 /// beside the row, the last clear of the goal above its right and of the skip card beside it. A card offered
-/// alone is the last.
-void LootSelection::GrowInward(MonoCard& view, int slot, int count) {
-    if (slot != 0 && slot != count - 1) {
+/// alone is the last. Growing from its bottom edge, an end card reaches higher than one growing from its
+/// middle, and each grows only as far as its top stays on screen.
+void LootSelection::GrowInward(MonoCard& view, int slot, int count) const {
+    const bool atEnd = slot == 0 || slot == count - 1;
+    const float limit = atEnd ? raisedLimit.fromBottom : raisedLimit.fromMiddle;
+    view.cardHoverTargetScale = std::min(view.cardHoverTargetScale, std::max(limit, 1.0f));
+    if (!atEnd) {
         return;
     }
     view.hoverAnchorType = MonoCard::CardHoverAnchorType::BottomLeft;
     const float grown =
         view.visuals->Size().x * (view.cardHoverTargetScale / view.cardTargetScale - 1.0f) * 0.5f;
     view.cardHoverXOffset = slot == count - 1 ? -grown : grown;
+}
+
+/// How far a card may grow before its top passes the top of the screen, where the row now stands.
+void LootSelection::FitRaisedCards() {
+    raisedLimit = {};
+    const engine::Node* parent = cards_pos->Parent();
+    if (parent == nullptr || cards.empty()) {
+        return;
+    }
+    const auto corner = engine::ScreenToLocal(*parent, engine::ScreenSize());
+    const float height = ViewOf(*cards.front()).visuals->Size().y * cards_pos->LocalScale().y;
+    if (!corner || height <= 0.0f) {
+        return;
+    }
+    const float above = corner->y - OfferMargin - cards_pos->LocalPosition().y;
+    raisedLimit.fromBottom = (above + height * 0.5f) / height;
+    raisedLimit.fromMiddle = above * 2.0f / height;
 }
 
 /// The row keeps its place and size where it has room. Otherwise it shrinks, and moves towards the sheet, to
@@ -198,12 +219,15 @@ void LootSelection::Offer(const Items& items) {
         MonoCard& view =
             ViewOf(*cards.emplace_back(spawnEquipCard(items[slot], {OfferSlotX(slot, count), 0, 0})));
         view.SetOnClickCallback({this, &LootSelection::HighlightOrSelect});
-        GrowInward(view, slot, count);
         view.OnEnterCallback = {this, &LootSelection::PointerEntered};
         view.OnExitCallback = {this, &LootSelection::PointerLeft};
     }
 
     FitOffer(count);
+    FitRaisedCards();
+    for (int slot = 0; slot < count; ++slot) {
+        GrowInward(ViewOf(*cards[slot]), slot, count);
+    }
 
     treasure = dungeon->ostrel->GetRandomTreasure(std::min(hero->Level(), TopTreasureLevel), 0);
     const auto picture = treasure ? treasure->GetSpriteNameColour() : std::nullopt;

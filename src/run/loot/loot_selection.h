@@ -3,6 +3,8 @@
 #include "content/card_view.h"
 #include "engine/scene/component.h"
 
+#include <limits>
+
 namespace engine {
 class Button;
 class Template;
@@ -63,8 +65,9 @@ private:
     enum class Phase { Hidden, Showing, Open, Closing };
 
     void Offer(const Items& items);
-    static void GrowInward(MonoCard& view, int slot, int count);
+    void GrowInward(MonoCard& view, int slot, int count) const;
     void FitOffer(int count);
+    void FitRaisedCards();
     std::shared_ptr<Card> spawnEquipCard(std::shared_ptr<const TreasureData> item, engine::Vec3 position);
     void HighlightOrSelect(CardEvent& event);
     void PointerEntered(CardEvent& event);
@@ -83,6 +86,13 @@ private:
 
     /// Where the template puts the row, which an offer may move towards the sheet.
     std::optional<engine::Vec3> homePosition;
+
+    /// The most a raised card of this offer may grow, growing from its bottom edge or from its middle.
+    struct RaisedLimit {
+        float fromBottom = std::numeric_limits<float>::infinity();
+        float fromMiddle = std::numeric_limits<float>::infinity();
+    };
+    RaisedLimit raisedLimit;
 
     /// The goals slid away to make room for this offer.
     bool goalsAside = false;

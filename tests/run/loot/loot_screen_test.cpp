@@ -6,6 +6,7 @@
 #include "content/records/treasure_data.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "home/model/ostrel.h"
 #include "interaction/input/input_manager.h"
 #include "persistence/game_settings.h"
@@ -207,8 +208,13 @@ bool Meet(const engine::Rect& a, const engine::Rect& b) {
            std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > SoftEdge;
 }
 
+bool OnScreen(const engine::Rect& panel) {
+    const engine::Vec2 screen = engine::ScreenSize();
+    return panel.min.x >= 0.0f && panel.min.y >= 0.0f && panel.max.x <= screen.x && panel.max.y <= screen.y;
+}
+
 // The offer stands clear of the quest's goal and of the hero's sheet, even when a card is raised to be read,
-// and the sheet clear of the hand.
+// and the sheet clear of the hand; a raised card stays wholly on screen.
 // A quest with a timer has two goals on show, and Japanese makes their plates the widest; a hero's traits can
 // lengthen the row by a card or two.
 TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
@@ -275,6 +281,7 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
                     const engine::Rect raised = engine::ScreenRectOf(*game.Offered(index).visuals);
                     EXPECT_FALSE(Meet(raised, sheet)) << index;
                     EXPECT_TRUE(clearOfTheGoals(raised)) << index;
+                    EXPECT_TRUE(OnScreen(raised)) << index;
                 }
             }
         }
@@ -282,23 +289,40 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
 }
 
 // Early on, few items are unlocked and the offer may hold a single card: raised, it stays clear of the skip
-// card beside it.
+// card beside it, and, like an end card of a larger offer, it grows only as far as its whole face and title
+// stay on screen, clear of the hero's sheet and the goals.
 TEST(LootScreen, ASingleCardOfferedGrowsClearOfTheSkipCard) {
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
-        SCOPED_TRACE(pixels.x);
-        LootGame game({.pixels = pixels, .pointer = PointerKind::Mouse});
-        game.Loot().ShowTutorialLoot(game.TheHero(), {TreasureData::Resolve(game.Assets(), "Fork")}, false);
-        game.Run().ActivateDeactivateSkipButton(true);
-        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
-        ASSERT_EQ(game.Loot().Cards().size(), 1U);
-        game.Hover(game.Offered(0).front);
-        game.RunFor(1.5f);
-        game.Snap(fmt::format("loot-single-{}", pixels.x));
-        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
-            ADD_FAILURE() << fault;
+        for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+            const char* const kind = pointer == PointerKind::Mouse ? "mouse" : "touch";
+            SCOPED_TRACE(fmt::format("{} wide, {}", pixels.x, kind));
+            LootGame game({.pixels = pixels, .pointer = pointer});
+            game.Loot().ShowTutorialLoot(game.TheHero(), {TreasureData::Resolve(game.Assets(), "Fork")},
+                                         false);
+            game.Run().ActivateDeactivateSkipButton(true);
+            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+            ASSERT_EQ(game.Loot().Cards().size(), 1U);
+            if (pointer == PointerKind::Mouse) {
+                game.Hover(game.Offered(0).front);
+            } else {
+                game.Tap(game.Offered(0));
+            }
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("loot-single-{}-{}", pixels.x, kind));
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                ADD_FAILURE() << fault;
+            }
+            const engine::Rect raised = engine::ScreenRectOf(*game.Offered(0).visuals);
+            EXPECT_FALSE(Meet(raised, engine::ScreenRectOf(game.Loot().skipButton->Self())));
+            EXPECT_TRUE(OnScreen(raised)) << raised.max.y;
+            EXPECT_TRUE(OnScreen(engine::ScreenRectOf(game.Offered(0).cardName->Self())));
+            EXPECT_FALSE(Meet(raised, engine::ScreenRectOf(*game.Sheet().Self().Find("paper"))));
+            for (const engine::Node* goal : game.Find("objectives").Children()) {
+                if (const engine::Node* plate = goal->Find("slide"); plate != nullptr && plate->IsActive()) {
+                    EXPECT_FALSE(Meet(raised, engine::ScreenRectOf(*plate))) << goal->Name();
+                }
+            }
         }
-        const engine::Rect raised = engine::ScreenRectOf(*game.Offered(0).visuals);
-        EXPECT_FALSE(Meet(raised, engine::ScreenRectOf(game.Loot().skipButton->Self())));
     }
 }
 
