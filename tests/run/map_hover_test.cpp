@@ -1,6 +1,7 @@
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/monster.h"
+#include "content/monster_view.h"
 #include "content/records/monster_data.h"
 #include "content/records/treasure_data.h"
 #include "engine/render/screen_space.h"
@@ -205,6 +206,43 @@ TEST(MapHover, ABossLeavesTheLevelOfItsRoomsTreasureInView) {
         game.Snap(fmt::format("boss-{}", pixels.x));
         for (const std::string& fault : game.Covered("hoard/", "boss/")) {
             ADD_FAILURE() << fault;
+        }
+    }
+}
+
+// What a boss or a monster says leaves the level badges of the figures around in view: of the monster in the
+// room straight above, and of those beside it.
+TEST(MapHover, ASpeechBalloonLeavesTheBadgesAroundInView) {
+    const std::string line = "You are behind with the rent, Cellar Rat, and the roof leaks.";
+    for (const engine::Int2 pixels : Shapes) {
+        for (const bool boss : {true, false}) {
+            for (const bool besideToo : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}x{} {}{}", pixels.x, pixels.y, boss ? "boss" : "monster",
+                                         besideToo ? " with neighbours beside" : ""));
+                Hovering game(pixels);
+                const auto speaker = std::make_shared<Monster>(
+                    MonsterData::Resolve(game.Assets(), boss ? "SquireGnawbury" : "CellarRat"), boss);
+                game.Cell(2).AddMonster(speaker, 0.0f, {.force = true});
+                for (const int x : besideToo ? std::vector{1, 2, 3} : std::vector{2}) {
+                    LayoutTile above = RoomOf(S, x, 1);
+                    above.monster = game.Rat().monsterData();
+                    game.run.dungeonLayout->AddTile(above);
+                }
+                if (besideToo) {
+                    LayoutTile right = RoomOf(W, 3, 0);
+                    right.monster = game.Rat().monsterData();
+                    game.run.dungeonLayout->AddTile(right);
+                }
+                game.RunFor(0.5f);
+                game.BringTo(2, {0.5f, 0.45f});
+
+                speaker->View()->Say(line, Expression::None);
+                game.RunFor(1.0f);
+                game.Snap(fmt::format("balloon-{}-{}-{}", pixels.x, boss ? "boss" : "monster", besideToo));
+                for (const std::string& fault : game.Covered("badge/level", "bubble/balloon")) {
+                    ADD_FAILURE() << fault;
+                }
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
+#include "engine/ui/layout.h"
 #include "interaction/audio/sound_manager.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
@@ -22,10 +23,19 @@ namespace {
 constexpr float DetailsScale = 2.5f;
 constexpr float BossDetailsScale = 1.5f;
 
+// Where the tip of the bubble's tail stands when the bubble opens beside the figure, by its shoulder.
+constexpr engine::Vec2 BesideTip{0.32f, 0.12f};
+
 constexpr float HeartGap = 0.225f;
 constexpr float HeartTurn = 5.0f;
 constexpr float HeartScale = 0.4f;
 constexpr float HeartSeconds = 0.15f;
+
+float SharedArea(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Vec2 low = glm::max(a.min, b.min);
+    const engine::Vec2 high = glm::min(a.max, b.max);
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
+}
 
 } // namespace
 
@@ -177,6 +187,7 @@ void DungeonMonster::Unfocus() {
 void DungeonMonster::Say(const std::string& text, Expression /*expression*/) {
     bubble_hide_failsafe_coro.Stop();
     OpenBubble(*animator, *bubbleText, text);
+    PlaceBubble();
     bubble_hide_coro = After(ReadingSeconds(text), {this, &DungeonMonster::hideBubble});
     barking = true;
 
@@ -197,6 +208,106 @@ void DungeonMonster::hideBubble() {
     if (barkCallback.IsArmed()) {
         bubble_hide_failsafe_coro = After(BubbleFailsafeSeconds, {this, &DungeonMonster::BarkComplete});
     }
+}
+
+/// The bubble opens above the figure, or beside it on the right or the left, where that hides fewer of the
+/// level badges of the figures around and of what they say; a boss's comes out at a monster's size where
+/// only that leaves them in view. Between ways that hide as much, the earlier is taken.
+void DungeonMonster::PlaceBubble() {
+    constexpr float OverABadge = 1.0f;
+    constexpr float OverWhatIsSaid = 5.0f;
+    constexpr float ForEachWayAfterTheFirst = 0.01f;
+
+    engine::Node& balloon = *bubbleText->Self().Parent();
+    engine::Node& bubble = *balloon.Parent();
+    engine::Node& holder = *bubble.Parent();
+    engine::Node* tail = bubble.Find("tail");
+    const DungeonTile* cell = CurrentTile();
+    if (tail == nullptr || cell == nullptr) {
+        return;
+    }
+    if (!bubbleHome) {
+        bubbleHome =
+            BubbleHome{holder.LocalPosition(), holder.LocalScale(), balloon.Pivot(), balloon.LocalPosition()};
+    }
+
+    std::vector<engine::Rect> badges;
+    std::vector<engine::Rect> said;
+    for (engine::Label* label : cell->Dungeon()->Self().GetAllInChildren<engine::Label>()) {
+        const engine::Node& node = label->Self();
+        const engine::Node* parent = node.Parent();
+        if (!node.IsActive() || parent == nullptr || node.IsWithin(&Self())) {
+            continue;
+        }
+        if (node.Name() == "level" && parent->Name() == "badge") {
+            badges.push_back(engine::ScreenRectOf(node));
+        } else if (parent->Name() == "balloon") {
+            said.push_back(engine::ScreenRectOf(*parent));
+        }
+    }
+
+    // Measured at its full size, which it grows to as it opens.
+    const bool wasActive = bubble.IsActiveSelf();
+    const engine::Vec3 growing = bubble.LocalScale();
+    bubble.SetActive(true);
+    bubble.SetLocalScale(engine::Vec3(1.0f));
+    const float gap = bubbleHome->balloonAt.y;
+    const auto put = [&](int beside, bool small) {
+        const float size = small && data && data->IsBoss() ? BossDetailsScale / DetailsScale : 1.0f;
+        holder.SetLocalScale(bubbleHome->scale * size);
+        if (beside == 0) {
+            holder.SetLocalPosition(bubbleHome->place);
+            balloon.SetPivot(bubbleHome->pivot);
+            balloon.SetLocalPosition(bubbleHome->balloonAt);
+            tail->SetLocalRotation(0.0f);
+        } else {
+            const auto side = static_cast<float>(beside);
+            holder.SetLocalPosition(engine::Vec3(side * BesideTip.x, BesideTip.y, bubbleHome->place.z));
+            balloon.SetPivot({beside > 0 ? 0.0f : 1.0f, 0.5f});
+            balloon.SetLocalPosition(engine::Vec3(side * gap, 0.0f, bubbleHome->balloonAt.z));
+            tail->SetLocalRotation(-90.0f * side);
+        }
+        engine::RebuildLayout(balloon);
+    };
+    const auto hides = [&] {
+        const engine::Rect box = engine::ScreenRectOf(balloon);
+        float hidden = 0.0f;
+        for (const engine::Rect& badge : badges) {
+            hidden += SharedArea(box, badge) > 0.0f ? OverABadge : 0.0f;
+        }
+        for (const engine::Rect& words : said) {
+            hidden += SharedArea(box, words) > 0.0f ? OverWhatIsSaid : 0.0f;
+        }
+        return hidden;
+    };
+
+    struct Way {
+        int beside;
+        bool small;
+    };
+    std::vector<Way> ways{{0, false}};
+    if (data && data->IsBoss()) {
+        ways.push_back({0, true});
+    }
+    for (const bool small : {false, true}) {
+        if (!small || (data && data->IsBoss())) {
+            ways.push_back({1, small});
+            ways.push_back({-1, small});
+        }
+    }
+    std::optional<float> least;
+    Way best = ways.front();
+    for (std::size_t at = 0; at < ways.size(); ++at) {
+        put(ways[at].beside, ways[at].small);
+        const float cost = hides() + ForEachWayAfterTheFirst * static_cast<float>(at);
+        if (!least || cost < *least) {
+            least = cost;
+            best = ways[at];
+        }
+    }
+    put(best.beside, best.small);
+    bubble.SetLocalScale(growing);
+    bubble.SetActive(wasActive);
 }
 
 void DungeonMonster::BarkComplete() {

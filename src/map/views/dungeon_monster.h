@@ -54,6 +54,7 @@ private:
     void MoveComplete();
     engine::Sequence DealHearts(int hp, bool fill);
     void hideBubble();
+    void PlaceBubble();
     void BarkComplete();
     void FinishedTearing();
 
@@ -62,6 +63,15 @@ private:
 
     /// Where the template holds the details, before any rise.
     std::optional<float> detailsHeight;
+
+    /// How the template holds the bubble: above the figure, the balloon over the tip of its tail.
+    struct BubbleHome {
+        engine::Vec3 place;
+        engine::Vec3 scale;
+        engine::Vec2 pivot;
+        engine::Vec3 balloonAt;
+    };
+    std::optional<BubbleHome> bubbleHome;
 
     std::shared_ptr<Monster> data;
     engine::Ref<ItemDetails> detailsTooltip;

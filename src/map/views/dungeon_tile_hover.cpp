@@ -452,8 +452,8 @@ void DungeonTile::PlaceTraitTooltips() {
     PlaceHoverPanels(ways[bestAt], keepClear);
 }
 
-/// What the cell's hover panels keep clear of, on the screen: the screen's own panels, and the hero's cell
-/// with the room above it, where he speaks.
+/// What the cell's hover panels keep clear of, on the screen: the screen's own panels, the hero's cell
+/// with the room above it, where he speaks, and the signs that tell of something new in another room.
 std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
     const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
     std::vector<engine::Rect> rects = run != nullptr ? run->ScreenPanels() : std::vector<engine::Rect>{};
@@ -469,6 +469,11 @@ std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
     }
     // What the figures of other cells are saying.
     if (dungeon) {
+        for (const DungeonTile* other : dungeon->AllTiles()) {
+            if (other != this && other->parts->newsign->IsActive()) {
+                rects.push_back(engine::ScreenRectOf(*other->parts->newsign));
+            }
+        }
         for (engine::Label* words : dungeon->Self().GetAllInChildren<engine::Label>()) {
             const engine::Node* balloon = words->Self().Parent();
             if (balloon != nullptr && balloon->Name() == "balloon" && words->Self().IsActive() &&

@@ -256,6 +256,36 @@ TEST(HomeScreen, AHomeWhoseRoomsAreAllUnknownGetsItsHallBackToBuildBeside) {
     }
 }
 
+// A room's tooltip, pointed at, leaves the "New!" sign of the graveyard beside it in view.
+TEST(HomeScreen, ARoomsTooltipLeavesTheNextRoomsNewSignInView) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}, {1440, 1080}}) {
+        SCOPED_TRACE(pixels.x);
+        Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
+        home.save.tierLevels.push_back({TierGroup::Glacier, {1, 1, 1}});
+        home.save.ostrelRooms.push_back({"TrophyRoom", -1, 0});
+        home.save.ostrelRooms.push_back({"SteamRoom", 1, 0});
+        home.save.ostrelRooms.push_back({"Cloister", 2, 0});
+        home.save.ostrelRooms.push_back({"Graveyard", 2, 1});
+        home.save.ostrelRooms.push_back({"IceHouse", 3, 1});
+        home.save.wendrakes = {Home::MakeHero("Chump"), Home::MakeHero("OstrelDigger"),
+                               Home::MakeHero("Yodeller"), Home::MakeHero("GlacierMonk"),
+                               Home::MakeHero("Frostwitch")};
+        home.save.unseenGraves = 1;
+        home.Arrive();
+        home.Hover(home.CellAt(3, 1));
+        home.RunFor(1.5f);
+        home.Snap(fmt::format("home-room-tooltip-{}", pixels.x));
+
+        const DungeonLayout& map = *HomeScreen().dungeonLayout;
+        ASSERT_TRUE(map.getTileAt(2, 1, false)->Self().Find("newSign")->IsActive());
+        const engine::Node* tooltip = map.getTileAt(3, 1, false)->Self().Find("Tooltip");
+        ASSERT_TRUE(tooltip != nullptr && tooltip->IsActive());
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 TEST(HomeScreen, AnIronmanHomeWithoutHeroesSaysSoAndCannotSetOut) {
     Home home;
     home.save.mode = OstrelMode::Ironman;
