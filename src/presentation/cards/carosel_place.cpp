@@ -1,10 +1,16 @@
 #include "presentation/cards/carosel_place.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
 
 constexpr float CardWidth = 300.0f;
+
+/// The fan is widest this many places out. Past it each place would lie further in, smaller, and at last
+/// turned over, so the cards beyond wait stacked behind the card there.
+constexpr int WidestFanPlace = 13;
 
 /// How many places an item lies to the right of the middle of its row.
 float FromMiddle(int index, int count) {
@@ -18,7 +24,7 @@ CaroselPlace CaroselPlace::InRow(int index, int count) {
 }
 
 CaroselPlace CaroselPlace::InFan(int offset) {
-    const auto places = static_cast<float>(offset);
+    const auto places = static_cast<float>(std::clamp(offset, -WidestFanPlace, WidestFanPlace));
     const float distance = std::abs(places);
 
     if (offset == 0) {

@@ -305,6 +305,32 @@ TEST(BattleScreen, AHandOfManyCardsStaysReadable) {
     }
 }
 
+// A hand that grows past a dozen fans out far from its centre card. The far cards lie ever deeper behind the
+// near ones, but none shrinks below the smallest that the fan uses, nor turns over.
+TEST(BattleScreen, AFarFannedHandKeepsItsCardsReadable) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        for (const int held : {16, 20, 22, 26}) {
+            SCOPED_TRACE(fmt::format("{} cards at {}", held, pixels.x));
+            Arena arena({.pixels = pixels, .pointer = PointerKind::Mouse});
+            Side side{.cards = {{Draw(held - 3)}, {Spell(1, "unblockable true")}, {Heal(1)}}, .blanks = 30};
+            arena.Begin(side, Brawler);
+            arena.PlayCard(0);
+            arena.RunToHerosTurn();
+            arena.RunFor(1.5f);
+            arena.Snap(fmt::format("battle-fan-{}-{}", held, pixels.x));
+
+            const BattleCardList& hand = arena.Battle().hero->cards.hand;
+            ASSERT_EQ(std::ssize(hand), held);
+            for (const BattleCardPtr& card : hand) {
+                EXPECT_GT(ViewOf(card)->Self().LocalScale().x, 0.0f);
+                for (const std::string& fault : ProofreadLabels(*ViewOf(card)->front)) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
+
 TEST(FavourPanel, OffersOnlyWhatCanBeHad) {
     struct Case {
         Side hero;
