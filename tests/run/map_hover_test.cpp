@@ -319,6 +319,31 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
         }
     }
 }
+// A room just above the hero, with a fountain and a wandering monster of many traits in it, shows the
+// fountain's page clear of the monster's details, with the room high or low on the screen.
+TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.62f, 0.69f), {0.5f, 0.55f}, {0.75f, 0.69f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
+            Hovering game(pixels);
+            LayoutTile room = RoomOf(SW, 2, 0);
+            room.fountain = FountainData::Name::Combustion;
+            room.monster = MonsterData::Resolve(game.Assets(), "LooseCannon");
+            game.Cell(2).SetTile(room, false);
+            DungeonTile& below = *game.run.dungeonLayout->AddTile(RoomOf(N, 2, -1));
+            game.run.hero->SetTile(&below, 0.0f);
+            game.RunFor(0.5f);
+            game.BringTo(2, shares);
+
+            game.Hover(game.At(2));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            for (const std::string& fault : game.Covered("fountain/", "map/layout/")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
 // A room low on the screen, just above the hand or partly under it and below the hero, shows its rune's
 // tooltip, its spawner's panel or its monster's trait tooltips where they leave every card of the hand and
 // the hero readable.

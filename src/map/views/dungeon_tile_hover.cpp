@@ -214,6 +214,12 @@ void DungeonTile::showTooltip() {
 
     ShowTraitTooltips();
     PlaceRoomTooltip();
+    // The details lay out the rows they were just filled with on the next step, and only then show how far
+    // they reach: the panels are placed again there, before they have grown enough to be read.
+    tooltip_coro = After(0.0f, [this] {
+        PlaceTraitTooltips();
+        PlaceRoomTooltip();
+    });
 }
 
 /// A room's tooltip stands above the cell, or below it or beside it where it would hide less there: the
