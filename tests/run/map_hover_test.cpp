@@ -5,6 +5,7 @@
 #include "content/records/monster_data.h"
 #include "content/records/treasure_data.h"
 #include "engine/render/screen_space.h"
+#include "engine/text/label.h"
 #include "home/model/ostrel_room_data.h"
 #include "interaction/tutorial/tutorial_step.h"
 #include "map/dungeon_layout.h"
@@ -351,6 +352,66 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
                 game.Snap(fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
                                       static_cast<int>(shares.x * 100)));
                 for (const std::string& fault : game.Covered("fountain/", "map/layout/")) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
+// A room just above the hero, with a fountain and a wandering monster of many traits in it, shows the
+// fountain's page clear of the monster's details, with the room high or low on the screen.
+TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.62f, 0.69f), {0.5f, 0.55f}, {0.75f, 0.69f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
+            Hovering game(pixels);
+            LayoutTile room = RoomOf(SW, 2, 0);
+            room.fountain = FountainData::Name::Combustion;
+            room.monster = MonsterData::Resolve(game.Assets(), "LooseCannon");
+            game.Cell(2).SetTile(room, false);
+            DungeonTile& below = *game.run.dungeonLayout->AddTile(RoomOf(N, 2, -1));
+            game.run.hero->SetTile(&below, 0.0f);
+            game.RunFor(0.5f);
+            game.BringTo(2, shares);
+
+            game.Hover(game.At(2));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            for (const std::string& fault : game.Covered("fountain/", "map/layout/")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+// A room at the top of the screen, partly under a goal of two lines, with the hero two rooms down and one
+// across, shows its fountain's page clear of the goal and of where the hero speaks.
+TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
+    std::vector<engine::Int2> shapes = Shapes;
+    shapes.emplace_back(1920, 1080);
+    for (const engine::Int2 pixels : shapes) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.6125f, 0.902f), {0.59f, 0.93f}, {0.65f, 0.9f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
+            Hovering game(pixels);
+            LayoutTile room = RoomOf(W, 2, 0);
+            room.fountain = FountainData::Name::Stupidity;
+            game.Cell(2).SetTile(room, false);
+            DungeonTile& low = *game.run.dungeonLayout->AddTile(RoomOf(N, 1, -2));
+            game.run.hero->SetTile(&low, 0.0f);
+            for (engine::Node* goal : game.run.Objectives().Self().Children()) {
+                if (goal->Get<ObjectiveLabel>() != nullptr) {
+                    goal->GetInChildren<engine::Label>()->SetText("Give the old miller his spectacles back");
+                    break;
+                }
+            }
+            game.RunFor(0.5f);
+            game.BringTo(2, shares);
+
+            game.Hover(game.At(2));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("page-top-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            for (const auto& [label, by] :
+                 {std::pair("dungeonScene/canvas", "fountain/"), {"fountain/", "canvas/"}}) {
+                for (const std::string& fault : game.Covered(label, by)) {
                     ADD_FAILURE() << fault;
                 }
             }

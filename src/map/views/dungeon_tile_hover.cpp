@@ -214,6 +214,12 @@ void DungeonTile::showTooltip() {
 
     ShowTraitTooltips();
     PlaceRoomTooltip();
+    // The details lay out the rows they were just filled with on the next step, and only then show how far
+    // they reach: the panels are placed again there, before they have grown enough to be read.
+    tooltip_coro = After(0.0f, [this] {
+        PlaceTraitTooltips();
+        PlaceRoomTooltip();
+    });
 }
 
 /// A room's tooltip stands above the cell, or below it or beside it where it would hide less there: the
@@ -575,6 +581,13 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             // Mirrored in the cell's middle, as far below it as the template holds it above, or the other
             // way.
             shift = engine::Vec2(0.0f, 2.0f * (cell.Centre().y - plate.Centre().y));
+            // Slid aside the shorter way past what it would lie over there, by no more than a cell.
+            Reach aside;
+            CoverOf({plate.min + *shift, plate.max + *shift}, clear.panels, {}, 1.0f, &aside);
+            if (aside.right && aside.left) {
+                const float slide = *aside.right < -*aside.left ? *aside.right : *aside.left;
+                shift->x += std::abs(slide) <= cell.Width() ? slide : 0.0f;
+            }
         } else if (sides.pagesBeside != 0) {
             // Level with the cell's middle, as far out as clears the cell.
             const float out = (cell.Width() + plate.Width()) * 0.5f + Gap;
