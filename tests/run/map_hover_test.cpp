@@ -373,5 +373,38 @@ TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
         }
     }
 }
+// A monster's room low on the screen and mostly beyond its right edge shows its details pushed back into view
+// beside the hand, and its trait tooltips on the other side of them: those rise on their own clear of the
+// cards, where rising with the details would take those over the hero's room.
+TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
+    std::vector<engine::Int2> shapes = Shapes;
+    shapes.emplace_back(1440, 1080);
+    for (const engine::Int2 pixels : shapes) {
+        for (const float across : {0.98f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, across));
+            Hovering game(pixels);
+            LayoutTile below = RoomOf(N, 1, -1);
+            below.monster = game.Rat().monsterData();
+            DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
+            low.GetMonster()->AddTrait(Trait::Sleepy);
+            low.GetMonster()->AddTrait(Trait::Sluggish);
+            game.RunFor(0.5f);
+            float handTop = 0.0f;
+            for (const engine::Node* card : game.run.handBar->hand->Children()) {
+                handTop = std::max(handTop, engine::ScreenRectOf(*card).max.y);
+            }
+            const float cell = std::abs(game.At(1).x - game.At(0).x);
+            const engine::Vec2 size = engine::ScreenSize();
+            game.BringTo(low, {across, (handTop + 0.4f * cell) / size.y});
+
+            game.Hover(glm::min(engine::ScreenPositionOf(low.Self()), size - engine::Vec2(4.0f)));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("edge-{}-{}", pixels.x, static_cast<int>(across * 100)));
+            for (const std::string& fault : game.Covered("handBar/shelf/hand", "traitTooltips")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
 } // namespace
 } // namespace ostrel

@@ -440,6 +440,17 @@ void DungeonTile::PlaceTraitTooltips() {
         }
     }
 
+    // Where the details stand on the other side of the cell, the tooltips may also rise or sink on their own
+    // past what they still cover, as the hand low on the screen.
+    for (std::size_t at = 0, count = ways.size(); at < count; ++at) {
+        for (const float rise : PlaceHoverPanels(ways[at], keepClear).tooltipsRises) {
+            HoverSides risen = ways[at];
+            risen.tooltipsRise = rise;
+            ways.push_back(risen);
+            lateness.push_back(lateness[at] + ForEachCellOfRise * std::abs(rise) / cellHeight);
+        }
+    }
+
     std::optional<float> least;
     std::size_t bestAt = 0;
     for (std::size_t at = 0; at < ways.size(); ++at) {
@@ -526,7 +537,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     const float pixelsPerUnit = glm::length(engine::LocalToScreen(*side.Parent()).xAxis);
     const float perPixel = pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 0.0f;
     side.SetLocalPosition(engine::Vec3(std::abs(at.x) * (sides.tooltipsLeft ? -1.0f : 1.0f),
-                                       *tooltipsHeight + sides.rise * perPixel, at.z));
+                                       *tooltipsHeight + (sides.rise + sides.tooltipsRise) * perPixel, at.z));
     column.SetLocalPosition(engine::Vec3{});
     engine::RebuildLayout(column);
     if (panel && sides.tooltipsLeft == sides.detailsLeft) {
@@ -629,6 +640,16 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     for (const std::optional<float> rise : {reach.up, reach.down}) {
         if (rise) {
             place.rises.push_back(sides.rise + *rise);
+        }
+    }
+    // With the details on the other side of the cell, the tooltips can clear what they cover on their own.
+    if (panel && sides.tooltipsLeft != sides.detailsLeft && column.ChildCount() > 0) {
+        Reach alone;
+        CoverOf(shown[1], clear.panels, clear.badges, cellArea, &alone);
+        for (const std::optional<float> rise : {alone.up, alone.down}) {
+            if (rise) {
+                place.tooltipsRises.push_back(sides.tooltipsRise + *rise);
+            }
         }
     }
     return place;
