@@ -382,8 +382,9 @@ int DungeonTile::HeroSide() const {
 }
 
 /// The trait tooltips stand beside the cell, and a monster's details beside it as well: each on its left or
-/// its right, and both raised or lowered together where they would lie over the screen's own panels. Of
-/// those ways, the one that hides the least is taken, measured where the panels come to rest on the screen.
+/// its right, and both raised or lowered together where they would lie over the screen's own panels, or the
+/// tooltips alone on the other side from the details. Of those ways, the one that hides the least is taken,
+/// measured where the panels come to rest on the screen.
 /// Nothing is worse than tooltips over the details they explain; then come the hero, what he says, and the
 /// screen's panels. Before any of that, the details open away from the hero and the tooltips beyond them, or,
 /// with the hero in the cell's column, on the other side.
