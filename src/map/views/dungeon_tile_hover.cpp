@@ -643,10 +643,11 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             place.rises.push_back(sides.rise + *rise);
         }
     }
-    // With the details on the other side of the cell, the tooltips can clear what they cover on their own.
+    // With the details on the other side of the cell, the tooltips can clear the screen's panels and the hero
+    // on their own; not a badge, which is not worth parting them from the cell.
     if (panel && sides.tooltipsLeft != sides.detailsLeft && column.ChildCount() > 0) {
         Reach alone;
-        CoverOf(shown[1], clear.panels, clear.badges, cellArea, &alone);
+        CoverOf(shown[1], clear.panels, {}, cellArea, &alone);
         for (const std::optional<float> rise : {alone.up, alone.down}) {
             if (rise) {
                 place.tooltipsRises.push_back(sides.tooltipsRise + *rise);
