@@ -347,10 +347,14 @@ private:
 
         /// Or beside the cell, level with its middle: -1 on its left, 1 on its right.
         int pagesBeside = 0;
+
+        /// How much further the trait tooltips alone rise, on the other side of the cell from the details.
+        float tooltipsRise = 0.0f;
     };
     struct HoverPlace {
         float hides = 0.0f;
         std::vector<float> rises;
+        std::vector<float> tooltipsRises;
     };
     struct HoverClear {
         std::vector<engine::Rect> panels;

@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "run/dungeon_state_manager.h"
 #include "run/hand_bar.h"
+#include "run/objectives/gold_values.h"
 #include "run/objectives/objective_column.h"
 #include "run/sheet/character_sheet.h"
 
@@ -35,6 +36,10 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
         // kept clear, for a plate that is away or on its way comes back to it.
         for (const engine::Node* goal : objectives->Self().Children()) {
             AddShown(rects, goal);
+        }
+        // And the gold's breakdown, while the pointer rests on it.
+        if (const GoldValues* gold = objectives->Gold(); gold != nullptr && gold->tooltip) {
+            AddShown(rects, gold->tooltip.Get());
         }
     }
     if (charsheet) {

@@ -14,6 +14,7 @@
 #include "map/map_fixture.h"
 #include "presentation/cards/mono_card.h"
 #include "run/hand_bar.h"
+#include "run/objectives/gold_values.h"
 #include "run/objectives/objective_column.h"
 #include "run/objectives/objective_label.h"
 #include "support/proofreading.h"
@@ -468,6 +469,66 @@ TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
                         ADD_FAILURE() << fault;
                     }
                 }
+            }
+        }
+    }
+}
+// A monster's room low on the screen and mostly beyond its right edge shows its details pushed back into view
+// beside the hand, and its trait tooltips on the other side of them: those rise on their own clear of the
+// cards, where rising with the details would take those over the hero's room.
+TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
+    std::vector<engine::Int2> shapes = Shapes;
+    shapes.emplace_back(1440, 1080);
+    for (const engine::Int2 pixels : shapes) {
+        for (const float across : {0.98f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, across));
+            Hovering game(pixels);
+            LayoutTile below = RoomOf(N, 1, -1);
+            below.monster = game.Rat().monsterData();
+            DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
+            low.GetMonster()->AddTrait(Trait::Sleepy);
+            low.GetMonster()->AddTrait(Trait::Sluggish);
+            game.RunFor(0.5f);
+            float handTop = 0.0f;
+            for (const engine::Node* card : game.run.handBar->hand->Children()) {
+                handTop = std::max(handTop, engine::ScreenRectOf(*card).max.y);
+            }
+            const float cell = std::abs(game.At(1).x - game.At(0).x);
+            const engine::Vec2 size = engine::ScreenSize();
+            game.BringTo(low, {across, (handTop + 0.4f * cell) / size.y});
+
+            game.Hover(glm::min(engine::ScreenPositionOf(low.Self()), size - engine::Vec2(4.0f)));
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("edge-{}-{}", pixels.x, static_cast<int>(across * 100)));
+            for (const std::string& fault : game.Covered("handBar/shelf/hand", "traitTooltips")) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+// A monster's room under the gold's slip, in from the screen's right edge or beyond it, keeps its details and
+// trait tooltips clear of the gold's breakdown that the pointer opens on its way to the slip.
+TEST(MapHover, PanelsKeepClearOfTheGoldsBreakdown) {
+    std::vector<engine::Int2> shapes = Shapes;
+    shapes.emplace_back(1440, 1080);
+    for (const engine::Int2 pixels : shapes) {
+        for (const float aside : {-0.3f, 0.0f, 0.3f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, aside));
+            Hovering game(pixels);
+            game.Rat().AddTrait(Trait::Sleepy);
+            game.Rat().AddTrait(Trait::Sluggish);
+            const engine::Rect slip = engine::ScreenRectOf(game.run.Objectives().Gold()->Self());
+            const float cell = std::abs(game.At(1).x - game.At(0).x);
+            game.BringTo(1, (slip.Centre() + engine::Vec2(aside, -0.3f) * cell) / engine::ScreenSize());
+
+            // Into the room below the slip, and on within it to the slip.
+            game.Hover(game.At(1) - engine::Vec2(0.0f, 0.3f * cell));
+            game.RunFor(0.1f);
+            game.Hover(slip.Centre());
+            game.RunFor(1.5f);
+            game.Snap(fmt::format("gold-breakdown-{}-{}", pixels.x, static_cast<int>(aside * 10)));
+            for (const std::string& fault : game.Covered("GoldObjective", "map/layout/")) {
+                ADD_FAILURE() << fault;
             }
         }
     }

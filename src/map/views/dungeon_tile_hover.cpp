@@ -388,8 +388,9 @@ int DungeonTile::HeroSide() const {
 }
 
 /// The trait tooltips stand beside the cell, and a monster's details beside it as well: each on its left or
-/// its right, and both raised or lowered together where they would lie over the screen's own panels. Of
-/// those ways, the one that hides the least is taken, measured where the panels come to rest on the screen.
+/// its right, and both raised or lowered together where they would lie over the screen's own panels, or the
+/// tooltips alone on the other side from the details. Of those ways, the one that hides the least is taken,
+/// measured where the panels come to rest on the screen.
 /// Nothing is worse than tooltips over the details they explain; then come the hero, what he says, and the
 /// screen's panels. Before any of that, the details open away from the hero and the tooltips beyond them, or,
 /// with the hero in the cell's column, on the other side.
@@ -443,6 +444,17 @@ void DungeonTile::PlaceTraitTooltips() {
                 lateness.push_back(lateness[at] +
                                    ForEachCellOfRise * std::abs(rise - ways[at].rise) / cellHeight);
             }
+        }
+    }
+
+    // Where the details stand on the other side of the cell, the tooltips may also rise or sink on their own
+    // past what they still cover, as the hand low on the screen.
+    for (std::size_t at = 0, count = ways.size(); at < count; ++at) {
+        for (const float rise : PlaceHoverPanels(ways[at], keepClear).tooltipsRises) {
+            HoverSides risen = ways[at];
+            risen.tooltipsRise = rise;
+            ways.push_back(risen);
+            lateness.push_back(lateness[at] + ForEachCellOfRise * std::abs(rise) / cellHeight);
         }
     }
 
@@ -537,7 +549,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     const float pixelsPerUnit = glm::length(engine::LocalToScreen(*side.Parent()).xAxis);
     const float perPixel = pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 0.0f;
     side.SetLocalPosition(engine::Vec3(std::abs(at.x) * (sides.tooltipsLeft ? -1.0f : 1.0f),
-                                       *tooltipsHeight + sides.rise * perPixel, at.z));
+                                       *tooltipsHeight + (sides.rise + sides.tooltipsRise) * perPixel, at.z));
     column.SetLocalPosition(engine::Vec3{});
     engine::RebuildLayout(column);
     if (panel && sides.tooltipsLeft == sides.detailsLeft) {
@@ -647,6 +659,17 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     for (const std::optional<float> rise : {reach.up, reach.down}) {
         if (rise) {
             place.rises.push_back(sides.rise + *rise);
+        }
+    }
+    // With the details on the other side of the cell, the tooltips can clear the screen's panels and the hero
+    // on their own; not a badge, which is not worth parting them from the cell.
+    if (panel && sides.tooltipsLeft != sides.detailsLeft && column.ChildCount() > 0) {
+        Reach alone;
+        CoverOf(shown[1], clear.panels, {}, cellArea, &alone);
+        for (const std::optional<float> rise : {alone.up, alone.down}) {
+            if (rise) {
+                place.tooltipsRises.push_back(sides.tooltipsRise + *rise);
+            }
         }
     }
     return place;
