@@ -361,6 +361,8 @@ private:
         std::vector<engine::Rect> badges;
     };
     std::vector<engine::Rect> HoverKeepClear() const;
+    std::vector<engine::Rect> HoverSurroundings() const;
+    void WatchHoverSurroundings();
     std::vector<engine::Rect> NeighbourBadges() const;
     HoverPlace PlaceHoverPanels(HoverSides sides, const HoverClear& clear);
     std::vector<engine::Node*> ShownPages();
@@ -419,6 +421,11 @@ private:
     std::optional<engine::Vec2> fountainPagePlace;
     std::optional<engine::Vec2> spawnPanelPlace;
     engine::SequenceHandle tooltip_coro;
+
+    /// The cell and the screen's panels, where the hover panels were last placed among them, and where they
+    /// were seen last.
+    std::vector<engine::Rect> hoverPlacedAmong;
+    std::vector<engine::Rect> hoverSeenAmong;
 };
 
 } // namespace ostrel

@@ -193,6 +193,31 @@ TEST(MapHover, PanelsKeepClearOfAGoalThatSlidesInLater) {
     }
 }
 
+// A goal brought into play after a cell's panels were placed pushes the column's other goals down: the
+// panels give way to where the goals stand then.
+TEST(MapHover, PanelsGiveWayToAGoalBroughtIntoPlayLater) {
+    for (const engine::Int2 pixels : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Hovering game(pixels);
+        game.Rat().AddTrait(Trait::Sleepy);
+        game.Rat().AddTrait(Trait::Sluggish);
+        engine::Node& held = *game.run.Objectives().Self().Children().front();
+        held.SetActive(false);
+        game.RunFor(0.5f);
+        game.BringTo(1, {0.6f, 0.8f});
+
+        game.Hover(game.At(1));
+        game.RunFor(0.7f);
+        held.SetActive(true);
+        held.Get<ObjectiveLabel>()->Show();
+        game.RunFor(2.0f);
+        game.Snap(fmt::format("goal-in-play-{}", pixels.x));
+        for (const std::string& fault : game.Covered("objectives", "map/layout")) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 // A boss, whose picture is larger than the cell's other figures, leaves the level of the treasure that it
 // stands on in view: in a room of its own, and in any room that it walks into where a treasure lies.
 TEST(MapHover, ABossLeavesTheLevelOfItsRoomsTreasureInView) {

@@ -21,6 +21,7 @@
 #include "map/views/item_details.h"
 #include "map/views/tile_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -219,6 +220,41 @@ void DungeonTile::showTooltip() {
     tooltip_coro = After(0.0f, [this] {
         PlaceTraitTooltips();
         PlaceRoomTooltip();
+        hoverPlacedAmong = hoverSeenAmong = HoverSurroundings();
+        WatchHoverSurroundings();
+    });
+}
+
+/// Where the cell stands on the screen, and the screen's panels.
+std::vector<engine::Rect> DungeonTile::HoverSurroundings() const {
+    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
+    std::vector<engine::Rect> rects = run != nullptr ? run->ScreenPanels() : std::vector<engine::Rect>{};
+    rects.push_back(CellOnScreen(*this));
+    return rects;
+}
+
+/// While the panels show, the screen may change under them: a goal comes into play and pushes the others
+/// down, cards are dealt, the map scrolls. Once it has come to rest somewhere new, the panels are placed
+/// again.
+void DungeonTile::WatchHoverSurroundings() {
+    constexpr float Every = 0.1f;
+    constexpr float Pixels = 2.0f;
+    const auto same = [](const std::vector<engine::Rect>& a, const std::vector<engine::Rect>& b) {
+        return std::ranges::equal(a, b, [](const engine::Rect& p, const engine::Rect& q) {
+            return glm::all(glm::lessThanEqual(glm::abs(p.min - q.min), engine::Vec2(Pixels))) &&
+                   glm::all(glm::lessThanEqual(glm::abs(p.max - q.max), engine::Vec2(Pixels)));
+        });
+    };
+    tooltip_coro = After(Every, [this, same] {
+        std::vector<engine::Rect> now = HoverSurroundings();
+        if (!same(now, hoverSeenAmong)) {
+            hoverSeenAmong = std::move(now);
+        } else if (!same(now, hoverPlacedAmong)) {
+            PlaceTraitTooltips();
+            PlaceRoomTooltip();
+            hoverPlacedAmong = std::move(now);
+        }
+        WatchHoverSurroundings();
     });
 }
 
