@@ -357,6 +357,7 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
         }
     }
 }
+
 // A room in the corner under the goals, with a fountain and a monster in it, shows the fountain's page whole:
 // the monster's details, crowded off the edge of the screen, never settle on it.
 TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
@@ -384,6 +385,7 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
         }
     }
 }
+
 // A room just above the hero, with a fountain and a wandering monster of many traits in it, shows the
 // fountain's page clear of the monster's details, with the room high or low on the screen.
 TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
@@ -409,6 +411,7 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
         }
     }
 }
+
 // A room at the top of the screen, partly under a goal of two lines, with the hero two rooms down and one
 // across, shows its fountain's page clear of the goal and of where the hero speaks.
 TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
@@ -444,6 +447,7 @@ TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
         }
     }
 }
+
 // A room low on the screen, just above the hand or partly under it and below the hero, shows its rune's
 // tooltip, its spawner's panel or its monster's trait tooltips where they leave every card of the hand and
 // the hero readable.
@@ -498,6 +502,7 @@ TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
         }
     }
 }
+
 // A monster's room low on the screen and mostly beyond its right edge shows its details pushed back into view
 // beside the hand, and its trait tooltips on the other side of them: those rise on their own clear of the
 // cards, where rising with the details would take those over the hero's room.
@@ -531,6 +536,7 @@ TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
         }
     }
 }
+
 // A monster's room under the gold's slip, in from the screen's right edge or beyond it, keeps its details and
 // trait tooltips clear of the gold's breakdown that the pointer opens on its way to the slip.
 TEST(MapHover, PanelsKeepClearOfTheGoldsBreakdown) {

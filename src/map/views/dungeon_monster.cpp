@@ -31,12 +31,6 @@ constexpr float HeartTurn = 5.0f;
 constexpr float HeartScale = 0.4f;
 constexpr float HeartSeconds = 0.15f;
 
-float SharedArea(const engine::Rect& a, const engine::Rect& b) {
-    const engine::Vec2 low = glm::max(a.min, b.min);
-    const engine::Vec2 high = glm::min(a.max, b.max);
-    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
-}
-
 } // namespace
 
 static const engine::Registration<DungeonMonster> registration;
@@ -273,10 +267,10 @@ void DungeonMonster::PlaceBubble() {
         const engine::Rect box = engine::ScreenRectOf(balloon);
         float hidden = 0.0f;
         for (const engine::Rect& badge : badges) {
-            hidden += SharedArea(box, badge) > 0.0f ? OverABadge : 0.0f;
+            hidden += box.Overlaps(badge) ? OverABadge : 0.0f;
         }
         for (const engine::Rect& words : said) {
-            hidden += SharedArea(box, words) > 0.0f ? OverWhatIsSaid : 0.0f;
+            hidden += box.Overlaps(words) ? OverWhatIsSaid : 0.0f;
         }
         return hidden;
     };
