@@ -6,6 +6,7 @@
 #include "app/project_settings.h"
 #include "content/hero.h"
 #include "content/quests/quest_data.h"
+#include "engine/render/screen_space.h"
 #include "engine/render/sprite_renderer.h"
 #include "map/dungeon_tile.h"
 #include "map/map_run.h"
@@ -69,6 +70,19 @@ void DungeonLayout::SetOstrel(std::vector<LayoutTile> rooms) {
     SetPaper();
     Zoom(FloatSetting(PlatformSetting::OstrelZoom), 0.0f);
     LoadArt();
+}
+
+std::vector<engine::Rect> DungeonLayout::ScreenPanels() const {
+    if (dm) {
+        return dm->ScreenPanels();
+    }
+    std::vector<engine::Rect> rects;
+    for (const engine::Node* panel : homePanels) {
+        if (panel != nullptr && panel->IsActive()) {
+            rects.push_back(engine::ScreenRectOf(*panel));
+        }
+    }
+    return rects;
 }
 
 DungeonStyle DungeonLayout::Style() const {

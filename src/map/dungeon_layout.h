@@ -34,6 +34,10 @@ public:
     void SetOstrel(std::vector<LayoutTile> rooms);
 
     IMapRun* DM() const { return dm; }
+
+    /// The screen's panels that the cells' hover panels keep clear of: the run's, or at home these.
+    void KeepHoverClearOf(std::vector<engine::Ref<engine::Node>> panels) { homePanels = std::move(panels); }
+    std::vector<engine::Rect> ScreenPanels() const;
     const QuestData* Quest() const { return quest.get(); }
     DungeonStyle Style() const;
     const std::shared_ptr<const engine::Atlas>& Atlas() const { return atlas; }
@@ -150,6 +154,7 @@ private:
     float defaultCameraScrollSpeed = 0.065f;
 
     engine::Ref<IMapRun> dm;
+    std::vector<engine::Ref<engine::Node>> homePanels;
     std::shared_ptr<const QuestData> quest;
     std::optional<std::vector<LayoutTile>> homeRooms;
     std::shared_ptr<const engine::Atlas> atlas;

@@ -227,8 +227,7 @@ void DungeonTile::showTooltip() {
 
 /// Where the cell stands on the screen, and the screen's panels.
 std::vector<engine::Rect> DungeonTile::HoverSurroundings() const {
-    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
-    std::vector<engine::Rect> rects = run != nullptr ? run->ScreenPanels() : std::vector<engine::Rect>{};
+    std::vector<engine::Rect> rects = dungeon ? dungeon->ScreenPanels() : std::vector<engine::Rect>{};
     rects.push_back(CellOnScreen(*this));
     return rects;
 }
@@ -510,7 +509,7 @@ void DungeonTile::PlaceTraitTooltips() {
 /// with the room above it, where he speaks, and the signs that tell of something new in another room.
 std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
     const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
-    std::vector<engine::Rect> rects = run != nullptr ? run->ScreenPanels() : std::vector<engine::Rect>{};
+    std::vector<engine::Rect> rects = dungeon ? dungeon->ScreenPanels() : std::vector<engine::Rect>{};
     const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
     const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
     if (heroCell != nullptr && heroCell != this) {

@@ -286,6 +286,49 @@ TEST(HomeScreen, ARoomsTooltipLeavesTheNextRoomsNewSignInView) {
     }
 }
 
+// A room's tooltip in the house's lowest row, pointed at with the house scrolled down to the buttons, keeps
+// off them, where above it would lie over the "New!" sign of the graveyard.
+TEST(HomeScreen, ARoomsTooltipAboveTheButtonsLeavesThemInView) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}, {1920, 1080}}) {
+        for (const float gap : {40.0f, 120.0f}) {
+            SCOPED_TRACE(fmt::format("{} {}", pixels.x, gap));
+            Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
+            home.save.tierLevels.push_back({TierGroup::Glacier, {1, 1, 1}});
+            home.save.ostrelRooms.push_back({"TrophyRoom", -1, 0});
+            home.save.ostrelRooms.push_back({"SteamRoom", 1, 0});
+            home.save.ostrelRooms.push_back({"IceHouse", 2, 0});
+            home.save.ostrelRooms.push_back({"Cloister", 3, 0});
+            home.save.ostrelRooms.push_back({"Graveyard", 3, 1});
+            home.save.wendrakes = {Home::MakeHero("Chump"), Home::MakeHero("OstrelDigger"),
+                                   Home::MakeHero("Yodeller"), Home::MakeHero("GlacierMonk"),
+                                   Home::MakeHero("Frostwitch")};
+            home.save.unseenGraves = 1;
+            home.Arrive();
+
+            DungeonLayout& map = *HomeScreen().dungeonLayout;
+            const engine::Rect button = engine::ScreenRectOf(*HomeScreen().Self().Find("ExploreBtn"));
+            engine::Node& house = map.Self();
+            for (int pass = 0; pass < 2; ++pass) {
+                const float cell = home.CellAt(3, 1).y - home.CellAt(3, 0).y;
+                const float down = home.CellAt(3, 0).y - cell * 0.5f - button.max.y - gap;
+                const float perPixel = 1.0f / glm::length(engine::LocalToScreen(*house.Parent()).yAxis);
+                house.SetLocalPosition(house.LocalPosition() - engine::Vec3(0.0f, down * perPixel, 0.0f));
+                home.RunFor(0.5f);
+            }
+
+            home.Hover(home.CellAt(3, 0));
+            home.RunFor(1.5f);
+            home.Snap(fmt::format("home-tooltip-over-buttons-{}-{}", pixels.x, gap));
+            ASSERT_TRUE(map.getTileAt(3, 1, false)->Self().Find("newSign")->IsActive());
+            const engine::Node* tooltip = map.getTileAt(3, 0, false)->Self().Find("Tooltip");
+            ASSERT_TRUE(tooltip != nullptr && tooltip->IsActive());
+            for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
 TEST(HomeScreen, AnIronmanHomeWithoutHeroesSaysSoAndCannotSetOut) {
     Home home;
     home.save.mode = OstrelMode::Ironman;
