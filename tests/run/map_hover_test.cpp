@@ -68,6 +68,14 @@ public:
         }
     }
 
+    /// Fails the test for each covered text whose label's path holds the one name and whose cover's path
+    /// holds the other.
+    void ExpectNoneCovered(std::string_view label, std::string_view by) {
+        for (const std::string& fault : Covered(label, by)) {
+            ADD_FAILURE() << fault;
+        }
+    }
+
     /// The covered text whose label's path holds the one name and whose cover's path holds the other.
     std::vector<std::string> Covered(std::string_view label, std::string_view by) {
         constexpr std::string_view Between = " is covered by ";
@@ -103,9 +111,7 @@ TEST(MapHover, TraitTooltipsKeepOffTheDetailsTheyExplain) {
             game.Hover(game.At(1));
             game.RunFor(1.5f);
             game.Snap(fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
-            for (const std::string& fault : game.Covered("ItemDetails", "traitTooltips")) {
-                ADD_FAILURE() << fault;
-            }
+            game.ExpectNoneCovered("ItemDetails", "traitTooltips");
         }
     }
 }
@@ -134,9 +140,7 @@ TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
             game.Hover(game.At(1));
             game.RunFor(1.5f);
             game.Snap(fmt::format("screen-{}-{}", pixels.x, name));
-            for (const std::string& fault : game.Covered("dungeonScene/canvas", "map/layout")) {
-                ADD_FAILURE() << fault;
-            }
+            game.ExpectNoneCovered("dungeonScene/canvas", "map/layout");
         }
     }
 }
@@ -156,9 +160,7 @@ TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
         game.Hover(game.At(1));
         game.RunFor(1.5f);
         game.Snap(fmt::format("badges-{}", pixels.x));
-        for (const std::string& fault : game.Covered("badge/level", "map/layout/")) {
-            ADD_FAILURE() << fault;
-        }
+        game.ExpectNoneCovered("badge/level", "map/layout/");
     }
 }
 
@@ -187,9 +189,7 @@ TEST(MapHover, PanelsKeepClearOfAGoalThatSlidesInLater) {
         }
         game.RunFor(2.0f);
         game.Snap(fmt::format("goals-{}", pixels.x));
-        for (const std::string& fault : game.Covered("objectives", "map/layout")) {
-            ADD_FAILURE() << fault;
-        }
+        game.ExpectNoneCovered("objectives", "map/layout");
     }
 }
 
@@ -212,9 +212,7 @@ TEST(MapHover, PanelsGiveWayToAGoalBroughtIntoPlayLater) {
         held.Get<ObjectiveLabel>()->Show();
         game.RunFor(2.0f);
         game.Snap(fmt::format("goal-in-play-{}", pixels.x));
-        for (const std::string& fault : game.Covered("objectives", "map/layout")) {
-            ADD_FAILURE() << fault;
-        }
+        game.ExpectNoneCovered("objectives", "map/layout");
     }
 }
 
@@ -231,9 +229,7 @@ TEST(MapHover, ABossLeavesTheLevelOfItsRoomsTreasureInView) {
         game.BringTo(2, {0.5f, 0.55f});
         game.RunFor(1.0f);
         game.Snap(fmt::format("boss-{}", pixels.x));
-        for (const std::string& fault : game.Covered("hoard/", "boss/")) {
-            ADD_FAILURE() << fault;
-        }
+        game.ExpectNoneCovered("hoard/", "boss/");
     }
 }
 
@@ -266,9 +262,7 @@ TEST(MapHover, ASpeechBalloonLeavesTheBadgesAroundInView) {
                 speaker->View()->Say(line, Expression::None);
                 game.RunFor(1.0f);
                 game.Snap(fmt::format("balloon-{}-{}-{}", pixels.x, boss ? "boss" : "monster", besideToo));
-                for (const std::string& fault : game.Covered("badge/level", "bubble/balloon")) {
-                    ADD_FAILURE() << fault;
-                }
+                game.ExpectNoneCovered("badge/level", "bubble/balloon");
             }
         }
     }
@@ -297,9 +291,7 @@ TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
                 game.RunFor(1.5f);
                 game.Snap(fmt::format("room-tooltip-{}-{}-{}-{}", pixels.x, static_cast<int>(shares.x * 100),
                                       static_cast<int>(shares.y * 100), x));
-                for (const std::string& fault : game.Covered("dungeonScene/canvas", "tooltipPos")) {
-                    ADD_FAILURE() << fault;
-                }
+                game.ExpectNoneCovered("dungeonScene/canvas", "tooltipPos");
             }
         }
     }
@@ -350,9 +342,7 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
                 game.Hover(game.At(2));
                 game.RunFor(1.5f);
                 game.Snap(fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
-                for (const std::string& fault : game.Covered("", "map/layout/")) {
-                    ADD_FAILURE() << fault;
-                }
+                game.ExpectNoneCovered("", "map/layout/");
             }
         }
     }
@@ -378,9 +368,7 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
                 game.RunFor(1.5f);
                 game.Snap(fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
                                       static_cast<int>(shares.x * 100)));
-                for (const std::string& fault : game.Covered("fountain/", "map/layout/")) {
-                    ADD_FAILURE() << fault;
-                }
+                game.ExpectNoneCovered("fountain/", "map/layout/");
             }
         }
     }
@@ -405,9 +393,7 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
             game.Hover(game.At(2));
             game.RunFor(1.5f);
             game.Snap(fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
-            for (const std::string& fault : game.Covered("fountain/", "map/layout/")) {
-                ADD_FAILURE() << fault;
-            }
+            game.ExpectNoneCovered("fountain/", "map/layout/");
         }
     }
 }
@@ -440,9 +426,7 @@ TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
             game.Snap(fmt::format("page-top-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
             for (const auto& [label, by] :
                  {std::pair("dungeonScene/canvas", "fountain/"), {"fountain/", "canvas/"}}) {
-                for (const std::string& fault : game.Covered(label, by)) {
-                    ADD_FAILURE() << fault;
-                }
+                game.ExpectNoneCovered(label, by);
             }
         }
     }
@@ -494,9 +478,7 @@ TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
                     game.RunFor(1.5f);
                     game.Snap(fmt::format("low-{}-{}-{}-{}", kind.name, where, pixels.x,
                                           static_cast<int>(across * 100)));
-                    for (const std::string& fault : game.Covered("dungeonScene/canvas", "map/layout/")) {
-                        ADD_FAILURE() << fault;
-                    }
+                    game.ExpectNoneCovered("dungeonScene/canvas", "map/layout/");
                 }
             }
         }
@@ -530,9 +512,7 @@ TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
             game.Hover(glm::min(engine::ScreenPositionOf(low.Self()), size - engine::Vec2(4.0f)));
             game.RunFor(1.5f);
             game.Snap(fmt::format("edge-{}-{}", pixels.x, static_cast<int>(across * 100)));
-            for (const std::string& fault : game.Covered("handBar/shelf/hand", "traitTooltips")) {
-                ADD_FAILURE() << fault;
-            }
+            game.ExpectNoneCovered("handBar/shelf/hand", "traitTooltips");
         }
     }
 }
@@ -558,9 +538,7 @@ TEST(MapHover, PanelsKeepClearOfTheGoldsBreakdown) {
             game.Hover(slip.Centre());
             game.RunFor(1.5f);
             game.Snap(fmt::format("gold-breakdown-{}-{}", pixels.x, static_cast<int>(aside * 10)));
-            for (const std::string& fault : game.Covered("GoldObjective", "map/layout/")) {
-                ADD_FAILURE() << fault;
-            }
+            game.ExpectNoneCovered("GoldObjective", "map/layout/");
         }
     }
 }

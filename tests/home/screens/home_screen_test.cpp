@@ -89,6 +89,28 @@ public:
         }
     }
 
+    /// The glacier's first rooms and a hero for each, with these rooms beside the hall and a grave unseen,
+    /// so that the graveyard shows its "New!" sign.
+    void ArriveAtTheGlacier(const std::vector<OstrelLayoutRoom>& rooms) {
+        save.tierLevels.push_back({TierGroup::Glacier, {1, 1, 1}});
+        save.ostrelRooms.insert(save.ostrelRooms.end(), rooms.begin(), rooms.end());
+        save.wendrakes = {MakeHero("Chump"), MakeHero("OstrelDigger"), MakeHero("Yodeller"),
+                          MakeHero("GlacierMonk"), MakeHero("Frostwitch")};
+        save.unseenGraves = 1;
+        Arrive();
+    }
+
+    /// With the room pointed at, its tooltip is up, the graveyard's sign shows, and no text is covered.
+    void ExpectTooltipClearOfTheSign(engine::Int2 pointed, engine::Int2 graveyard) {
+        const DungeonLayout& map = *HomeScreen().dungeonLayout;
+        ASSERT_TRUE(map.getTileAt(graveyard.x, graveyard.y, false)->Self().Find("newSign")->IsActive());
+        const engine::Node* tooltip = map.getTileAt(pointed.x, pointed.y, false)->Self().Find("Tooltip");
+        ASSERT_TRUE(tooltip != nullptr && tooltip->IsActive());
+        for (const std::string& fault : FindCoveredText(GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
+
     void WinAdventure(int id) {
         const auto quests = static_cast<std::size_t>(Manager().Quests()->NumQuestsInAdvenutre(id));
         save.questLog[id] = FlagsText(std::vector(quests, 1));
@@ -261,28 +283,15 @@ TEST(HomeScreen, ARoomsTooltipLeavesTheNextRoomsNewSignInView) {
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}, {1440, 1080}}) {
         SCOPED_TRACE(pixels.x);
         Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
-        home.save.tierLevels.push_back({TierGroup::Glacier, {1, 1, 1}});
-        home.save.ostrelRooms.push_back({"TrophyRoom", -1, 0});
-        home.save.ostrelRooms.push_back({"SteamRoom", 1, 0});
-        home.save.ostrelRooms.push_back({"Cloister", 2, 0});
-        home.save.ostrelRooms.push_back({"Graveyard", 2, 1});
-        home.save.ostrelRooms.push_back({"IceHouse", 3, 1});
-        home.save.wendrakes = {Home::MakeHero("Chump"), Home::MakeHero("OstrelDigger"),
-                               Home::MakeHero("Yodeller"), Home::MakeHero("GlacierMonk"),
-                               Home::MakeHero("Frostwitch")};
-        home.save.unseenGraves = 1;
-        home.Arrive();
+        home.ArriveAtTheGlacier({{"TrophyRoom", -1, 0},
+                                 {"SteamRoom", 1, 0},
+                                 {"Cloister", 2, 0},
+                                 {"Graveyard", 2, 1},
+                                 {"IceHouse", 3, 1}});
         home.Hover(home.CellAt(3, 1));
         home.RunFor(1.5f);
         home.Snap(fmt::format("home-room-tooltip-{}", pixels.x));
-
-        const DungeonLayout& map = *HomeScreen().dungeonLayout;
-        ASSERT_TRUE(map.getTileAt(2, 1, false)->Self().Find("newSign")->IsActive());
-        const engine::Node* tooltip = map.getTileAt(3, 1, false)->Self().Find("Tooltip");
-        ASSERT_TRUE(tooltip != nullptr && tooltip->IsActive());
-        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
-            ADD_FAILURE() << fault;
-        }
+        home.ExpectTooltipClearOfTheSign({3, 1}, {2, 1});
     }
 }
 
@@ -293,17 +302,11 @@ TEST(HomeScreen, ARoomsTooltipAboveTheButtonsLeavesThemInView) {
         for (const float gap : {40.0f, 120.0f}) {
             SCOPED_TRACE(fmt::format("{} {}", pixels.x, gap));
             Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
-            home.save.tierLevels.push_back({TierGroup::Glacier, {1, 1, 1}});
-            home.save.ostrelRooms.push_back({"TrophyRoom", -1, 0});
-            home.save.ostrelRooms.push_back({"SteamRoom", 1, 0});
-            home.save.ostrelRooms.push_back({"IceHouse", 2, 0});
-            home.save.ostrelRooms.push_back({"Cloister", 3, 0});
-            home.save.ostrelRooms.push_back({"Graveyard", 3, 1});
-            home.save.wendrakes = {Home::MakeHero("Chump"), Home::MakeHero("OstrelDigger"),
-                                   Home::MakeHero("Yodeller"), Home::MakeHero("GlacierMonk"),
-                                   Home::MakeHero("Frostwitch")};
-            home.save.unseenGraves = 1;
-            home.Arrive();
+            home.ArriveAtTheGlacier({{"TrophyRoom", -1, 0},
+                                     {"SteamRoom", 1, 0},
+                                     {"IceHouse", 2, 0},
+                                     {"Cloister", 3, 0},
+                                     {"Graveyard", 3, 1}});
 
             DungeonLayout& map = *HomeScreen().dungeonLayout;
             const engine::Rect button = engine::ScreenRectOf(*HomeScreen().Self().Find("ExploreBtn"));
@@ -319,12 +322,7 @@ TEST(HomeScreen, ARoomsTooltipAboveTheButtonsLeavesThemInView) {
             home.Hover(home.CellAt(3, 0));
             home.RunFor(1.5f);
             home.Snap(fmt::format("home-tooltip-over-buttons-{}-{}", pixels.x, gap));
-            ASSERT_TRUE(map.getTileAt(3, 1, false)->Self().Find("newSign")->IsActive());
-            const engine::Node* tooltip = map.getTileAt(3, 0, false)->Self().Find("Tooltip");
-            ASSERT_TRUE(tooltip != nullptr && tooltip->IsActive());
-            for (const std::string& fault : FindCoveredText(home.GetWorld())) {
-                ADD_FAILURE() << fault;
-            }
+            home.ExpectTooltipClearOfTheSign({3, 0}, {3, 1});
         }
     }
 }
