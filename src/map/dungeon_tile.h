@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/frame_cycle_animation.h"
+#include "engine/render/screen_space.h"
 #include "engine/scene/component.h"
 #include "interaction/input/navigable.h"
 #include "map/dungeon_tile_state.h"
@@ -348,7 +349,8 @@ private:
         /// Or beside the cell, level with its middle: -1 on its left, 1 on its right.
         int pagesBeside = 0;
 
-        /// How much further the trait tooltips alone rise, on the other side of the cell from the details.
+        /// How much further the trait tooltips alone rise, on the other side of the cell or beyond the
+        /// details.
         float tooltipsRise = 0.0f;
     };
     struct HoverPlace {
@@ -422,10 +424,8 @@ private:
     std::optional<engine::Vec2> spawnPanelPlace;
     engine::SequenceHandle tooltip_coro;
 
-    /// The cell and the screen's panels, where the hover panels were last placed among them, and where they
-    /// were seen last.
-    std::vector<engine::Rect> hoverPlacedAmong;
-    std::vector<engine::Rect> hoverSeenAmong;
+    /// The cell and the screen's panels, as the hover panels were placed among them.
+    engine::RestWatch hoverWatch;
 };
 
 } // namespace ostrel

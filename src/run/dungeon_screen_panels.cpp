@@ -1,5 +1,7 @@
+#include "app/game_manager.h"
 #include "engine/render/screen_space.h"
 #include "engine/ui/button.h"
+#include "interaction/input/prompt.h"
 #include "run/dungeon_state_manager.h"
 #include "run/hand_bar.h"
 #include "run/objectives/gold_values.h"
@@ -44,6 +46,11 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
     }
     if (charsheet) {
         AddShown(rects, charsheet->Self().Find("sheet_toggle"));
+    }
+    // The tutorial's hint, once it has slid out to its place.
+    if (const Prompt* hint = GameManager::instance ? GameManager::instance->labelPrompt.Get() : nullptr;
+        hint != nullptr && hint->IsShowing()) {
+        AddShown(rects, &hint->Self());
     }
     return rects;
 }

@@ -1,5 +1,8 @@
+#include "app/game_manager.h"
+#include "app/widgets/tooltip.h"
 #include "content/card.h"
 #include "content/hero.h"
+#include "content/locale/qorv_string.h"
 #include "content/monster.h"
 #include "content/monster_view.h"
 #include "content/records/monster_data.h"
@@ -7,11 +10,13 @@
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "home/model/ostrel_room_data.h"
+#include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_step.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
 #include "map/fountain_data.h"
 #include "map/map_fixture.h"
+#include "persistence/game_settings.h"
 #include "presentation/cards/mono_card.h"
 #include "run/hand_bar.h"
 #include "run/objectives/gold_values.h"
@@ -19,6 +24,8 @@
 #include "run/objectives/objective_label.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
+
+#include <functional>
 
 namespace ostrel {
 namespace {
@@ -36,8 +43,11 @@ const std::vector<engine::Int2> Shapes{{1280, 720}, {2400, 1080}, {1024, 768}};
 /// A row of three rooms with the hero in the first and a rat put in the second, whose panels are looked at.
 class Hovering : public QuestGame {
 public:
-    explicit Hovering(engine::Int2 pixels)
-        : QuestGame({.pixels = pixels, .pointer = PointerKind::Mouse}), run(Begin("TrialBoard")) {
+    explicit Hovering(engine::Int2 pixels, LOCALE language = LOCALE::EN)
+        : QuestGame({.pixels = pixels,
+                     .pointer = PointerKind::Mouse,
+                     .settings = [language](GameSettings& settings) { settings.SetLocale(language); }}),
+          run(Begin("TrialBoard")) {
         run.wipeHand();
         run.DrawHand(0, &KnownHand);
         run.SetHandPlayable();
@@ -66,6 +76,41 @@ public:
             map.SetLocalPosition(map.LocalPosition() - engine::Vec3(shift, 0.0f));
             RunFor(0.2f);
         }
+    }
+
+    /// Puts a fountain of that kind in the third room, and the monster if there is one.
+    void FurnishThirdRoom(FountainData::Name fountain, std::shared_ptr<const MonsterData> monster = nullptr,
+                          Exits doors = W) {
+        LayoutTile room = RoomOf(doors, 2, 0);
+        room.fountain = fountain;
+        room.monster = std::move(monster);
+        Cell(2).SetTile(room, false);
+    }
+
+    /// Gives the column's first goal those words.
+    void WordFirstGoal(const std::string& words) {
+        for (engine::Node* goal : run.Objectives().Self().Children()) {
+            if (goal->Get<ObjectiveLabel>() != nullptr) {
+                goal->GetInChildren<engine::Label>()->SetText(words);
+                return;
+            }
+        }
+    }
+
+    /// Rests the pointer on the cell until its panels have shown, and saves a picture under that name.
+    void LookAt(int x, const std::string& picture) {
+        Hover(At(x));
+        RunFor(1.5f);
+        Snap(picture);
+    }
+
+    /// The same, with the screen changed under the panels once they have been placed.
+    void LookAtWhile(int x, const std::function<void()>& change, const std::string& picture) {
+        Hover(At(x));
+        RunFor(0.7f);
+        change();
+        RunFor(2.0f);
+        Snap(picture);
     }
 
     /// Fails the test for each covered text whose label's path holds the one name and whose cover's path
@@ -108,9 +153,7 @@ TEST(MapHover, TraitTooltipsKeepOffTheDetailsTheyExplain) {
             game.Rat().AddTrait(Trait::Sluggish);
             game.BringTo(1, {share, 0.5f});
 
-            game.Hover(game.At(1));
-            game.RunFor(1.5f);
-            game.Snap(fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
+            game.LookAt(1, fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
             game.ExpectNoneCovered("ItemDetails", "traitTooltips");
         }
     }
@@ -137,10 +180,81 @@ TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
             game.run.hero->SetTile(&game.Cell(heroAt), 0.0f);
             game.BringTo(1, shares);
 
-            game.Hover(game.At(1));
-            game.RunFor(1.5f);
-            game.Snap(fmt::format("screen-{}-{}", pixels.x, name));
+            game.LookAt(1, fmt::format("screen-{}-{}", pixels.x, name));
             game.ExpectNoneCovered("dungeonScene/canvas", "map/layout");
+        }
+    }
+}
+
+// The tutorial's hint bar, out from the screen's left edge, is one of the screen's panels: the panels of a
+// monster's room across it leave its words readable, for they have room on the side towards the hero.
+TEST(MapHover, PanelsKeepClearOfTheHintBar) {
+    const QorvString hint{.text = "Press and hold End turn"};
+    for (const engine::Int2 pixels : Shapes) {
+        for (const float across : {0.2f, 0.3f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, across));
+            Hovering game(pixels);
+            game.Rat().AddTrait(Trait::Sleepy);
+            game.Rat().AddTrait(Trait::Sluggish);
+            game.run.hero->SetTile(game.run.dungeonLayout->AddTile(RoomOf(W, 3, 0)), 0.0f);
+            Prompt& bar = *GameManager::instance->labelPrompt;
+            bar.SetOffset({0.0f, 150.0f});
+            bar.SetText(&hint, std::nullopt, true);
+            game.RunFor(0.5f);
+            const engine::Rect words = engine::ScreenRectOf(bar.Self());
+            game.BringTo(1, engine::Vec2(across, words.Centre().y / engine::ScreenSize().y));
+
+            game.LookAt(1, fmt::format("hint-bar-{}-{}", pixels.x, static_cast<int>(across * 100)));
+            game.ExpectNoneCovered("hint/bar", "map/layout");
+        }
+    }
+}
+
+// A room right of the middle, with a fountain and a monster of two traits in it, and another figure beside
+// it: the three trait tooltips stand at the screen's right edge between the gold and the count of cards to
+// play, and rise clear of the count, though that leaves the next figure's badge under the details.
+TEST(MapHover, TraitTooltipsAtTheRightEdgeRiseClearOfTheCardsToPlay) {
+    for (const engine::Int2 pixels : {engine::Int2(1920, 1080), {2400, 1080}, {1440, 1080}}) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.61f, 0.51f), {0.61f, 0.46f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
+            Hovering game(pixels, LOCALE::JA);
+            game.FurnishThirdRoom(FountainData::Name::Decay,
+                                  MonsterData::Resolve(game.Assets(), "LooseBoulder"));
+            LayoutTile next = RoomOf(W, 3, 0);
+            next.monster = game.Rat().monsterData();
+            game.run.dungeonLayout->AddTile(next);
+            game.run.hero->SetTile(&game.Cell(1), 0.0f);
+            game.RunFor(2.0f);
+            game.BringTo(2, shares);
+
+            game.LookAt(2, fmt::format("right-edge-{}-{}", pixels.x, static_cast<int>(shares.y * 100)));
+            game.ExpectNoneCovered("actionsLeft", "map/layout/");
+            const engine::Rect slip = engine::ScreenRectOf(*game.run.handBar->Self().Find("slip"));
+            for (Tooltip* shown : game.Cell(2).Self().GetAllInChildren<Tooltip>()) {
+                if (shown->IsShowing()) {
+                    EXPECT_FALSE(shown->OnScreen().Overlaps(slip)) << shown->Self().Path();
+                }
+            }
+        }
+    }
+}
+
+// A room beside the hero, with a fountain and a monster of two traits, under a goal of two lines at the
+// screen's right: the details stand clear of the goal, and so do the fountain's page and the tooltips.
+TEST(MapHover, PanelsOfAFountainsRoomBesideTheHeroKeepClearOfTheGoals) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.593f, 0.504f), {0.6f, 0.55f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
+            Hovering game(pixels);
+            game.FurnishThirdRoom(FountainData::Name::Combustion,
+                                  MonsterData::Resolve(game.Assets(), "LongWorm"));
+            game.run.hero->SetTile(&game.Cell(1), 0.0f);
+            game.WordFirstGoal("The roof gives way in 3 turns, and the cellar floods with the river");
+            game.RunFor(2.0f);
+            game.BringTo(2, shares);
+
+            game.LookAt(2, fmt::format("fountain-goals-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            game.ExpectNoneCovered("objectives", "map/layout/");
         }
     }
 }
@@ -157,9 +271,7 @@ TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
         ASSERT_NE(game.Cell(2).Treasure(), nullptr);
         game.BringTo(1, {0.5f, 0.55f});
 
-        game.Hover(game.At(1));
-        game.RunFor(1.5f);
-        game.Snap(fmt::format("badges-{}", pixels.x));
+        game.LookAt(1, fmt::format("badges-{}", pixels.x));
         game.ExpectNoneCovered("badge/level", "map/layout/");
     }
 }
@@ -182,13 +294,14 @@ TEST(MapHover, PanelsKeepClearOfAGoalThatSlidesInLater) {
         }
         game.RunFor(2.0f);
 
-        game.Hover(game.At(1));
-        game.RunFor(0.7f);
-        for (ObjectiveLabel* label : goals) {
-            label->Show();
-        }
-        game.RunFor(2.0f);
-        game.Snap(fmt::format("goals-{}", pixels.x));
+        game.LookAtWhile(
+            1,
+            [&goals] {
+                for (ObjectiveLabel* label : goals) {
+                    label->Show();
+                }
+            },
+            fmt::format("goals-{}", pixels.x));
         game.ExpectNoneCovered("objectives", "map/layout");
     }
 }
@@ -206,12 +319,13 @@ TEST(MapHover, PanelsGiveWayToAGoalBroughtIntoPlayLater) {
         game.RunFor(0.5f);
         game.BringTo(1, {0.6f, 0.8f});
 
-        game.Hover(game.At(1));
-        game.RunFor(0.7f);
-        held.SetActive(true);
-        held.Get<ObjectiveLabel>()->Show();
-        game.RunFor(2.0f);
-        game.Snap(fmt::format("goal-in-play-{}", pixels.x));
+        game.LookAtWhile(
+            1,
+            [&held] {
+                held.SetActive(true);
+                held.Get<ObjectiveLabel>()->Show();
+            },
+            fmt::format("goal-in-play-{}", pixels.x));
         game.ExpectNoneCovered("objectives", "map/layout");
     }
 }
@@ -234,7 +348,7 @@ TEST(MapHover, ABossLeavesTheLevelOfItsRoomsTreasureInView) {
 }
 
 // What a boss or a monster says leaves the level badges of the figures around in view: of the monster in the
-// room straight above, and of those beside it.
+// room straight above, and of those beside it; and it stays readable.
 TEST(MapHover, ASpeechBalloonLeavesTheBadgesAroundInView) {
     const std::string line = "You are behind with the rent, Cellar Rat, and the roof leaks.";
     for (const engine::Int2 pixels : Shapes) {
@@ -263,7 +377,37 @@ TEST(MapHover, ASpeechBalloonLeavesTheBadgesAroundInView) {
                 game.RunFor(1.0f);
                 game.Snap(fmt::format("balloon-{}-{}-{}", pixels.x, boss ? "boss" : "monster", besideToo));
                 game.ExpectNoneCovered("badge/level", "bubble/balloon");
+                // Only bosses speak in a quest, and only theirs may shrink.
+                for (const std::string& fault : ProofreadLabels(game.run.dungeonLayout->Self())) {
+                    EXPECT_FALSE(boss) << fault;
+                }
             }
+        }
+    }
+}
+
+// A monster put into the room above while a boss speaks has its level badge left in view too, and what the
+// boss says stays readable: the balloon gives way to it as to the badges that were there when it opened.
+TEST(MapHover, ASpeechBalloonGivesWayToAMonsterPutBesideWhileItSpeaks) {
+    const std::string line = "That Cellar Rat was a paying lodger, and the roof still leaks.";
+    for (const engine::Int2 pixels : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        Hovering game(pixels);
+        const auto boss =
+            std::make_shared<Monster>(MonsterData::Resolve(game.Assets(), "SquireGnawbury"), true);
+        game.Cell(2).AddMonster(boss, 0.0f, {.force = true});
+        DungeonTile& above = *game.run.dungeonLayout->AddTile(RoomOf(S, 2, 1));
+        game.RunFor(0.5f);
+        game.BringTo(2, {0.5f, 0.45f});
+
+        boss->View()->Say(line, Expression::None);
+        game.RunFor(0.5f);
+        above.AddMonster(game.Rat().monsterData(), false);
+        game.RunFor(1.0f);
+        game.Snap(fmt::format("balloon-late-{}", pixels.x));
+        game.ExpectNoneCovered("badge/level", "bubble/balloon");
+        for (const std::string& fault : ProofreadLabels(game.run.dungeonLayout->Self())) {
+            ADD_FAILURE() << fault;
         }
     }
 }
@@ -287,10 +431,9 @@ TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
                 game.RunFor(0.5f);
                 game.BringTo(x, shares);
 
-                game.Hover(game.At(x));
-                game.RunFor(1.5f);
-                game.Snap(fmt::format("room-tooltip-{}-{}-{}-{}", pixels.x, static_cast<int>(shares.x * 100),
-                                      static_cast<int>(shares.y * 100), x));
+                game.LookAt(x, fmt::format("room-tooltip-{}-{}-{}-{}", pixels.x,
+                                           static_cast<int>(shares.x * 100), static_cast<int>(shares.y * 100),
+                                           x));
                 game.ExpectNoneCovered("dungeonScene/canvas", "tooltipPos");
             }
         }
@@ -339,9 +482,8 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
                 game.RunFor(0.5f);
                 game.BringTo(2, shares);
 
-                game.Hover(game.At(2));
-                game.RunFor(1.5f);
-                game.Snap(fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
+                game.LookAt(2,
+                            fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
                 game.ExpectNoneCovered("", "map/layout/");
             }
         }
@@ -357,17 +499,12 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
                 SCOPED_TRACE(fmt::format("{}x{} fountain {} at {}, {}", pixels.x, pixels.y,
                                          static_cast<int>(kind), shares.x, shares.y));
                 Hovering game(pixels);
-                LayoutTile room = RoomOf(W, 2, 0);
-                room.fountain = kind;
-                room.monster = game.Rat().monsterData();
-                game.Cell(2).SetTile(room, false);
+                game.FurnishThirdRoom(kind, game.Rat().monsterData());
                 game.RunFor(0.5f);
                 game.BringTo(2, shares);
 
-                game.Hover(game.At(2));
-                game.RunFor(1.5f);
-                game.Snap(fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
-                                      static_cast<int>(shares.x * 100)));
+                game.LookAt(2, fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
+                                           static_cast<int>(shares.x * 100)));
                 game.ExpectNoneCovered("fountain/", "map/layout/");
             }
         }
@@ -381,18 +518,14 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
         for (const engine::Vec2 shares : {engine::Vec2(0.62f, 0.69f), {0.5f, 0.55f}, {0.75f, 0.69f}}) {
             SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
             Hovering game(pixels);
-            LayoutTile room = RoomOf(SW, 2, 0);
-            room.fountain = FountainData::Name::Combustion;
-            room.monster = MonsterData::Resolve(game.Assets(), "LooseCannon");
-            game.Cell(2).SetTile(room, false);
+            game.FurnishThirdRoom(FountainData::Name::Combustion,
+                                  MonsterData::Resolve(game.Assets(), "LooseCannon"), SW);
             DungeonTile& below = *game.run.dungeonLayout->AddTile(RoomOf(N, 2, -1));
             game.run.hero->SetTile(&below, 0.0f);
             game.RunFor(0.5f);
             game.BringTo(2, shares);
 
-            game.Hover(game.At(2));
-            game.RunFor(1.5f);
-            game.Snap(fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            game.LookAt(2, fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
             game.ExpectNoneCovered("fountain/", "map/layout/");
         }
     }
@@ -407,23 +540,14 @@ TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
         for (const engine::Vec2 shares : {engine::Vec2(0.6125f, 0.902f), {0.59f, 0.93f}, {0.65f, 0.9f}}) {
             SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
             Hovering game(pixels);
-            LayoutTile room = RoomOf(W, 2, 0);
-            room.fountain = FountainData::Name::Stupidity;
-            game.Cell(2).SetTile(room, false);
+            game.FurnishThirdRoom(FountainData::Name::Stupidity);
             DungeonTile& low = *game.run.dungeonLayout->AddTile(RoomOf(N, 1, -2));
             game.run.hero->SetTile(&low, 0.0f);
-            for (engine::Node* goal : game.run.Objectives().Self().Children()) {
-                if (goal->Get<ObjectiveLabel>() != nullptr) {
-                    goal->GetInChildren<engine::Label>()->SetText("Give the old miller his spectacles back");
-                    break;
-                }
-            }
+            game.WordFirstGoal("Give the old miller his spectacles back");
             game.RunFor(0.5f);
             game.BringTo(2, shares);
 
-            game.Hover(game.At(2));
-            game.RunFor(1.5f);
-            game.Snap(fmt::format("page-top-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            game.LookAt(2, fmt::format("page-top-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
             for (const auto& [label, by] :
                  {std::pair("dungeonScene/canvas", "fountain/"), {"fountain/", "canvas/"}}) {
                 game.ExpectNoneCovered(label, by);
@@ -487,7 +611,8 @@ TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
 
 // A monster's room low on the screen and mostly beyond its right edge shows its details pushed back into view
 // beside the hand, and its trait tooltips on the other side of them: those rise on their own clear of the
-// cards, where rising with the details would take those over the hero's room.
+// cards, where rising with the details would take those over the hero's room, and neither hides the count of
+// cards to play.
 TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
     std::vector<engine::Int2> shapes = Shapes;
     shapes.emplace_back(1440, 1080);
@@ -512,7 +637,7 @@ TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
             game.Hover(glm::min(engine::ScreenPositionOf(low.Self()), size - engine::Vec2(4.0f)));
             game.RunFor(1.5f);
             game.Snap(fmt::format("edge-{}-{}", pixels.x, static_cast<int>(across * 100)));
-            game.ExpectNoneCovered("handBar/shelf/hand", "traitTooltips");
+            game.ExpectNoneCovered("dungeonScene/canvas", "map/layout/");
         }
     }
 }

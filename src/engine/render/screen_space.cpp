@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Vec2 ScreenSize() {
@@ -37,6 +39,31 @@ void MoveToScreenPosition(Node& node, Vec2 screenPoint) {
     if (const auto toWorld = ViewOf(node).Inverse()) {
         node.SetWorldPosition(*toWorld * screenPoint);
     }
+}
+
+void RestWatch::Placed(std::vector<Rect> among) {
+    seenAmong = among;
+    placedAmong = std::move(among);
+}
+
+bool RestWatch::CameToRestElsewhere(std::vector<Rect> now) {
+    // Less than this is the rounding of a moving layout, not a move.
+    constexpr float Pixels = 2.0f;
+    const auto same = [](const std::vector<Rect>& a, const std::vector<Rect>& b) {
+        return std::ranges::equal(a, b, [](const Rect& p, const Rect& q) {
+            return glm::all(glm::lessThanEqual(glm::abs(p.min - q.min), Vec2(Pixels))) &&
+                   glm::all(glm::lessThanEqual(glm::abs(p.max - q.max), Vec2(Pixels)));
+        });
+    };
+    if (!same(now, seenAmong)) {
+        seenAmong = std::move(now);
+        return false;
+    }
+    if (same(now, placedAmong)) {
+        return false;
+    }
+    placedAmong = std::move(now);
+    return true;
 }
 
 } // namespace engine

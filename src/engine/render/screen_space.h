@@ -2,6 +2,8 @@
 
 #include "engine/render/affine.h"
 
+#include <vector>
+
 namespace engine {
 
 class Node;
@@ -25,5 +27,21 @@ std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint);
 
 /// Moves the node so that its pivot is shown at the point.
 void MoveToScreenPosition(Node& node, Vec2 screenPoint);
+
+/// Keeps what a panel was placed among on the screen, so that it can be placed again once that has moved: the
+/// screen may change under a panel while it shows, and it is placed again when the change has come to rest.
+class RestWatch {
+public:
+    /// The panel was placed among these.
+    void Placed(std::vector<Rect> among);
+
+    /// Where they are now. True when they stand where the look before saw them, not where the panel was
+    /// placed among them: the panel is to be placed again, and they count as placed among from here on.
+    bool CameToRestElsewhere(std::vector<Rect> now);
+
+private:
+    std::vector<Rect> placedAmong;
+    std::vector<Rect> seenAmong;
+};
 
 } // namespace engine

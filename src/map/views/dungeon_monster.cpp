@@ -23,6 +23,10 @@ namespace {
 constexpr float DetailsScale = 2.5f;
 constexpr float BossDetailsScale = 1.5f;
 
+// How far a boss's speech balloon shrinks where at its own size it would hide the badges around; any smaller
+// and its words would be hard to read.
+constexpr float SmallerBossBalloon = 0.7f;
+
 // Where the tip of the bubble's tail stands when the bubble opens beside the figure, by its shoulder.
 constexpr engine::Vec2 BesideTip{0.32f, 0.12f};
 
@@ -182,6 +186,7 @@ void DungeonMonster::Say(const std::string& text, Expression /*expression*/) {
     bubble_hide_failsafe_coro.Stop();
     OpenBubble(*animator, *bubbleText, text);
     PlaceBubble();
+    WatchAroundTheBubble();
     bubble_hide_coro = After(ReadingSeconds(text), {this, &DungeonMonster::hideBubble});
     barking = true;
 
@@ -195,6 +200,7 @@ void DungeonMonster::ForceHideBubble() {
 
 void DungeonMonster::hideBubble() {
     barking = false;
+    bubble_watch_coro.Stop();
     CloseBubble(*animator);
 
     // A bubble that never got to open has no closing to report.
@@ -205,8 +211,8 @@ void DungeonMonster::hideBubble() {
 }
 
 /// The bubble opens above the figure, or beside it on the right or the left, where that hides fewer of the
-/// level badges of the figures around and of what they say; a boss's comes out at a monster's size where
-/// only that leaves them in view. Between ways that hide as much, the earlier is taken.
+/// level badges of the figures around and of what they say; a boss's comes out smaller where only that
+/// leaves them in view. Between ways that hide as much, the earlier is taken.
 void DungeonMonster::PlaceBubble() {
     constexpr float OverABadge = 1.0f;
     constexpr float OverWhatIsSaid = 5.0f;
@@ -225,20 +231,9 @@ void DungeonMonster::PlaceBubble() {
             BubbleHome{holder.LocalPosition(), holder.LocalScale(), balloon.Pivot(), balloon.LocalPosition()};
     }
 
-    std::vector<engine::Rect> badges;
-    std::vector<engine::Rect> said;
-    for (engine::Label* label : cell->Dungeon()->Self().GetAllInChildren<engine::Label>()) {
-        const engine::Node& node = label->Self();
-        const engine::Node* parent = node.Parent();
-        if (!node.IsActive() || parent == nullptr || node.IsWithin(&Self())) {
-            continue;
-        }
-        if (node.Name() == "level" && parent->Name() == "badge") {
-            badges.push_back(engine::ScreenRectOf(node));
-        } else if (parent->Name() == "balloon") {
-            said.push_back(engine::ScreenRectOf(*parent));
-        }
-    }
+    const AroundTheBubble around = LookAroundTheBubble();
+    const std::vector<engine::Rect>& badges = around.badges;
+    const std::vector<engine::Rect>& said = around.said;
 
     // Measured at its full size, which it grows to as it opens.
     const bool wasActive = bubble.IsActiveSelf();
@@ -247,7 +242,7 @@ void DungeonMonster::PlaceBubble() {
     bubble.SetLocalScale(engine::Vec3(1.0f));
     const float gap = bubbleHome->balloonAt.y;
     const auto put = [&](int beside, bool small) {
-        const float size = small && data && data->IsBoss() ? BossDetailsScale / DetailsScale : 1.0f;
+        const float size = small && data && data->IsBoss() ? SmallerBossBalloon : 1.0f;
         holder.SetLocalScale(bubbleHome->scale * size);
         if (beside == 0) {
             holder.SetLocalPosition(bubbleHome->place);
@@ -279,14 +274,11 @@ void DungeonMonster::PlaceBubble() {
         int beside;
         bool small;
     };
-    std::vector<Way> ways{{0, false}};
-    if (data && data->IsBoss()) {
-        ways.push_back({0, true});
-    }
+    // The smaller balloon is harder to read, so every way at its own size comes first.
+    std::vector<Way> ways;
     for (const bool small : {false, true}) {
         if (!small || (data && data->IsBoss())) {
-            ways.push_back({1, small});
-            ways.push_back({-1, small});
+            ways.insert(ways.end(), {{0, small}, {1, small}, {-1, small}});
         }
     }
     std::optional<float> least;
@@ -302,6 +294,47 @@ void DungeonMonster::PlaceBubble() {
     put(best.beside, best.small);
     bubble.SetLocalScale(growing);
     bubble.SetActive(wasActive);
+
+    bubbleWatch.Placed(around.All());
+}
+
+std::vector<engine::Rect> DungeonMonster::AroundTheBubble::All() const {
+    std::vector<engine::Rect> all = badges;
+    all.insert(all.end(), said.begin(), said.end());
+    return all;
+}
+
+DungeonMonster::AroundTheBubble DungeonMonster::LookAroundTheBubble() const {
+    AroundTheBubble around;
+    const DungeonTile* cell = CurrentTile();
+    if (cell == nullptr) {
+        return around;
+    }
+    for (engine::Label* label : cell->Dungeon()->Self().GetAllInChildren<engine::Label>()) {
+        const engine::Node& node = label->Self();
+        const engine::Node* parent = node.Parent();
+        if (!node.IsActive() || parent == nullptr || node.IsWithin(&Self())) {
+            continue;
+        }
+        if (node.Name() == "level" && parent->Name() == "badge") {
+            around.badges.push_back(engine::ScreenRectOf(node));
+        } else if (parent->Name() == "balloon") {
+            around.said.push_back(engine::ScreenRectOf(*parent));
+        }
+    }
+    return around;
+}
+
+/// While the bubble shows, a monster may be put into a room beside, or come or go, and others may start to
+/// speak: once that has come to rest, the bubble is placed again among them.
+void DungeonMonster::WatchAroundTheBubble() {
+    constexpr float Every = 0.1f;
+    bubble_watch_coro = After(Every, [this] {
+        if (bubbleWatch.CameToRestElsewhere(LookAroundTheBubble().All())) {
+            PlaceBubble();
+        }
+        WatchAroundTheBubble();
+    });
 }
 
 void DungeonMonster::BarkComplete() {

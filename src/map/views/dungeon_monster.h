@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/monster_view.h"
+#include "engine/render/screen_space.h"
 #include "map/views/map_figure.h"
 #include "presentation/figures/boss_barker.h"
 
@@ -55,6 +56,16 @@ private:
     engine::Sequence DealHearts(int hp, bool fill);
     void hideBubble();
     void PlaceBubble();
+
+    /// The level badges of the figures around and the balloons of those that speak, on the screen.
+    struct AroundTheBubble {
+        std::vector<engine::Rect> badges;
+        std::vector<engine::Rect> said;
+
+        std::vector<engine::Rect> All() const;
+    };
+    AroundTheBubble LookAroundTheBubble() const;
+    void WatchAroundTheBubble();
     void BarkComplete();
     void FinishedTearing();
 
@@ -72,6 +83,8 @@ private:
         engine::Vec3 balloonAt;
     };
     std::optional<BubbleHome> bubbleHome;
+    /// The badges and balloons around, as the bubble was placed among them.
+    engine::RestWatch bubbleWatch;
 
     std::shared_ptr<Monster> data;
     engine::Ref<ItemDetails> detailsTooltip;
@@ -80,6 +93,7 @@ private:
     engine::SequenceHandle center_coro;
     engine::SequenceHandle bubble_hide_coro;
     engine::SequenceHandle bubble_hide_failsafe_coro;
+    engine::SequenceHandle bubble_watch_coro;
     engine::Event<> focusCallback;
     engine::Event<> barkCallback;
     engine::Event<> moveCallback;

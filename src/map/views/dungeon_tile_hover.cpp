@@ -220,7 +220,7 @@ void DungeonTile::showTooltip() {
     tooltip_coro = After(0.0f, [this] {
         PlaceTraitTooltips();
         PlaceRoomTooltip();
-        hoverPlacedAmong = hoverSeenAmong = HoverSurroundings();
+        hoverWatch.Placed(HoverSurroundings());
         WatchHoverSurroundings();
     });
 }
@@ -237,21 +237,10 @@ std::vector<engine::Rect> DungeonTile::HoverSurroundings() const {
 /// again.
 void DungeonTile::WatchHoverSurroundings() {
     constexpr float Every = 0.1f;
-    constexpr float Pixels = 2.0f;
-    const auto same = [](const std::vector<engine::Rect>& a, const std::vector<engine::Rect>& b) {
-        return std::ranges::equal(a, b, [](const engine::Rect& p, const engine::Rect& q) {
-            return glm::all(glm::lessThanEqual(glm::abs(p.min - q.min), engine::Vec2(Pixels))) &&
-                   glm::all(glm::lessThanEqual(glm::abs(p.max - q.max), engine::Vec2(Pixels)));
-        });
-    };
-    tooltip_coro = After(Every, [this, same] {
-        std::vector<engine::Rect> now = HoverSurroundings();
-        if (!same(now, hoverSeenAmong)) {
-            hoverSeenAmong = std::move(now);
-        } else if (!same(now, hoverPlacedAmong)) {
+    tooltip_coro = After(Every, [this] {
+        if (hoverWatch.CameToRestElsewhere(HoverSurroundings())) {
             PlaceTraitTooltips();
             PlaceRoomTooltip();
-            hoverPlacedAmong = std::move(now);
         }
         WatchHoverSurroundings();
     });
@@ -424,8 +413,9 @@ int DungeonTile::HeroSide() const {
 
 /// The trait tooltips stand beside the cell, and a monster's details beside it as well: each on its left or
 /// its right, and both raised or lowered together where they would lie over the screen's own panels, or the
-/// tooltips alone on the other side from the details. Of those ways, the one that hides the least is taken,
-/// measured where the panels come to rest on the screen.
+/// tooltips alone. Of those ways, the one that hides the least is taken, measured where the panels come to
+/// rest on the screen.
+///
 /// Nothing is worse than tooltips over the details they explain; then come the hero, what he says, and the
 /// screen's panels. Before any of that, the details open away from the hero and the tooltips beyond them, or,
 /// with the hero in the cell's column, on the other side.
@@ -482,8 +472,8 @@ void DungeonTile::PlaceTraitTooltips() {
         }
     }
 
-    // Where the details stand on the other side of the cell, the tooltips may also rise or sink on their own
-    // past what they still cover, as the hand low on the screen.
+    // The tooltips may also rise or sink on their own past what they still cover, as the hand low on the
+    // screen or the count of cards to play beside it.
     for (std::size_t at = 0, count = ways.size(); at < count; ++at) {
         for (const float rise : PlaceHoverPanels(ways[at], keepClear).tooltipsRises) {
             HoverSides risen = ways[at];
@@ -596,8 +586,12 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             side.SetLocalPosition(side.LocalPosition() + engine::Vec3(away * overlap * perPixel, 0.0f, 0.0f));
         }
     }
+    // How far the tooltips were pushed back onto the screen, which a rise of theirs starts from.
+    float pushedOn = 0.0f;
     if (auto* onScreen = column.Get<ForceOnScreen>()) {
+        const float unpushed = engine::ScreenRectOf(column).min.y;
         onScreen->Settle();
+        pushedOn = engine::ScreenRectOf(column).min.y - unpushed;
     }
 
     std::vector<engine::Rect> shown;
@@ -696,14 +690,15 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             place.rises.push_back(sides.rise + *rise);
         }
     }
-    // With the details on the other side of the cell, the tooltips can clear the screen's panels and the hero
-    // on their own; not a badge, which is not worth parting them from the cell.
-    if (panel && sides.tooltipsLeft != sides.detailsLeft && column.ChildCount() > 0) {
+    // The tooltips can clear the screen's panels and the hero on their own, on the other side of the cell or
+    // beyond the details, where the details would rise onto a page or a badge; not a badge themselves, which
+    // is not worth parting them from the cell or the details.
+    if (panel && column.ChildCount() > 0) {
         Reach alone;
         CoverOf(shown[1], clear.panels, {}, cellArea, &alone);
         for (const std::optional<float> rise : {alone.up, alone.down}) {
             if (rise) {
-                place.tooltipsRises.push_back(sides.tooltipsRise + *rise);
+                place.tooltipsRises.push_back(sides.tooltipsRise + pushedOn + *rise);
             }
         }
     }
