@@ -16,6 +16,8 @@
 #include "map/dungeon_tile.h"
 #include "map/fountain_data.h"
 #include "map/map_fixture.h"
+#include "map/views/dungeon_fountain.h"
+#include "map/views/item_details.h"
 #include "persistence/game_settings.h"
 #include "presentation/cards/mono_card.h"
 #include "run/hand_bar.h"
@@ -78,14 +80,24 @@ public:
         }
     }
 
-    /// Puts a fountain of that kind in the third room, and the monster if there is one.
+    /// Puts a fountain of that kind in the third room, and the monster if there is one, and waits for the
+    /// fountain to rise: only then does it show its page.
     void FurnishThirdRoom(FountainData::Name fountain, std::shared_ptr<const MonsterData> monster = nullptr,
                           Exits doors = W) {
         LayoutTile room = RoomOf(doors, 2, 0);
         room.fountain = fountain;
         room.monster = std::move(monster);
         Cell(2).SetTile(room, false);
+        RunFor(FountainRises);
     }
+
+    /// Whether the fountain in the cell shows its page.
+    bool ShowsFountainPage(int x) const {
+        const auto* fountain = Cell(x).Self().GetInChildren<DungeonFountain>();
+        return fountain != nullptr && fountain->Page() != nullptr && fountain->Page()->IsShowing();
+    }
+
+    static constexpr float FountainRises = 2.0f;
 
     /// Gives the column's first goal those words.
     void WordFirstGoal(const std::string& words) {
@@ -228,6 +240,7 @@ TEST(MapHover, TraitTooltipsAtTheRightEdgeRiseClearOfTheCardsToPlay) {
             game.BringTo(2, shares);
 
             game.LookAt(2, fmt::format("right-edge-{}-{}", pixels.x, static_cast<int>(shares.y * 100)));
+            EXPECT_TRUE(game.ShowsFountainPage(2));
             game.ExpectNoneCovered("actionsLeft", "map/layout/");
             const engine::Rect slip = engine::ScreenRectOf(*game.run.handBar->Self().Find("slip"));
             for (Tooltip* shown : game.Cell(2).Self().GetAllInChildren<Tooltip>()) {
@@ -254,6 +267,7 @@ TEST(MapHover, PanelsOfAFountainsRoomBesideTheHeroKeepClearOfTheGoals) {
             game.BringTo(2, shares);
 
             game.LookAt(2, fmt::format("fountain-goals-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            EXPECT_TRUE(game.ShowsFountainPage(2));
             game.ExpectNoneCovered("objectives", "map/layout/");
         }
     }
@@ -479,11 +493,12 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
                 }
                 room.favour = kind.rune;
                 game.Cell(2).SetTile(room, false);
-                game.RunFor(0.5f);
+                game.RunFor(Hovering::FountainRises);
                 game.BringTo(2, shares);
 
                 game.LookAt(2,
                             fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
+                EXPECT_EQ(game.ShowsFountainPage(2), kind.fountain);
                 game.ExpectNoneCovered("", "map/layout/");
             }
         }
@@ -505,6 +520,7 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
 
                 game.LookAt(2, fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
                                            static_cast<int>(shares.x * 100)));
+                EXPECT_TRUE(game.ShowsFountainPage(2));
                 game.ExpectNoneCovered("fountain/", "map/layout/");
             }
         }
@@ -526,6 +542,7 @@ TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
             game.BringTo(2, shares);
 
             game.LookAt(2, fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            EXPECT_TRUE(game.ShowsFountainPage(2));
             game.ExpectNoneCovered("fountain/", "map/layout/");
         }
     }
@@ -537,7 +554,7 @@ TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
     std::vector<engine::Int2> shapes = Shapes;
     shapes.emplace_back(1920, 1080);
     for (const engine::Int2 pixels : shapes) {
-        for (const engine::Vec2 shares : {engine::Vec2(0.6125f, 0.902f), {0.59f, 0.93f}, {0.65f, 0.9f}}) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.6125f, 0.902f), {0.59f, 0.93f}, {0.63f, 0.9f}}) {
             SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
             Hovering game(pixels);
             game.FurnishThirdRoom(FountainData::Name::Stupidity);
@@ -548,6 +565,7 @@ TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
             game.BringTo(2, shares);
 
             game.LookAt(2, fmt::format("page-top-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+            EXPECT_TRUE(game.ShowsFountainPage(2));
             for (const auto& [label, by] :
                  {std::pair("dungeonScene/canvas", "fountain/"), {"fountain/", "canvas/"}}) {
                 game.ExpectNoneCovered(label, by);
