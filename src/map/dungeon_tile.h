@@ -360,12 +360,14 @@ private:
     };
     struct HoverClear {
         std::vector<engine::Rect> panels;
+        /// The room above the hero, where he speaks when he has something to say.
+        std::vector<engine::Rect> whereTheHeroSpeaks;
         std::vector<engine::Rect> badges;
     };
-    std::vector<engine::Rect> HoverKeepClear() const;
+    HoverClear HoverKeepClear() const;
     std::vector<engine::Rect> HoverSurroundings() const;
     void WatchHoverSurroundings();
-    std::vector<engine::Rect> NeighbourBadges() const;
+    std::vector<engine::Rect> OthersSpeaking() const;
     HoverPlace PlaceHoverPanels(HoverSides sides, const HoverClear& clear);
     std::vector<engine::Node*> ShownPages();
 

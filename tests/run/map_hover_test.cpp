@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 #include "app/widgets/tooltip.h"
+#include "content/bark_type.h"
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/locale/qorv_string.h"
@@ -270,6 +271,56 @@ TEST(MapHover, PanelsOfAFountainsRoomBesideTheHeroKeepClearOfTheGoals) {
             EXPECT_TRUE(game.ShowsFountainPage(2));
             game.ExpectNoneCovered("objectives", "map/layout/");
         }
+    }
+}
+
+// A room up and to the right of the hero, with a fountain and a wandering cannon, under a goal of two lines
+// and a wide count of gold.
+class UnderTheGoals : public Hovering {
+public:
+    explicit UnderTheGoals(engine::Int2 pixels) : Hovering(pixels, LOCALE::JA) {
+        FurnishThirdRoom(FountainData::Name::Combustion, MonsterData::Resolve(Assets(), "LooseCannon"), NESW);
+        Cell(2).AddTreasure(TreasureData::Resolve(Assets(), "FatPurse"), true);
+        run.dungeonLayout->AddTile(RoomOf(NESW, 2, -1));
+        run.hero->SetTile(run.dungeonLayout->AddTile(RoomOf(E, 1, -1)), 0.0f);
+        WordFirstGoal("海図をたどって年金を2つ見つける");
+        run.Objectives().Gold()->Self().Find("slide")->Find("label")->Get<engine::Label>()->SetText("68/80");
+        RunFor(0.5f);
+    }
+};
+
+// The details fit neither between the goal and the fountain's page nor beside them: they stand over the room
+// above the hero, where he would speak, before they lie over the goal's words.
+TEST(MapHover, PanelsUnderTheGoalsTakeTheRoomWhereTheHeroWouldSpeak) {
+    std::vector<engine::Int2> shapes = Shapes;
+    shapes.emplace_back(1920, 1080);
+    for (const engine::Int2 pixels : shapes) {
+        for (const float high : {0.7f, 0.72f, 0.74f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, high));
+            UnderTheGoals game(pixels);
+            game.BringTo(2, {0.612f, high});
+
+            game.LookAt(2, fmt::format("under-goals-{}-{}", pixels.x, static_cast<int>(high * 100)));
+            EXPECT_TRUE(game.ShowsFountainPage(2));
+            game.ExpectNoneCovered("dungeonScene/canvas", "map/layout/");
+        }
+    }
+}
+
+// While he does speak, the panels give way to what he says.
+TEST(MapHover, PanelsGiveWayToTheHeroWhenHeSpeaks) {
+    for (const engine::Int2 pixels : {engine::Int2(1920, 1080), {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        UnderTheGoals game(pixels);
+        game.BringTo(2, {0.612f, 0.72f});
+
+        game.LookAtWhile(
+            2, [&game] { game.run.hero->Bark(BarkType::Random); }, fmt::format("hero-speaks-{}", pixels.x));
+        ASSERT_TRUE(game.run.hero->IsBarking());
+        for (const std::string_view panel : {"ItemDetails", "traitTooltips", "fountain/"}) {
+            game.ExpectNoneCovered(panel, "balloon");
+        }
+        game.ExpectNoneCovered("balloon", "_2_0");
     }
 }
 

@@ -43,7 +43,8 @@ float SharedArea(const engine::Rect& a, const engine::Rect& b) {
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
 }
 
-/// The plate of a fountain's page or a spawner's panel on the screen, at the full size that it grows to.
+/// The plate of a fountain's page, a spawner's panel or a monster's details on the screen, at the full size
+/// that it grows to. The box that holds it is of a fixed size, taller or shorter than the plate.
 engine::Rect PageOnScreen(engine::Node& page) {
     engine::Node* panel = page.Find("panel");
     engine::Node* list = panel != nullptr ? panel->Find("list") : nullptr;
@@ -84,19 +85,25 @@ struct Cover {
     int panelsOverlapped = 0;
 };
 
+/// Where the hero would speak is kept clear too, though an empty room is worth less than words to read now.
 Cover CoverOf(const engine::Rect& box, const std::vector<engine::Rect>& keepClear,
-              const std::vector<engine::Rect>& badges, float cellArea, Reach* reach) {
+              const std::vector<engine::Rect>& whereTheHeroSpeaks, const std::vector<engine::Rect>& badges,
+              float cellArea, Reach* reach) {
     constexpr float OverWhatIsKeptClear = 20.0f;
+    constexpr float OverWhereTheHeroSpeaks = 5.0f;
     constexpr float OverABadge = 1.0f;
 
     Cover cover;
-    for (const engine::Rect& kept : keepClear) {
-        const float over = SharedArea(box, kept) / cellArea;
-        if (over > 0.0f) {
-            cover.hides += OverWhatIsKeptClear * (1.0f + over);
-            ++cover.panelsOverlapped;
-            if (reach != nullptr) {
-                reach->Past(box, kept);
+    for (const auto& [rects, weight] :
+         {std::pair(&keepClear, OverWhatIsKeptClear), {&whereTheHeroSpeaks, OverWhereTheHeroSpeaks}}) {
+        for (const engine::Rect& kept : *rects) {
+            const float over = SharedArea(box, kept) / cellArea;
+            if (over > 0.0f) {
+                cover.hides += weight * (1.0f + over);
+                ++cover.panelsOverlapped;
+                if (reach != nullptr) {
+                    reach->Past(box, kept);
+                }
             }
         }
     }
@@ -225,16 +232,18 @@ void DungeonTile::showTooltip() {
     });
 }
 
-/// Where the cell stands on the screen, and the screen's panels.
+/// Where the cell stands on the screen, the screen's panels, and what the figures of other cells are saying.
 std::vector<engine::Rect> DungeonTile::HoverSurroundings() const {
     std::vector<engine::Rect> rects = dungeon ? dungeon->ScreenPanels() : std::vector<engine::Rect>{};
     rects.push_back(CellOnScreen(*this));
+    const std::vector<engine::Rect> said = OthersSpeaking();
+    rects.insert(rects.end(), said.begin(), said.end());
     return rects;
 }
 
 /// While the panels show, the screen may change under them: a goal comes into play and pushes the others
-/// down, cards are dealt, the map scrolls. Once it has come to rest somewhere new, the panels are placed
-/// again.
+/// down, cards are dealt, the map scrolls, the hero starts to speak. Once it has come to rest somewhere new,
+/// the panels are placed again.
 void DungeonTile::WatchHoverSurroundings() {
     constexpr float Every = 0.1f;
     tooltip_coro = After(Every, [this] {
@@ -269,8 +278,8 @@ void DungeonTile::PlaceRoomTooltip() {
 
     std::vector<engine::Rect> panels;
     auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
-    if (const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr) {
-        panels.push_back(engine::ScreenRectOf(*details));
+    if (engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr) {
+        panels.push_back(PageOnScreen(*details));
     }
     if (parts->traitTooltips->ChildCount() > 0) {
         panels.push_back(engine::ScreenRectOf(*parts->traitTooltips));
@@ -278,8 +287,7 @@ void DungeonTile::PlaceRoomTooltip() {
     for (engine::Node* page : ShownPages()) {
         panels.push_back(PageOnScreen(*page));
     }
-    const std::vector<engine::Rect> keepClear = HoverKeepClear();
-    const std::vector<engine::Rect> badges = NeighbourBadges();
+    const HoverClear keepClear = HoverKeepClear();
 
     // Measured at its full size, which it grows to as it shows.
     const engine::Vec3 growing = shown.LocalScale();
@@ -328,7 +336,9 @@ void DungeonTile::PlaceRoomTooltip() {
         }
         const float outside = (box.Width() * box.Height() - SharedArea(box, screen)) / cellArea;
         hides += outside > 0.001f ? OverAnotherPanel * (1.0f + outside) : 0.0f;
-        return hides + CoverOf(box, keepClear, badges, cellArea, reach).hides;
+        return hides +
+               CoverOf(box, keepClear.panels, keepClear.whereTheHeroSpeaks, keepClear.badges, cellArea, reach)
+                   .hides;
     };
     const std::size_t firstPlaces = places.size();
     const float cellUnits = pixelsPerUnit > 0.0f ? std::max(cell.Height() / pixelsPerUnit, 0.001f) : 1.0f;
@@ -417,8 +427,9 @@ int DungeonTile::HeroSide() const {
 /// rest on the screen.
 ///
 /// Nothing is worse than tooltips over the details they explain; then come the hero, what he says, and the
-/// screen's panels. Before any of that, the details open away from the hero and the tooltips beyond them, or,
-/// with the hero in the cell's column, on the other side.
+/// screen's panels, and then the room above the hero, where he would speak. Before any of that, the details
+/// open away from the hero and the tooltips beyond them, or, with the hero in the cell's column, on the other
+/// side. Each panel is weighed by the plate that is drawn, not the box that holds it.
 void DungeonTile::PlaceTraitTooltips() {
     auto* figure = monster ? dynamic_cast<DungeonMonster*>(monster->View()) : nullptr;
     const engine::Node* details = figure != nullptr ? figure->DetailsPanel() : nullptr;
@@ -443,7 +454,7 @@ void DungeonTile::PlaceTraitTooltips() {
     constexpr float ForTurningThePages = 0.05f;
     constexpr float ForSettingThePagesBeside = 0.06f;
 
-    const HoverClear keepClear{HoverKeepClear(), NeighbourBadges()};
+    const HoverClear keepClear = HoverKeepClear();
     const float cellHeight = std::max(CellOnScreen(*this).Height(), 1.0f);
     std::vector<float> lateness;
     for (std::size_t at = 0; at < ways.size(); ++at) {
@@ -495,11 +506,16 @@ void DungeonTile::PlaceTraitTooltips() {
     PlaceHoverPanels(ways[bestAt], keepClear);
 }
 
-/// What the cell's hover panels keep clear of, on the screen: the screen's own panels, the hero's cell
-/// with the room above it, where he speaks, and the signs that tell of something new in another room.
-std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
-    const IMapRun* run = dungeon ? dungeon->DM() : nullptr;
-    std::vector<engine::Rect> rects = dungeon ? dungeon->ScreenPanels() : std::vector<engine::Rect>{};
+/// What the cell's hover panels keep clear of, on the screen: the screen's own panels, the hero's figure and
+/// the room above it, where he speaks, what the figures of other cells are saying, the signs that tell of
+/// something new in another room, and the level badges of the figures there.
+DungeonTile::HoverClear DungeonTile::HoverKeepClear() const {
+    HoverClear clear;
+    if (!dungeon) {
+        return clear;
+    }
+    clear.panels = dungeon->ScreenPanels();
+    const IMapRun* run = dungeon->DM();
     const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
     const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
     if (heroCell != nullptr && heroCell != this) {
@@ -507,43 +523,43 @@ std::vector<engine::Rect> DungeonTile::HoverKeepClear() const {
         constexpr float FigureWidth = 0.8f;
         const engine::Rect cell = CellOnScreen(*heroCell);
         const float inset = cell.Width() * (1.0f - FigureWidth) * 0.5f;
-        rects.push_back(
-            {cell.min + engine::Vec2(inset, 0.0f), cell.max + engine::Vec2(-inset, cell.Height())});
+        clear.panels.push_back({cell.min + engine::Vec2(inset, 0.0f), cell.max - engine::Vec2(inset, 0.0f)});
+        clear.whereTheHeroSpeaks.push_back({engine::Vec2(cell.min.x + inset, cell.max.y),
+                                            engine::Vec2(cell.max.x - inset, cell.max.y + cell.Height())});
     }
-    // What the figures of other cells are saying.
-    if (dungeon) {
-        for (const DungeonTile* other : dungeon->AllTiles()) {
-            if (other != this && other->parts->newsign->IsActive()) {
-                rects.push_back(engine::ScreenRectOf(*other->parts->newsign));
-            }
-        }
-        for (engine::Label* words : dungeon->Self().GetAllInChildren<engine::Label>()) {
-            const engine::Node* balloon = words->Self().Parent();
-            if (balloon != nullptr && balloon->Name() == "balloon" && words->Self().IsActive() &&
-                !balloon->IsWithin(&Self())) {
-                rects.push_back(engine::ScreenRectOf(*balloon));
-            }
+    for (const DungeonTile* other : dungeon->AllTiles()) {
+        if (other != this && other->parts->newsign->IsActive()) {
+            clear.panels.push_back(engine::ScreenRectOf(*other->parts->newsign));
         }
     }
-    return rects;
-}
+    const std::vector<engine::Rect> said = OthersSpeaking();
+    clear.panels.insert(clear.panels.end(), said.begin(), said.end());
 
-/// Where the level badges of the figures on the other cells stand on the screen, which the hover panels
-/// leave in view where they can.
-std::vector<engine::Rect> DungeonTile::NeighbourBadges() const {
-    std::vector<engine::Rect> badges;
-    if (!dungeon) {
-        return badges;
-    }
     for (engine::Label* level : dungeon->Self().GetAllInChildren<engine::Label>()) {
         const engine::Node& node = level->Self();
         const engine::Node* badge = node.Parent();
         if (node.IsActive() && node.Name() == "level" && badge != nullptr && badge->Name() == "badge" &&
             !node.IsWithin(&Self())) {
-            badges.push_back(engine::ScreenRectOf(node));
+            clear.badges.push_back(engine::ScreenRectOf(node));
         }
     }
-    return badges;
+    return clear;
+}
+
+/// The balloons of the figures on other cells that are speaking, on the screen.
+std::vector<engine::Rect> DungeonTile::OthersSpeaking() const {
+    std::vector<engine::Rect> said;
+    if (!dungeon) {
+        return said;
+    }
+    for (engine::Label* words : dungeon->Self().GetAllInChildren<engine::Label>()) {
+        const engine::Node* balloon = words->Self().Parent();
+        if (balloon != nullptr && balloon->Name() == "balloon" && words->Self().IsActive() &&
+            !balloon->IsWithin(&Self())) {
+            said.push_back(engine::ScreenRectOf(*balloon));
+        }
+    }
+    return said;
 }
 
 /// Puts the panels that way, where they come to rest, and tells how much they would hide there, and by how
@@ -562,7 +578,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
         if (auto* onScreen = details->Get<ForceOnScreen>(); onScreen != nullptr && onScreen->IsEnabled()) {
             onScreen->Settle();
         }
-        panel = engine::ScreenRectOf(*details);
+        panel = PageOnScreen(*details);
     }
 
     engine::Node& column = *parts->traitTooltips;
@@ -624,7 +640,8 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             shift = engine::Vec2(0.0f, 2.0f * (cell.Centre().y - plate.Centre().y));
             // Slid aside the shorter way past what it would lie over there, by no more than a cell.
             Reach aside;
-            CoverOf({plate.min + *shift, plate.max + *shift}, clear.panels, {}, 1.0f, &aside);
+            CoverOf({plate.min + *shift, plate.max + *shift}, clear.panels, clear.whereTheHeroSpeaks, {},
+                    1.0f, &aside);
             if (aside.right && aside.left) {
                 const float slide = *aside.right < -*aside.left ? *aside.right : *aside.left;
                 shift->x += std::abs(slide) <= cell.Width() ? slide : 0.0f;
@@ -637,7 +654,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             // Raised above the screen's panels that it would lie over there, as the hand below the cell.
             Reach lift;
             const engine::Rect moved{plate.min + *shift, plate.max + *shift};
-            CoverOf(moved, clear.panels, {}, 1.0f, &lift);
+            CoverOf(moved, clear.panels, clear.whereTheHeroSpeaks, {}, 1.0f, &lift);
             shift->y += lift.up.value_or(0.0f);
         }
         if (shift && pixels.x > 0.0f && pixels.y > 0.0f) {
@@ -656,19 +673,13 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     HoverPlace place;
     std::optional<float> up;
     std::optional<float> down;
-    // A page is weighed against the details by their plates, which are shorter than the details' own box.
-    std::vector<engine::Rect> plates = shown;
-    if (panel && plates.size() > rising) {
-        plates[0] = PageOnScreen(*details);
-    }
     for (std::size_t one = 0; one < shown.size(); ++one) {
         for (std::size_t other = one + 1; other < shown.size(); ++other) {
-            const std::vector<engine::Rect>& measured = other >= rising ? plates : shown;
-            if (hidden(measured[one], measured[other]) > 0.0f) {
+            if (hidden(shown[one], shown[other]) > 0.0f) {
                 // The details or their tooltips over a page hide it as much as the tooltips would hide the
                 // details; a page over another weighs as much as the screen's own panels.
                 const float weight = one < rising ? OverTheDetails : OverAPage;
-                place.hides += weight * (1.0f + hidden(measured[one], measured[other]));
+                place.hides += weight * (1.0f + hidden(shown[one], shown[other]));
                 if (one < rising && other >= rising) {
                     up = std::max(up.value_or(0.0f), shown[other].max.y + Gap - shown[one].min.y);
                     down = std::min(down.value_or(0.0f), shown[other].min.y - Gap - shown[one].max.y);
@@ -678,8 +689,8 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     }
     Reach reach{up, down};
     for (std::size_t at = 0; at < shown.size(); ++at) {
-        const Cover cover =
-            CoverOf(shown[at], clear.panels, clear.badges, cellArea, at < rising ? &reach : nullptr);
+        const Cover cover = CoverOf(shown[at], clear.panels, clear.whereTheHeroSpeaks, clear.badges, cellArea,
+                                    at < rising ? &reach : nullptr);
         // A page is moved only to clear what it covers, never onto the screen's own panels.
         const bool moved = at >= rising && (sides.pagesTurned || sides.pagesBeside != 0);
         place.hides +=
@@ -695,7 +706,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     // is not worth parting them from the cell or the details.
     if (panel && column.ChildCount() > 0) {
         Reach alone;
-        CoverOf(shown[1], clear.panels, {}, cellArea, &alone);
+        CoverOf(shown[1], clear.panels, clear.whereTheHeroSpeaks, {}, cellArea, &alone);
         for (const std::optional<float> rise : {alone.up, alone.down}) {
             if (rise) {
                 place.tooltipsRises.push_back(sides.tooltipsRise + pushedOn + *rise);
