@@ -43,6 +43,12 @@ const TutorialCards KnownHand{{TILE, "RegularStraight:EW"},
 
 const std::vector<engine::Int2> Shapes{{1280, 720}, {2400, 1080}, {1024, 768}};
 
+/// Two traits, whose two tooltips stand beside the monster's details.
+void GiveTwoTraits(Monster& monster) {
+    monster.AddTrait(Trait::Sleepy);
+    monster.AddTrait(Trait::Sluggish);
+}
+
 /// A row of three rooms with the hero in the first and a rat put in the second, whose panels are looked at.
 class Hovering : public QuestGame {
 public:
@@ -162,8 +168,7 @@ TEST(MapHover, TraitTooltipsKeepOffTheDetailsTheyExplain) {
         for (const float share : {0.8f, 0.5f, 0.12f}) {
             SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, share));
             Hovering game(pixels);
-            game.Rat().AddTrait(Trait::Sleepy);
-            game.Rat().AddTrait(Trait::Sluggish);
+            GiveTwoTraits(game.Rat());
             game.BringTo(1, {share, 0.5f});
 
             game.LookAt(1, fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
@@ -188,8 +193,7 @@ TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
         for (const auto& [name, shares, heroAt] : places) {
             SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
             Hovering game(pixels);
-            game.Rat().AddTrait(Trait::Sleepy);
-            game.Rat().AddTrait(Trait::Sluggish);
+            GiveTwoTraits(game.Rat());
             game.run.hero->SetTile(&game.Cell(heroAt), 0.0f);
             game.BringTo(1, shares);
 
@@ -207,8 +211,7 @@ TEST(MapHover, PanelsKeepClearOfTheHintBar) {
         for (const float across : {0.2f, 0.3f}) {
             SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, across));
             Hovering game(pixels);
-            game.Rat().AddTrait(Trait::Sleepy);
-            game.Rat().AddTrait(Trait::Sluggish);
+            GiveTwoTraits(game.Rat());
             game.run.hero->SetTile(game.run.dungeonLayout->AddTile(RoomOf(W, 3, 0)), 0.0f);
             Prompt& bar = *GameManager::instance->labelPrompt;
             bar.SetOffset({0.0f, 150.0f});
@@ -347,8 +350,7 @@ TEST(MapHover, PanelsKeepClearOfAGoalThatSlidesInLater) {
     for (const engine::Int2 pixels : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
         Hovering game(pixels);
-        game.Rat().AddTrait(Trait::Sleepy);
-        game.Rat().AddTrait(Trait::Sluggish);
+        GiveTwoTraits(game.Rat());
         game.BringTo(1, {0.72f, 0.8f});
         std::vector<ObjectiveLabel*> goals;
         for (engine::Node* goal : game.run.Objectives().Self().Children()) {
@@ -377,8 +379,7 @@ TEST(MapHover, PanelsGiveWayToAGoalBroughtIntoPlayLater) {
     for (const engine::Int2 pixels : Shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
         Hovering game(pixels);
-        game.Rat().AddTrait(Trait::Sleepy);
-        game.Rat().AddTrait(Trait::Sluggish);
+        GiveTwoTraits(game.Rat());
         engine::Node& held = *game.run.Objectives().Self().Children().front();
         held.SetActive(false);
         game.RunFor(0.5f);
@@ -655,8 +656,7 @@ TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
                     }
                     DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
                     if (kind.traits) {
-                        low.GetMonster()->AddTrait(Trait::Sleepy);
-                        low.GetMonster()->AddTrait(Trait::Sluggish);
+                        GiveTwoTraits(*low.GetMonster());
                     }
                     game.RunFor(0.5f);
                     float handTop = 0.0f;
@@ -692,8 +692,7 @@ TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
             LayoutTile below = RoomOf(N, 1, -1);
             below.monster = game.Rat().monsterData();
             DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
-            low.GetMonster()->AddTrait(Trait::Sleepy);
-            low.GetMonster()->AddTrait(Trait::Sluggish);
+            GiveTwoTraits(*low.GetMonster());
             game.RunFor(0.5f);
             float handTop = 0.0f;
             for (const engine::Node* card : game.run.handBar->hand->Children()) {
@@ -720,8 +719,7 @@ TEST(MapHover, PanelsKeepClearOfTheGoldsBreakdown) {
         for (const float aside : {-0.3f, 0.0f, 0.3f}) {
             SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, aside));
             Hovering game(pixels);
-            game.Rat().AddTrait(Trait::Sleepy);
-            game.Rat().AddTrait(Trait::Sluggish);
+            GiveTwoTraits(game.Rat());
             const engine::Rect slip = engine::ScreenRectOf(game.run.Objectives().Gold()->Self());
             const float cell = std::abs(game.At(1).x - game.At(0).x);
             game.BringTo(1, (slip.Centre() + engine::Vec2(aside, -0.3f) * cell) / engine::ScreenSize());
