@@ -81,10 +81,10 @@ def keep(names, whole, kept=KEPT):
 
 def _written(shapes):
     """One shape a line, sorted by name, so that a change to the file shows as the lines of the shapes it adds."""
-    head = {key: value for key, value in shapes.items() if key != "icons"}
     icons = shapes["icons"]
+    head = json.dumps({**shapes, "icons": {}}).removesuffix("}}")
     lines = [f"{json.dumps(name)}: {json.dumps(icons[name], ensure_ascii=False)}" for name in sorted(icons)]
-    return (json.dumps(head)[:-1] + ', "icons": {\n' + ",\n".join(lines) + "\n}}\n").encode()
+    return (head + "\n" + ",\n".join(lines) + "\n}}\n").encode()
 
 
 def _near(name, shapes):
