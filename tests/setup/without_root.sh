@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the set-up as an ordinary user on a Debian system that lacks every package, once with no sudo and once with a
 # sudo that refuses. Each time it must install nothing, and say in one line why and then the one command for root:
-# with the game's packages for ./play, and with the tests' packages too for ./check.
+# with the game's packages for ./play, and with the tests' packages too for ./check; never with a package that
+# nothing of the build or the checks uses.
 set -eu
 
 stubs=$(mktemp -d)
@@ -26,7 +27,7 @@ if [ "$(id -u)" = 0 ]; then
     as_user="$(command -v setpriv) --reuid=65534 --regid=65534 --clear-groups"
 fi
 
-check() { # the sudo's folder, the set-up's argument, the reason, a package named, a package not named
+check() { # the sudo's folder, the set-up's argument, the reason, a package named, the packages not named
     path="$stubs/bin"
     [ -z "$1" ] || path="$stubs/$1:$path"
     status=0
@@ -38,9 +39,11 @@ check() { # the sudo's folder, the set-up's argument, the reason, a package name
     *":Ostrel needs "*"$3"*":  apt-get update && apt-get install --no-install-recommends "*" $4 "*) ;;
     *) echo "${1:-no sudo} $2: it said"; cat "$stubs/out" ;;
     esac
-    case " $command " in
-    *" $5 "*) echo "${1:-no sudo} $2: it names $5" ;;
-    esac
+    for package in $5; do
+        case " $command " in
+        *" $package "*) echo "${1:-no sudo} $2: it names $package" ;;
+        esac
+    done
     if [ -e "$stubs/installed" ]; then
         echo "${1:-no sudo} $2: apt-get was run"
         rm "$stubs/installed"
@@ -48,10 +51,10 @@ check() { # the sudo's folder, the set-up's argument, the reason, a package name
 }
 
 result=$(
-    check "" "" "there is no sudo here" cmake libgtest-dev
-    check "" --check "there is no sudo here" libgtest-dev no-such-package
-    check refusing "" "sudo did not let you" libsdl2-dev xvfb
-    check refusing --check "sudo did not let you" xvfb no-such-package
+    check "" "" "there is no sudo here" cmake "libgtest-dev npm ca-certificates"
+    check "" --check "there is no sudo here" libgtest-dev "npm clang-tidy"
+    check refusing "" "sudo did not let you" libsdl2-dev "xvfb npm"
+    check refusing --check "sudo did not let you" xvfb "npm clang-tidy"
 )
 if [ -n "$result" ]; then
     echo "$result" >&2

@@ -35,10 +35,11 @@ def icons(options):
         draw_icons(names, options.out)
 
 
-def fetch(_options):
-    from bake.art.icons import install
+def keep_icons(options):
+    from bake.art.icons import KEPT, keep
+    from bake.job import shown
 
-    install()
+    print(f"{shown(KEPT)} keeps {keep(options.names, options.whole)} shapes")
 
 
 def main():
@@ -56,13 +57,25 @@ def main():
     command.add_argument("--cell", type=int, default=200, help="the pixels given to each sprite")
     command.set_defaults(run=sheet)
 
-    command = commands.add_parser("icons", help="list the icon shapes whose names hold any of the words")
+    command = commands.add_parser(
+        "icons",
+        help="list the kept icon shapes whose names hold any of the words",
+        description="Searches only the shapes kept in tools/bake/art/icons.json; keep-icons adds others.",
+    )
     command.add_argument("words", nargs="+")
     command.add_argument("--out", type=Path, help="also draw them to this PNG")
     command.set_defaults(run=icons)
 
-    command = commands.add_parser("fetch", help="install the icon shapes if they are missing")
-    command.set_defaults(run=fetch)
+    command = commands.add_parser(
+        "keep-icons",
+        help="add shapes to the kept ones from a copy of the whole icon set's JSON file",
+        description="Adds the named shapes to tools/bake/art/icons.json, from a copy of the whole set that you have.",
+    )
+    command.add_argument("names", nargs="+", metavar="name")
+    command.add_argument(
+        "--from", dest="whole", metavar="FILE", type=Path, required=True, help="the whole set's icons.json"
+    )
+    command.set_defaults(run=keep_icons)
 
     options = parser.parse_args()
     try:
