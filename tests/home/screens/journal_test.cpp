@@ -4,7 +4,6 @@
 #include "engine/render/picture.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
-#include "engine/ui/scroll_view.h"
 #include "home/model/ostrel_save_data.h"
 #include "home/records/journal.h"
 #include "home/screens/home_screen.h"
