@@ -72,4 +72,16 @@ const LocaleFontCollection* LocaleFontRegistry::GetForLocale(LOCALE locale) cons
     }
 }
 
+float LocaleFontRegistry::ReadingSize(LOCALE locale, FontClass role, float englishSize) const {
+    const LocaleFontCollection* own = GetForLocale(locale);
+    const LocaleFont* font = own != nullptr ? own->FontFor(role) : nullptr;
+    const LocaleFont* reference = english ? english->FontFor(role) : nullptr;
+    if (own == english.get() || font == nullptr || reference == nullptr) {
+        return englishSize;
+    }
+
+    const float height = font->font->XHeight();
+    return height > 0.0f ? englishSize * reference->font->XHeight() / height : englishSize;
+}
+
 } // namespace ostrel

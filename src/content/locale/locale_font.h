@@ -47,6 +47,11 @@ struct LocaleFontRegistry : engine::Record {
 
     const LocaleFontCollection* GetForLocale(LOCALE locale) const;
 
+    /// The size at which the language's font of that role reads as large as English's does at `englishSize`.
+    /// One size for all would not do: the faces draw their letters at different heights for their size.
+    /// English keeps the size as it is.
+    float ReadingSize(LOCALE locale, FontClass role, float englishSize) const;
+
     std::shared_ptr<const LocaleFontCollection> english;
     std::shared_ptr<const LocaleFontCollection> chinesesimplified;
     std::shared_ptr<const LocaleFontCollection> chinesetraditional;

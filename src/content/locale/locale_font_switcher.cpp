@@ -129,6 +129,12 @@ engine::FontPtr LocaleFontSwitcher::GetFontAsset() const {
     return font != nullptr ? font->font : nullptr;
 }
 
+float LocaleFontSwitcher::ReadingSize(float englishSize) const {
+    const LocaleFontRegistry* registry = LocaleFontRegistry::FontRegistry();
+    return registry != nullptr ? registry->ReadingSize(Language(), Choice().fontClass, englishSize)
+                               : englishSize;
+}
+
 LOCALE LocaleFontSwitcher::Language() const {
     return overrideLocale.value_or(CurrentLocale());
 }

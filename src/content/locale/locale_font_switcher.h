@@ -46,6 +46,9 @@ public:
     const LocaleFont* LFont() const;
     engine::FontPtr GetFontAsset() const;
 
+    /// The size for the label's font and language at which it reads as large as English does at that size.
+    float ReadingSize(float englishSize) const;
+
     /// Takes the label's present sizes as the authored ones.
     void ReInit();
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/loader.h"
 #include "engine/core/utf8.h"
+#include "engine/text/font_face.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/sprite_set.h"
 
@@ -68,6 +69,16 @@ const Typeface& Font::TypefaceFor(char32_t character) const {
         }
     }
     return *typeface;
+}
+
+float Font::XHeight() const {
+    const char32_t x = Shown(U'x');
+    const Typeface& face = TypefaceFor(x);
+    const std::vector<FontFace::Glyph> glyphs = face.Face().Shape({&x, 1});
+    if (glyphs.empty()) {
+        return 0.0f;
+    }
+    return face.Face().Bounds(glyphs.front().id).Size().y * face.Scale() + 2.0f * face.Weight();
 }
 
 } // namespace engine

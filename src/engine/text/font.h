@@ -74,6 +74,10 @@ public:
 
     float SpriteScale() const { return spriteScale; }
 
+    /// The height of a small x as the font draws it, in ems. Faces are matched by it, so that texts set in
+    /// different ones read as large: each face sets its own script to suit its small letters.
+    float XHeight() const;
+
 private:
     std::shared_ptr<const Typeface> typeface;
     std::vector<std::shared_ptr<const Typeface>> fallbacks;

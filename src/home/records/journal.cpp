@@ -1,6 +1,7 @@
 #include "home/records/journal.h"
 
 #include "app/atlas_cache.h"
+#include "content/locale/locale_font_switcher.h"
 #include "content/locale/locale_manager.h"
 #include "content/locale/texts.h"
 #include "engine/animation/animator.h"
@@ -93,9 +94,8 @@ void Journal::ScrollUpDown(int dir) {
         engine::Clamp01(scrollview->VerticalPosition() + static_cast<float>(dir) * Step));
 }
 
-float Journal::FontSize(int journalSize, bool asian) {
-    const auto steps = static_cast<float>(journalSize);
-    return asian ? steps * 25.0f + 32.0f : steps * 30.0f + 46.0f;
+float Journal::FontSize(int journalSize) {
+    return static_cast<float>(journalSize) * 30.0f + 46.0f;
 }
 
 void Journal::OnEnabled() {
@@ -136,8 +136,12 @@ void Journal::LocaleChanged() {
     }
 }
 
+/// A smaller size for the Asian languages made their glyphs only as tall as English's small letters, which
+/// reads far smaller than English; each font is matched to English's by its own measure instead.
 void Journal::ApplyFontSize() {
-    text->SetFontSize(FontSize(PlayerSettings()->JournalSize(), IsAsian(CurrentLocale())));
+    const float english = FontSize(PlayerSettings()->JournalSize());
+    const auto* fonts = text->Self().Get<LocaleFontSwitcher>();
+    text->SetFontSize(fonts != nullptr ? fonts->ReadingSize(english) : english);
 }
 
 } // namespace ostrel

@@ -27,7 +27,8 @@ public:
     int CurrentPage() const { return current_page; }
     void ScrollUpDown(int dir);
 
-    static float FontSize(int journalSize, bool asian);
+    /// The size of the page's text in English. Other languages set it so that it reads as large.
+    static float FontSize(int journalSize);
 
 private:
     void OnEnabled() override;

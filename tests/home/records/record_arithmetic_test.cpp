@@ -33,8 +33,8 @@ TEST(Compendium, GivesEachRegionATitleAndAsManySpreadsAsItNeeds) {
 }
 
 TEST(Journal, TextGrowsWithTheSetting) {
-    EXPECT_EQ(Journal::FontSize(1, false), 76.0f);
-    EXPECT_EQ(Journal::FontSize(1, true), 57.0f);
+    EXPECT_EQ(Journal::FontSize(0), 46.0f);
+    EXPECT_EQ(Journal::FontSize(1), 76.0f);
 }
 
 } // namespace
