@@ -4,7 +4,9 @@
 # shots folder and prints the file's name with the window's place and size:
 #   resized.sh FRAME_BUFFER_FOLDER SHOTS_FOLDER 'WIDTHxHEIGHT ...' PROGRAM [ARGUMENTS]
 # A size with a + after it is followed at once by the next, with no time between for a picture. Before each
-# size and after it, the pointer goes over the window, and unless NO_CLICK is set it clicks its middle.
+# size and after it, the pointer goes over the window, and unless NO_CLICK is set it clicks its middle, and
+# after the second picture at a size the top right corner. The first picture at a size is taken PAUSE seconds
+# after it was given. At the end come the lines that the program said, each after "said".
 set -eu
 
 screen=$1/Xvfb_screen0
@@ -12,9 +14,9 @@ shots=$2
 sizes=$3
 shift 3
 
-"$@" >/dev/null &
+"$@" >"$shots/said" &
 program=$!
-trap 'kill "$program" 2>/dev/null || true' EXIT
+trap 'kill "$program" 2>/dev/null || true; sed "s/^/said /" "$shots/said"' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^(Window test|Ostrel)$' | head -n 1)
 xdotool windowmove --sync "$window" 0 0
@@ -55,12 +57,12 @@ for size in $sizes; do
     xdotool windowsize --sync "$window" "$width" "$height"
     case $size in *+) continue ;; esac
 
-    # A frame or two at 60 a second, even for software drawing.
-    sleep 0.2
+    sleep "${PAUSE:-0.5}"
     shoot "$number-$width"x"$height"
 
     # It stays right while the pointer moves and after.
     pass_over
     sleep 1
     shoot "$number-$width"x"$height-later"
+    [ -n "${NO_CLICK:-}" ] || xdotool mousemove --window "$window" $((width - 20)) 20 click 1
 done

@@ -120,6 +120,13 @@ struct WindowShot {
     Picture picture;
 };
 
+struct Resized {
+    std::vector<WindowShot> shots;
+
+    /// What the program said, line by line.
+    std::vector<std::string> said;
+};
+
 std::uint32_t ReadBigEndian(const std::string& bytes, size_t at) {
     std::uint32_t value = 0;
     for (size_t index = at; index < at + 4; ++index) {
@@ -167,8 +174,9 @@ Picture CutWindow(const std::string& screen, Int2 corner, Int2 size) {
 }
 
 /// Gives a window in turn each size of `sizes` (as the script takes them), and keeps what the screen showed
-/// of it after each. With OSTREL_SHOTS set, the pictures are saved there too.
-std::vector<WindowShot> ResizeAndShoot(const std::string& sizes, const std::string& program) {
+/// of it after each. `settings` are the script's own. With OSTREL_SHOTS set, the pictures are saved there
+/// too.
+Resized ResizeAndShoot(std::string_view settings, std::string_view sizes, const std::string& program) {
     const TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() / "screen");
     std::filesystem::create_directory(folder.Path() / "shots");
@@ -179,9 +187,14 @@ std::vector<WindowShot> ResizeAndShoot(const std::string& sizes, const std::stri
                     OSTREL_WINDOW_SCRIPTS, sizes, program));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 
-    std::vector<WindowShot> shots;
+    Resized resized;
     std::istringstream lines(outcome.output);
     for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("said ")) {
+            resized.said.push_back(line.substr(5));
+            continue;
+        }
+
         WindowShot shot;
         Int2 size{};
         if (std::sscanf(line.c_str(), "%*s X=%d Y=%d WIDTH=%d HEIGHT=%d", &shot.corner.x, &shot.corner.y,
@@ -195,9 +208,9 @@ std::vector<WindowShot> ResizeAndShoot(const std::string& sizes, const std::stri
         if (const char* saved = std::getenv("OSTREL_SHOTS")) {
             shot.picture.SavePng(std::filesystem::path(saved) / fmt::format("resized_{}.png", shot.name));
         }
-        shots.push_back(std::move(shot));
+        resized.shots.push_back(std::move(shot));
     }
-    return shots;
+    return resized;
 }
 
 Color Rgb(std::uint32_t value) {
@@ -253,13 +266,36 @@ constexpr std::string_view Resizes = "2000x900 2400x1080 1024x768 1500x800+ 1700
 
 TEST(Window, AResizedWindowShowsTheWholeScreenAtItsNewSize) {
     for (const std::string_view moving : {"", " --blinking"}) {
-        const std::vector<WindowShot> shots =
-            ResizeAndShoot(std::string(Resizes), Program() + std::string(moving));
+        const Resized resized = ResizeAndShoot("", Resizes, Program() + std::string(moving));
 
-        EXPECT_EQ(shots.size(), 10U);
-        for (const WindowShot& shot : shots) {
+        EXPECT_EQ(resized.shots.size(), 10U);
+        for (const WindowShot& shot : resized.shots) {
             EXPECT_EQ(PixelsAmiss(shot.picture), 0) << shot.name << moving;
         }
+
+        // The button in the top right corner is found where the window shows it, at each size.
+        const std::vector<std::string> clicks{"ready",           "hello 2400x1080", "hello 2400x1080",
+                                              "hello 1920x1440", "hello 1920x1080", "hello 1920x1440"};
+        EXPECT_EQ(resized.said, clicks) << moving;
+    }
+}
+
+TEST(Window, AResizedGameFillsItsWindow) {
+    // Grown, the game holds its pictures larger, which takes software drawing a moment.
+    const std::vector<WindowShot> shots =
+        ResizeAndShoot("NO_CLICK=1 PAUSE=1.5", "2000x900 2400x1080 1024x768",
+                       fmt::format("'{}'", (ProgramFolder() / "ostrel").string()))
+            .shots;
+
+    EXPECT_EQ(shots.size(), 6U);
+    for (const WindowShot& shot : shots) {
+        // Ink and shadows are never quite black; what the window was not given is.
+        const auto& bytes = shot.picture.bytes;
+        int black = 0;
+        for (size_t at = 0; at < bytes.size(); at += Picture::BytesPerPixel) {
+            black += bytes[at] + bytes[at + 1] + bytes[at + 2] < 10 ? 1 : 0;
+        }
+        EXPECT_EQ(black, 0) << shot.name;
     }
 }
 
