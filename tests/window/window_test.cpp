@@ -175,8 +175,9 @@ Picture CutWindow(const std::string& screen, Int2 corner, Int2 size) {
 
 /// Gives a window in turn each size of `sizes` (as the script takes them), and keeps what the screen showed
 /// of it after each. `settings` are the script's own. With OSTREL_SHOTS set, the pictures are saved there
-/// too.
-Resized ResizeAndShoot(std::string_view settings, std::string_view sizes, const std::string& program) {
+/// too, named after `label`.
+Resized ResizeAndShoot(std::string_view label, std::string_view settings, std::string_view sizes,
+                       const std::string& program) {
     const TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() / "screen");
     std::filesystem::create_directory(folder.Path() / "shots");
@@ -206,7 +207,8 @@ Resized ResizeAndShoot(std::string_view settings, std::string_view sizes, const 
         shot.picture =
             CutWindow(*ReadFile(folder.Path() / "shots" / (shot.name + ".xwd")), shot.corner, size);
         if (const char* saved = std::getenv("OSTREL_SHOTS")) {
-            shot.picture.SavePng(std::filesystem::path(saved) / fmt::format("resized_{}.png", shot.name));
+            shot.picture.SavePng(std::filesystem::path(saved) /
+                                 fmt::format("resized_{}_{}.png", label, shot.name));
         }
         resized.shots.push_back(std::move(shot));
     }
@@ -266,7 +268,8 @@ constexpr std::string_view Resizes = "2000x900 2400x1080 1024x768 1500x800+ 1700
 
 TEST(Window, AResizedWindowShowsTheWholeScreenAtItsNewSize) {
     for (const std::string_view moving : {"", " --blinking"}) {
-        const Resized resized = ResizeAndShoot("", Resizes, Program() + std::string(moving));
+        const Resized resized = ResizeAndShoot(moving.empty() ? "fixture" : "blinking", "", Resizes,
+                                               Program() + std::string(moving));
 
         EXPECT_EQ(resized.shots.size(), 10U);
         for (const WindowShot& shot : resized.shots) {
@@ -283,7 +286,7 @@ TEST(Window, AResizedWindowShowsTheWholeScreenAtItsNewSize) {
 TEST(Window, AResizedGameFillsItsWindow) {
     // Grown, the game holds its pictures larger, which takes software drawing a moment.
     const std::vector<WindowShot> shots =
-        ResizeAndShoot("NO_CLICK=1 PAUSE=1.5", "2000x900 2400x1080 1024x768",
+        ResizeAndShoot("game", "NO_CLICK=1 PAUSE=1.5", "2000x900 2400x1080 1024x768",
                        fmt::format("'{}'", (ProgramFolder() / "ostrel").string()))
             .shots;
 
