@@ -58,11 +58,14 @@ for size in $sizes; do
     case $size in *+) continue ;; esac
 
     sleep "${PAUSE:-0.5}"
-    shoot "$number-$width"x"$height"
+    shoot "$number-${width}x$height"
 
     # It stays right while the pointer moves and after.
     pass_over
     sleep 1
-    shoot "$number-$width"x"$height-later"
-    [ -n "${NO_CLICK:-}" ] || xdotool mousemove --window "$window" $((width - 20)) 20 click 1
+    shoot "$number-${width}x$height-later"
+    if [ -z "${NO_CLICK:-}" ]; then
+        xdotool mousemove --window "$window" $((width - 20)) 20 click 1
+        away
+    fi
 done
