@@ -345,7 +345,16 @@ bool SdlHost::OpenInBrowser(const std::string& address) {
 }
 
 void SdlHost::MeasureDisplay() {
+    const Int2 before = display.pixels;
     SDL_GL_GetDrawableSize(window.get(), &display.pixels.x, &display.pixels.y);
+    if (display.pixels != before && keepsLastFrame) {
+        // Software drawing under X, among others, gives the back buffer the window's size only after a swap,
+        // and the copy of a part is none: the first frame at the new size would fill a buffer of the old one,
+        // and the window would show that corner of it, and of later frames only the parts that change. The
+        // back buffer holds what the window shows, so that this swap changes nothing on the screen.
+        SDL_GL_SwapWindow(window.get());
+        keepsLastFrame = false;
+    }
 
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0) {
