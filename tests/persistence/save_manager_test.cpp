@@ -312,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoSave{"APipe", [](const std::filesystem::path& slot) { ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0); }},
         NoSave{"ALinkToAnEndlessDevice",
                [](const std::filesystem::path& slot) { std::filesystem::create_symlink("/dev/zero", slot); }},
+        NoSave{"ALinkToItself",
+               [](const std::filesystem::path& slot) { std::filesystem::create_symlink("Game_0", slot); }},
         NoSave{"FourGibibytes",
                [](const std::filesystem::path& slot) {
                    constexpr std::uintmax_t FourGibibytes = std::uintmax_t{4} << 30;
@@ -330,6 +332,17 @@ TEST_F(SaveManagerTest, DamagedSettingsAreKeptAsideWhenTheDefaultsReplaceThem) {
     EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":-1,)"));
     EXPECT_EQ(Get("gameSettings.damaged"), "an earlier one");
     EXPECT_EQ(Get("gameSettings.2.damaged"), cut);
+}
+
+TEST_F(SaveManagerTest, SettingsThatLinkToThemselvesAreKeptAsideAndWrittenAnew) {
+    const std::filesystem::path file = folder.Path() / "gameSettings";
+    std::filesystem::create_symlink("gameSettings", file);
+
+    Start().Settings()->SetBonusGold(true);
+    PlayerSettings()->TrySave();
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".damaged"));
+    EXPECT_TRUE(Start().Settings()->BonusGold());
 }
 
 TEST_F(SaveManagerTest, SettingsBeyondWhatTheOptionsOfferAreBroughtBack) {

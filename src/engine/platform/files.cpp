@@ -168,6 +168,21 @@ int RemoveStaleDrafts(const fs::path& path) {
     return removed;
 }
 
+std::optional<fs::path> SetAside(const fs::path& path, std::string_view suffix) {
+    // Looked at without following a link, so that a link that leads nowhere, or to itself, is moved as well.
+    const auto isThere = [](const fs::path& name) { return fs::exists(fs::symlink_status(name)); };
+    if (!isThere(path)) {
+        return std::nullopt;
+    }
+
+    fs::path name = path.string() + std::string(suffix);
+    for (int number = 2; isThere(name); ++number) {
+        name = fmt::format("{}.{}{}", path.string(), number, suffix);
+    }
+    fs::rename(path, name);
+    return name;
+}
+
 void CreateFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);

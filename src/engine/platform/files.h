@@ -40,6 +40,11 @@ void WriteFile(const std::filesystem::path& path, std::string_view content);
 /// and only those of games no longer running. Returns how many went; one that cannot go stays.
 int RemoveStaleDrafts(const std::filesystem::path& path);
 
+/// Renames whatever stands under this name, a file, a folder or a link (never what the link leads to), to
+/// the first free one of `path` + `suffix`, `path.2` + `suffix`, `path.3` + `suffix` ... and returns that.
+/// Returns nothing when nothing is there. Throws `std::filesystem::filesystem_error` when it cannot be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix);
+
 /// Makes the folder and those above it. Throws on failure.
 void CreateFolder(const std::filesystem::path& path);
 
