@@ -44,6 +44,18 @@ std::unique_ptr<T> ReadRecord(const QorvFile& file, std::vector<std::string>* un
         text, {.source = file.Path().filename(), .authored = false, .unknownFields = unknownFields}));
 }
 
+/// When the file was last written, or the first moment of the year 1 when that cannot be told.
+engine::DateTime LastWritten(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    if (error) {
+        return {};
+    }
+    const auto instant =
+        std::chrono::floor<std::chrono::milliseconds>(std::chrono::file_clock::to_sys(written));
+    return engine::DateTime::FromUnixMilliseconds(instant.time_since_epoch().count());
+}
+
 /// The text that tells the player why a write failed, in words that do not need the system's.
 const char* NoticeFor(std::error_code reason) {
     const std::error_condition condition = reason.default_error_condition();
@@ -135,12 +147,19 @@ std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
             return nullptr;
         }
 
+        // The file was last written when it was last saved.
+        if (!data->KnowsWhenItWasSaved()) {
+            data->timestamp = Machine().ToLocal(LastWritten(slotDefs[index].Path()));
+        }
+
         // It is played, since most of it may be sound, but it is kept as it was before anything replaces it.
         if (!data->MatchedItsChecksum() || !unknownFields.empty()) {
+            const std::string why = !data->KnowsWhenItWasSaved() ? ": its time of saving cannot be read"
+                                    : unknownFields.empty()
+                                        ? ""
+                                        : ": it holds " + engine::Join(unknownFields, ", ");
             engine::LogWarning("{} is not what was saved, and is copied aside before it is saved again{}",
-                               slotDefs[index].Path().string(),
-                               unknownFields.empty() ? ""
-                                                     : ": it holds " + engine::Join(unknownFields, ", "));
+                               slotDefs[index].Path().string(), why);
             slotDefs[index].MarkMismatched();
         }
         slotDefs[index].KeepAsFound();

@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace ostrel {
 namespace {
 
@@ -190,6 +192,51 @@ TEST_F(SaveManagerTest, ACopiedFileSavesToItsOwnSlotAndReadsInLocalTime) {
 
     EXPECT_EQ(Start().ActiveGame->ostrelData->gold, 999);
     EXPECT_EQ(Get("GameSaves/Game_1"), "(none)");
+}
+
+TEST_F(SaveManagerTest, ASlotSavedOnAClockFarFromUtcReadsBack) {
+    // A time zone rule may set the clock up to a day away from UTC.
+    for (const int offset : {15 * 60, 24 * 60 + 59, -(24 * 60 + 59)}) {
+        SaveManager& saves = Start();
+        const engine::DateTime saved({.year = 2025, .month = 12, .day = 31, .hour = 23, .minute = 59},
+                                     offset);
+        game->GetHost().now = saved;
+        saves.NewGame(0, nullptr, false);
+        Quit();
+
+        const std::shared_ptr<GameSaveData> read = Start().GetSlot(0);
+        ASSERT_TRUE(read) << offset;
+        EXPECT_TRUE(read->MatchedItsChecksum()) << offset;
+        EXPECT_EQ(read->timestamp, saved) << offset;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "GameSaves")) {
+        EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
+    }
+}
+
+TEST_F(SaveManagerTest, ASlotWhoseTimeAloneIsOddPlaysAndIsCopiedAsideBeforeItIsSaved) {
+    // The time of the file's last write stands in for it.
+    const std::chrono::sys_seconds written{std::chrono::sys_days(std::chrono::year(2024) / 3 / 5) +
+                                           std::chrono::hours(13)};
+    const engine::DateTime writtenAt({.year = 2024, .month = 3, .day = 5, .hour = 13}, 0);
+
+    for (const std::string_view time : {"2024-03-05T14:07:09+01:60", "", "9999-99-99T99:99:99+99:99"}) {
+        const std::string odd = engine::ReplaceAll(SlotFile, "2024-03-05T14:07:09+01:00", time);
+        Put("GameSaves/Game_1", odd);
+        std::filesystem::last_write_time(folder.Path() / "GameSaves/Game_1",
+                                         std::chrono::file_clock::from_sys(written));
+
+        SaveManager& saves = Start();
+        ASSERT_TRUE(saves.GetSlot(1)) << time;
+        EXPECT_FALSE(saves.IsSetAside(1)) << time;
+        EXPECT_EQ(saves.GetSlot(1)->ostrelData->gold, 120) << time;
+        EXPECT_EQ(saves.GetSlot(1)->timestamp, writtenAt) << time;
+
+        saves.SaveGame(*saves.GetSlot(1));
+        Quit();
+        EXPECT_EQ(Get("GameSaves/Game_1.mismatch"), odd) << time;
+        EXPECT_TRUE(Start().GetSlot(1)->MatchedItsChecksum()) << time;
+    }
 }
 
 TEST_F(SaveManagerTest, SettingsOutOfRangeFallBackAndBrokenOnesStartAfresh) {

@@ -23,9 +23,18 @@ TEST(DateTime, TimestampKeepsItsInstantOnAnotherClock) {
     EXPECT_EQ(DateTime::ParseTimestamp(DateTime().Timestamp()), DateTime());
 }
 
+TEST(DateTime, WhatIsWrittenOnAnyClockReadsBack) {
+    // A time zone rule may set the clock up to a day from UTC; beyond that, nothing the form can hold is
+    // lost.
+    for (const int offset : {0, 15 * 60, -15 * 60, 24 * 60 + 59, -(24 * 60 + 59), 99 * 60 + 59, 100 * 60}) {
+        const DateTime time = DateTime::FromUnixMilliseconds(1'767'225'600'000, offset);
+        EXPECT_EQ(DateTime::ParseTimestamp(time.Timestamp()), time) << time.Timestamp();
+    }
+}
+
 TEST(DateTime, RefusesWhatIsNoTimestamp) {
     for (const char* text : {"", "yesterday", "2023-02-29T00:00:00+00:00", "2024-13-01T00:00:00+00:00",
-                             "2024-01-01T24:00:00+00:00", "2024-01-01T00:00:00+15:00", "2024-01-01T00:00:00",
+                             "2024-01-01T24:00:00+00:00", "2024-01-01T00:00:00+14:60", "2024-01-01T00:00:00",
                              "2024-01-01T00:00:00+00:00 ", "2024-01--1T00:00:00+00:00"}) {
         EXPECT_FALSE(DateTime::ParseTimestamp(text)) << text;
     }
