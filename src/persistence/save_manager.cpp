@@ -294,7 +294,13 @@ void SaveManager::NoteOutcome(const QorvFile& file) {
 }
 
 void SaveManager::NoteFailure(const char* notice) {
-    if (!lastToldAt || engine::Now() - *lastToldAt >= ReminderSeconds) {
+    // By the clock on the wall: on a busy machine the game's own time falls far behind it. A clock that was
+    // set back counts as one that has moved on.
+    const auto elapsed = [this] {
+        return static_cast<double>(Machine().Now().UnixMilliseconds() - lastToldAt->UnixMilliseconds()) /
+               1000.0;
+    };
+    if (!lastToldAt || elapsed() >= ReminderSeconds || elapsed() < 0.0) {
         untoldFailure = notice;
     }
 }
@@ -308,7 +314,7 @@ void SaveManager::TellOfFailure() {
 
     game.saveNotice->SetMessage(UIText(std::exchange(untoldFailure, nullptr)), NoticeUnrollSeconds,
                                 NoticeSeconds);
-    lastToldAt = engine::Now();
+    lastToldAt = Machine().Now();
 }
 
 void SaveManager::Update() {

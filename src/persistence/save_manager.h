@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/date_time.h"
 #include "engine/platform/files.h"
 #include "persistence/game_settings.h"
 #include "persistence/qorv_file.h"
@@ -80,7 +81,7 @@ private:
 
     /// The id of the text that tells of a failure, until the screen is clear to show it.
     const char* untoldFailure = nullptr;
-    std::optional<double> lastToldAt;
+    std::optional<engine::DateTime> lastToldAt;
 };
 
 } // namespace ostrel

@@ -75,6 +75,14 @@ protected:
         game->RunFor(0.5f);
     }
 
+    /// Lets time pass on the clock and in the game: on a busy machine, the game's falls behind.
+    void Pass(int clockSeconds, float gameSeconds) {
+        engine::DateTime& now = game->GetHost().now;
+        now = engine::DateTime::FromUnixMilliseconds(now.UnixMilliseconds() + clockSeconds * 1000,
+                                                     now.OffsetMinutes());
+        game->RunFor(gameSeconds);
+    }
+
     bool Shows(std::string_view text) { return game->Shows(text); }
 
     bool SlotHasGold(int gold) const {
@@ -97,19 +105,20 @@ TEST_F(SaveFailureTest, AFullDiskIsToldOnceAMinuteWhileItLastsAndTheLastWholeSav
     game->Snap("save_failed_disk_full");
 
     // Told once, and not again at each save that fails soon after.
-    game->RunFor(10.0f);
+    Pass(10, 10.0f);
     EXPECT_FALSE(Shows("The disk is full"));
     SaveWithGold(60);
     EXPECT_FALSE(Shows("The disk is full"));
 
-    game->RunFor(60.0f);
+    // A minute on the clock, in which the game had time to play only a few seconds.
+    Pass(60, 3.0f);
     SaveWithGold(70);
     EXPECT_TRUE(Shows("The disk is full"));
     EXPECT_TRUE(SlotHasGold(40));
 
     // Room again: the save goes through, and a later failure is told at once.
     disk.Free();
-    game->RunFor(10.0f);
+    Pass(10, 10.0f);
     SaveWithGold(80);
     EXPECT_FALSE(Shows("The disk is full"));
     EXPECT_TRUE(SlotHasGold(80));
@@ -133,7 +142,7 @@ TEST_F(SaveFailureTest, AReadOnlyFolderIsToldInThePlayersLanguage) {
     };
     for (const auto& language : languages) {
         PlayerSettings()->SetLocale(language.locale);
-        game->RunFor(61.0f);
+        Pass(61, 1.0f);
         SaveWithGold(55);
         EXPECT_TRUE(Shows(language.notice)) << language.notice;
     }
