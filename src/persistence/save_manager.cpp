@@ -72,16 +72,12 @@ const char* NoticeFor(std::error_code reason) {
 
 } // namespace
 
-SaveManager::SaveManager() : lock(Machine().DataFolder() / LockName), settingsDef("gameSettings", "") {
+SaveManager::SaveManager() : settingsDef("gameSettings", "") {
     for (int slot = 0; slot < TotalSlots; ++slot) {
         slotDefs.emplace_back(fmt::format("Game_{}", slot), SavesDir);
     }
 
-    // Its saves would write over the other copy's, which the player is playing.
-    if (lock.IsHeldElsewhere()) {
-        lockedOut = true;
-        engine::LogError("The game is already running with the saves in {}: this copy saves nothing",
-                         Machine().DataFolder().string());
+    if (!TakeLock() && lock->IsHeldElsewhere()) {
         NoteFailure("save_already_running");
         return;
     }
@@ -99,6 +95,43 @@ SaveManager::SaveManager() : lock(Machine().DataFolder() / LockName), settingsDe
     };
     removeDrafts(settingsDef);
     std::ranges::for_each(slotDefs, removeDrafts);
+}
+
+bool SaveManager::TakeLock() {
+    const std::filesystem::path path = Machine().DataFolder() / LockName;
+    lock.reset();
+    lock.emplace(path);
+
+    if (lock->SetAsideAs()) {
+        engine::LogWarning("{} was no lock, and is kept as {}", path.string(), lock->SetAsideAs()->string());
+    }
+    if (lock->IsUnsupported() && !toldOfNoLocks) {
+        toldOfNoLocks = true;
+        engine::LogWarning("The file system of {} keeps no locks: this copy saves without one, and would not "
+                           "keep a second copy from saving as well",
+                           Machine().DataFolder().string());
+    }
+
+    // Its saves would write over the other copy's, which the player is playing.
+    if (lock->IsHeldElsewhere()) {
+        engine::LogError("The game is already running with the saves in {}: this copy saves nothing",
+                         Machine().DataFolder().string());
+    } else if (!lock->IsHeld() && !lock->IsUnsupported() && !toldOfLockFailure) {
+        toldOfLockFailure = true;
+        engine::LogError("Cannot take the lock {}: {}; this copy saves nothing until it can", path.string(),
+                         lock->Failure().message());
+    }
+    return lock->IsHeld() || lock->IsUnsupported();
+}
+
+bool SaveManager::MaySave() {
+    // A lock that could not be taken, as in a folder that could not be written, is tried again; one that
+    // another copy holds is not, since the player is playing that one.
+    if (lock->IsHeld() || lock->IsUnsupported() || (!lock->IsHeldElsewhere() && TakeLock())) {
+        return true;
+    }
+    NoteFailure(lock->IsHeldElsewhere() ? "save_already_running" : NoticeFor(lock->Failure()));
+    return false;
 }
 
 void SaveManager::GetSaves() {
@@ -246,8 +279,7 @@ void SaveManager::SaveGame(GameSaveData& data) {
         return;
     }
 
-    if (lockedOut) {
-        NoteFailure("save_already_running");
+    if (!MaySave()) {
         return;
     }
 
@@ -261,8 +293,7 @@ void SaveManager::SaveGame(GameSaveData& data) {
 }
 
 void SaveManager::SaveSettings() {
-    if (lockedOut) {
-        NoteFailure("save_already_running");
+    if (!MaySave()) {
         return;
     }
 

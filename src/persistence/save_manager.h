@@ -68,9 +68,15 @@ private:
     void NoteFailure(const char* notice);
     void TellOfFailure();
 
-    // Taken before any file is touched, and held for as long as the game runs.
-    engine::FileLock lock;
-    bool lockedOut = false;
+    /// Takes the lock anew, and tells the log what came of it. True when this copy may save.
+    bool TakeLock();
+    bool MaySave();
+
+    // Taken before any file is touched, and held for as long as the game runs. Only a file system that keeps
+    // no locks lets a copy save without it.
+    std::optional<engine::FileLock> lock;
+    bool toldOfNoLocks = false;
+    bool toldOfLockFailure = false;
 
     std::unique_ptr<GameSettings> settings;
     std::array<std::shared_ptr<GameSaveData>, TotalSlots> slots;
