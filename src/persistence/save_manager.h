@@ -39,8 +39,9 @@ public:
     void PlayGame(std::shared_ptr<GameSaveData> data);
     void PlayGame(int slot);
 
-    /// A save that fails is told on screen, and again at most once a minute while saves keep failing. A game
-    /// that another copy is running on saves nothing, and says so.
+    /// A save that fails is told on screen, and again at most once a minute by the clock while saves keep
+    /// failing. A game that another copy is running on saves nothing, and says so; so does one that cannot
+    /// take the lock, until it can.
     void SaveGame(GameSaveData& data);
     void SaveSettings();
 
