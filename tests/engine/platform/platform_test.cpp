@@ -115,10 +115,8 @@ TEST(FileLock, OneOfManyCopiesStartedAtOnceHoldsItWhateverStoodInItsPlace) {
                 }
                 const FileLock taken(lock);
                 const char outcome = taken.IsHeld() ? 'H' : taken.IsHeldElsewhere() ? 'E' : '?';
-                if (write(found[1], &outcome, 1) == 1) {
-                    (void)read(done[0], &byte, 1);
-                }
-                _exit(0);
+                const bool told = write(found[1], &outcome, 1) == 1;
+                _exit(told && read(done[0], &byte, 1) == 0 ? 0 : 1);
             }
             copies.push_back(pid);
         }
