@@ -86,20 +86,18 @@ void GameSaveData::BeforeWrite() {
 }
 
 void GameSaveData::AfterRead() {
-    const std::optional<engine::DateTime> stored = engine::DateTime::ParseTimestamp(serializedTimestamp);
-    if (!stored) {
-        throw engine::Error("the time of saving cannot be read");
-    }
-
     // Without its home a slot holds nothing worth playing, and its defaults would be saved over it.
     if (!ostrelData) {
         throw engine::Error("the home is missing");
     }
 
-    // The checksum was made from the time on the clock of the game that saved it.
-    timestamp = *stored;
-    matchedItsChecksum = checksum == Checksum();
-    timestamp = engine::Engine::Current().GetHost().ToLocal(*stored);
+    // The checksum was made from the time on the clock of the game that saved it. Without that time the rest
+    // may still be sound, but nothing can tell.
+    const std::optional<engine::DateTime> stored = engine::DateTime::ParseTimestamp(serializedTimestamp);
+    knowsWhenItWasSaved = stored.has_value();
+    timestamp = stored.value_or(engine::DateTime());
+    matchedItsChecksum = knowsWhenItWasSaved && checksum == Checksum();
+    timestamp = engine::Engine::Current().GetHost().ToLocal(timestamp);
 
     if (dunegeonSession && !dunegeonSession->initiated) {
         dunegeonSession.reset();

@@ -28,6 +28,9 @@ public:
     /// record that was not read matches.
     bool MatchedItsChecksum() const { return matchedItsChecksum; }
 
+    /// False for a record read with a time of saving that is no timestamp; it then matches no checksum.
+    bool KnowsWhenItWasSaved() const { return knowsWhenItWasSaved; }
+
     int slot = -1;
     engine::DateTime timestamp;
     std::shared_ptr<OstrelSaveData> ostrelData;
@@ -43,6 +46,7 @@ private:
 
     std::string serializedTimestamp;
     bool matchedItsChecksum = true;
+    bool knowsWhenItWasSaved = true;
 };
 
 } // namespace ostrel

@@ -10,18 +10,6 @@ namespace ostrel {
 
 namespace {
 
-void MoveAside(const std::filesystem::path& path) {
-    if (!std::filesystem::exists(path)) {
-        return;
-    }
-
-    std::string name = path.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(name); ++number) {
-        name = fmt::format("{}.{}.damaged", path.string(), number);
-    }
-    std::filesystem::rename(path, name);
-}
-
 /// Replaces the copy that an earlier write left under the same suffix, so that copies never pile up.
 void CopyAside(const std::filesystem::path& path, std::string_view suffix) {
     if (const std::optional<std::string> content = engine::ReadFile(path, QorvFile::MaxBytes)) {
@@ -80,7 +68,7 @@ void QorvFile::StartTask() {
                   copySuffix = copySuffix] {
         engine::LowerThreadPriority();
         if (damaged) {
-            MoveAside(path);
+            engine::SetAside(path, ".damaged");
         }
         if (!copySuffix.empty()) {
             CopyAside(path, copySuffix);

@@ -44,6 +44,18 @@ std::unique_ptr<T> ReadRecord(const QorvFile& file, std::vector<std::string>* un
         text, {.source = file.Path().filename(), .authored = false, .unknownFields = unknownFields}));
 }
 
+/// When the file was last written, or the first moment of the year 1 when that cannot be told.
+engine::DateTime LastWritten(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    if (error) {
+        return {};
+    }
+    const auto instant =
+        std::chrono::floor<std::chrono::milliseconds>(std::chrono::file_clock::to_sys(written));
+    return engine::DateTime::FromUnixMilliseconds(instant.time_since_epoch().count());
+}
+
 /// The text that tells the player why a write failed, in words that do not need the system's.
 const char* NoticeFor(std::error_code reason) {
     const std::error_condition condition = reason.default_error_condition();
@@ -60,16 +72,12 @@ const char* NoticeFor(std::error_code reason) {
 
 } // namespace
 
-SaveManager::SaveManager() : lock(Machine().DataFolder() / LockName), settingsDef("gameSettings", "") {
+SaveManager::SaveManager() : settingsDef("gameSettings", "") {
     for (int slot = 0; slot < TotalSlots; ++slot) {
         slotDefs.emplace_back(fmt::format("Game_{}", slot), SavesDir);
     }
 
-    // Its saves would write over the other copy's, which the player is playing.
-    if (lock.IsHeldElsewhere()) {
-        lockedOut = true;
-        engine::LogError("The game is already running with the saves in {}: this copy saves nothing",
-                         Machine().DataFolder().string());
+    if (!TakeLock() && lock->IsHeldElsewhere()) {
         NoteFailure("save_already_running");
         return;
     }
@@ -87,6 +95,43 @@ SaveManager::SaveManager() : lock(Machine().DataFolder() / LockName), settingsDe
     };
     removeDrafts(settingsDef);
     std::ranges::for_each(slotDefs, removeDrafts);
+}
+
+bool SaveManager::TakeLock() {
+    const std::filesystem::path path = Machine().DataFolder() / LockName;
+    lock.reset();
+    lock.emplace(path);
+
+    if (lock->SetAsideAs()) {
+        engine::LogWarning("{} was no lock, and is kept as {}", path.string(), lock->SetAsideAs()->string());
+    }
+    if (lock->IsUnsupported() && !toldOfNoLocks) {
+        toldOfNoLocks = true;
+        engine::LogWarning("The file system of {} keeps no locks: this copy saves without one, and would not "
+                           "keep a second copy from saving as well",
+                           Machine().DataFolder().string());
+    }
+
+    // Its saves would write over the other copy's, which the player is playing.
+    if (lock->IsHeldElsewhere()) {
+        engine::LogError("The game is already running with the saves in {}: this copy saves nothing",
+                         Machine().DataFolder().string());
+    } else if (!lock->IsHeld() && !lock->IsUnsupported() && !toldOfLockFailure) {
+        toldOfLockFailure = true;
+        engine::LogError("Cannot take the lock {}: {}; this copy saves nothing until it can", path.string(),
+                         lock->Failure().message());
+    }
+    return lock->IsHeld() || lock->IsUnsupported();
+}
+
+bool SaveManager::MaySave() {
+    // A lock that could not be taken, as in a folder that could not be written, is tried again; one that
+    // another copy holds is not, since the player is playing that one.
+    if (lock->IsHeld() || lock->IsUnsupported() || (!lock->IsHeldElsewhere() && TakeLock())) {
+        return true;
+    }
+    NoteFailure(lock->IsHeldElsewhere() ? "save_already_running" : NoticeFor(lock->Failure()));
+    return false;
 }
 
 void SaveManager::GetSaves() {
@@ -135,12 +180,19 @@ std::shared_ptr<GameSaveData> SaveManager::ReadSlot(int index) {
             return nullptr;
         }
 
+        // The file was last written when it was last saved.
+        if (!data->KnowsWhenItWasSaved()) {
+            data->timestamp = Machine().ToLocal(LastWritten(slotDefs[index].Path()));
+        }
+
         // It is played, since most of it may be sound, but it is kept as it was before anything replaces it.
         if (!data->MatchedItsChecksum() || !unknownFields.empty()) {
+            const std::string why = !data->KnowsWhenItWasSaved() ? ": its time of saving cannot be read"
+                                    : unknownFields.empty()
+                                        ? ""
+                                        : ": it holds " + engine::Join(unknownFields, ", ");
             engine::LogWarning("{} is not what was saved, and is copied aside before it is saved again{}",
-                               slotDefs[index].Path().string(),
-                               unknownFields.empty() ? ""
-                                                     : ": it holds " + engine::Join(unknownFields, ", "));
+                               slotDefs[index].Path().string(), why);
             slotDefs[index].MarkMismatched();
         }
         slotDefs[index].KeepAsFound();
@@ -227,8 +279,7 @@ void SaveManager::SaveGame(GameSaveData& data) {
         return;
     }
 
-    if (lockedOut) {
-        NoteFailure("save_already_running");
+    if (!MaySave()) {
         return;
     }
 
@@ -242,8 +293,7 @@ void SaveManager::SaveGame(GameSaveData& data) {
 }
 
 void SaveManager::SaveSettings() {
-    if (lockedOut) {
-        NoteFailure("save_already_running");
+    if (!MaySave()) {
         return;
     }
 
@@ -275,7 +325,13 @@ void SaveManager::NoteOutcome(const QorvFile& file) {
 }
 
 void SaveManager::NoteFailure(const char* notice) {
-    if (!lastToldAt || engine::Now() - *lastToldAt >= ReminderSeconds) {
+    // By the clock on the wall: on a busy machine the game's own time falls far behind it. A clock that was
+    // set back counts as one that has moved on.
+    const auto elapsed = [this] {
+        return static_cast<double>(Machine().Now().UnixMilliseconds() - lastToldAt->UnixMilliseconds()) /
+               1000.0;
+    };
+    if (!lastToldAt || elapsed() >= ReminderSeconds || elapsed() < 0.0) {
         untoldFailure = notice;
     }
 }
@@ -289,7 +345,7 @@ void SaveManager::TellOfFailure() {
 
     game.saveNotice->SetMessage(UIText(std::exchange(untoldFailure, nullptr)), NoticeUnrollSeconds,
                                 NoticeSeconds);
-    lastToldAt = engine::Now();
+    lastToldAt = Machine().Now();
 }
 
 void SaveManager::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/date_time.h"
 #include "engine/platform/files.h"
 #include "persistence/game_settings.h"
 #include "persistence/qorv_file.h"
@@ -38,8 +39,9 @@ public:
     void PlayGame(std::shared_ptr<GameSaveData> data);
     void PlayGame(int slot);
 
-    /// A save that fails is told on screen, and again at most once a minute while saves keep failing. A game
-    /// that another copy is running on saves nothing, and says so.
+    /// A save that fails is told on screen, and again at most once a minute by the clock while saves keep
+    /// failing. A game that another copy is running on saves nothing, and says so; so does one that cannot
+    /// take the lock, until it can.
     void SaveGame(GameSaveData& data);
     void SaveSettings();
 
@@ -67,9 +69,15 @@ private:
     void NoteFailure(const char* notice);
     void TellOfFailure();
 
-    // Taken before any file is touched, and held for as long as the game runs.
-    engine::FileLock lock;
-    bool lockedOut = false;
+    /// Takes the lock anew, and tells the log what came of it. True when this copy may save.
+    bool TakeLock();
+    bool MaySave();
+
+    // Taken before any file is touched, and held for as long as the game runs. Only a file system that keeps
+    // no locks lets a copy save without it.
+    std::optional<engine::FileLock> lock;
+    bool toldOfNoLocks = false;
+    bool toldOfLockFailure = false;
 
     std::unique_ptr<GameSettings> settings;
     std::array<std::shared_ptr<GameSaveData>, TotalSlots> slots;
@@ -80,7 +88,7 @@ private:
 
     /// The id of the text that tells of a failure, until the screen is clear to show it.
     const char* untoldFailure = nullptr;
-    std::optional<double> lastToldAt;
+    std::optional<engine::DateTime> lastToldAt;
 };
 
 } // namespace ostrel

@@ -2,7 +2,9 @@
 #include "content/locale/locale.h"
 #include "persistence/game_save_data.h"
 
+#include <poll.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +77,14 @@ protected:
         game->RunFor(0.5f);
     }
 
+    /// Lets time pass on the clock and in the game: on a busy machine, the game's falls behind.
+    void Pass(int clockSeconds, float gameSeconds) {
+        engine::DateTime& now = game->GetHost().now;
+        now = engine::DateTime::FromUnixMilliseconds(now.UnixMilliseconds() + clockSeconds * 1000,
+                                                     now.OffsetMinutes());
+        game->RunFor(gameSeconds);
+    }
+
     bool Shows(std::string_view text) { return game->Shows(text); }
 
     bool SlotHasGold(int gold) const {
@@ -97,19 +107,20 @@ TEST_F(SaveFailureTest, AFullDiskIsToldOnceAMinuteWhileItLastsAndTheLastWholeSav
     game->Snap("save_failed_disk_full");
 
     // Told once, and not again at each save that fails soon after.
-    game->RunFor(10.0f);
+    Pass(10, 10.0f);
     EXPECT_FALSE(Shows("The disk is full"));
     SaveWithGold(60);
     EXPECT_FALSE(Shows("The disk is full"));
 
-    game->RunFor(60.0f);
+    // A minute on the clock, in which the game had time to play only a few seconds.
+    Pass(60, 3.0f);
     SaveWithGold(70);
     EXPECT_TRUE(Shows("The disk is full"));
     EXPECT_TRUE(SlotHasGold(40));
 
     // Room again: the save goes through, and a later failure is told at once.
     disk.Free();
-    game->RunFor(10.0f);
+    Pass(10, 10.0f);
     SaveWithGold(80);
     EXPECT_FALSE(Shows("The disk is full"));
     EXPECT_TRUE(SlotHasGold(80));
@@ -133,7 +144,7 @@ TEST_F(SaveFailureTest, AReadOnlyFolderIsToldInThePlayersLanguage) {
     };
     for (const auto& language : languages) {
         PlayerSettings()->SetLocale(language.locale);
-        game->RunFor(61.0f);
+        Pass(61, 1.0f);
         SaveWithGold(55);
         EXPECT_TRUE(Shows(language.notice)) << language.notice;
     }
@@ -142,6 +153,25 @@ TEST_F(SaveFailureTest, AReadOnlyFolderIsToldInThePlayersLanguage) {
     disk.SetReadOnly(false);
     EXPECT_FALSE(SlotHasGold(55));
     EXPECT_NE(Slot(), "(none)");
+}
+
+TEST(UnwritableFolder, KeepsTheGameFromSavingUntilItCanTakeTheLockAndThenSaves) {
+    SmallDisk disk;
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << "A small disk cannot be mounted here, which takes root: " << disk.Refusal();
+    }
+    disk.SetReadOnly(true);
+
+    Shell game({.dataFolder = disk.Path()});
+    game.ExpectError("Cannot take the lock");
+    game.RunFor(1.5f);
+    EXPECT_TRUE(game.Shows("The save folder cannot be written"));
+
+    disk.SetReadOnly(false);
+    game.NewGame(0);
+    game.Saves().Flush();
+    EXPECT_TRUE(engine::ReadFile(disk.Path() / "GameSaves/Game_0"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(disk.Path() / "running.lock"));
 }
 
 /// Kills a process of the test's, whichever way the test ends.
@@ -214,6 +244,92 @@ TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
     third.Saves().Flush();
     EXPECT_NE(contentOf("GameSaves/Game_1"), "(none)");
 }
+
+/// What may stand where the lock belongs, left by a crash, a tool or a player. Each is kept aside.
+struct NoLockFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+
+    /// Plays the first copy as another user, where the test can, since the system's keeper opens any file.
+    bool asAnotherUser = false;
+};
+
+void PrintTo(const NoLockFile& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class LockThatIsNoFile : public testing::TestWithParam<NoLockFile> {};
+
+TEST_P(LockThatIsNoFile, IsSetAsideAndStillKeepsASecondCopyFromSaving) {
+    const engine::TemporaryFolder folder;
+    const std::filesystem::path lock = folder.Path() / "running.lock";
+    GetParam().make(lock);
+    const std::filesystem::file_type kind = std::filesystem::symlink_status(lock).type();
+    constexpr uid_t Nobody = 65534;
+    const bool asAnotherUser = GetParam().asAnotherUser && geteuid() == 0;
+    if (asAnotherUser) {
+        ASSERT_EQ(chown(folder.Path().c_str(), Nobody, Nobody), 0) << std::strerror(errno);
+    }
+
+    // The first copy runs in a process of its own, and must start in good time.
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        close(ready[0]);
+        if (asAnotherUser && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
+            _exit(1);
+        }
+        Game game({.dataFolder = folder.Path()});
+        game.NewGame(0);
+        GameManager::instance->Saves()->Flush();
+        if (write(ready[1], "!", 1) == 1) {
+            pause();
+        }
+        _exit(1);
+    }
+    ASSERT_GT(first, 0);
+    const Killer killer(first);
+    close(ready[1]);
+    constexpr int StartMilliseconds = 30'000;
+    pollfd wait{.fd = ready[0], .events = POLLIN, .revents = 0};
+    char signal = 0;
+    const bool started = poll(&wait, 1, StartMilliseconds) == 1 && read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    ASSERT_TRUE(started) << "the first copy did not start";
+    EXPECT_TRUE(engine::ReadFile(folder.Path() / "GameSaves/Game_0"));
+
+    {
+        Shell second({.dataFolder = folder.Path()});
+        second.ExpectError("already running");
+        second.RunFor(1.0f);
+        EXPECT_TRUE(second.Shows("The game is already running: this copy saves nothing."));
+        second.NewGame(1);
+        second.RunFor(3.0f);
+    }
+    EXPECT_FALSE(engine::ReadFile(folder.Path() / "GameSaves/Game_1"));
+    EXPECT_EQ(std::filesystem::symlink_status(lock).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(std::filesystem::symlink_status(lock.string() + ".damaged").type(), kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LockThatIsNoFile,
+    testing::Values(
+        NoLockFile{"APipe",
+                   [](const std::filesystem::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+        NoLockFile{"AFolder",
+                   [](const std::filesystem::path& lock) { engine::WriteFile(lock / "notes", "kept"); }},
+        NoLockFile{"ALinkToNowhere",
+                   [](const std::filesystem::path& lock) {
+                       std::filesystem::create_symlink("gone/running.lock", lock);
+                   }},
+        NoLockFile{"AFileThatCannotBeOpened",
+                   [](const std::filesystem::path& lock) {
+                       engine::WriteFile(lock, "");
+                       std::filesystem::permissions(lock, std::filesystem::perms::none);
+                   },
+                   true}),
+    [](const testing::TestParamInfo<NoLockFile>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ostrel

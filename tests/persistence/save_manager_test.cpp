@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace ostrel {
 namespace {
 
@@ -192,6 +194,51 @@ TEST_F(SaveManagerTest, ACopiedFileSavesToItsOwnSlotAndReadsInLocalTime) {
     EXPECT_EQ(Get("GameSaves/Game_1"), "(none)");
 }
 
+TEST_F(SaveManagerTest, ASlotSavedOnAClockFarFromUtcReadsBack) {
+    // A time zone rule may set the clock up to a day away from UTC.
+    for (const int offset : {15 * 60, 24 * 60 + 59, -(24 * 60 + 59)}) {
+        SaveManager& saves = Start();
+        const engine::DateTime saved({.year = 2025, .month = 12, .day = 31, .hour = 23, .minute = 59},
+                                     offset);
+        game->GetHost().now = saved;
+        saves.NewGame(0, nullptr, false);
+        Quit();
+
+        const std::shared_ptr<GameSaveData> read = Start().GetSlot(0);
+        ASSERT_TRUE(read) << offset;
+        EXPECT_TRUE(read->MatchedItsChecksum()) << offset;
+        EXPECT_EQ(read->timestamp, saved) << offset;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "GameSaves")) {
+        EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
+    }
+}
+
+TEST_F(SaveManagerTest, ASlotWhoseTimeAloneIsOddPlaysAndIsCopiedAsideBeforeItIsSaved) {
+    // The time of the file's last write stands in for it.
+    const std::chrono::sys_seconds written{std::chrono::sys_days(std::chrono::year(2024) / 3 / 5) +
+                                           std::chrono::hours(13)};
+    const engine::DateTime writtenAt({.year = 2024, .month = 3, .day = 5, .hour = 13}, 0);
+
+    for (const std::string_view time : {"2024-03-05T14:07:09+01:60", "", "9999-99-99T99:99:99+99:99"}) {
+        const std::string odd = engine::ReplaceAll(SlotFile, "2024-03-05T14:07:09+01:00", time);
+        Put("GameSaves/Game_1", odd);
+        std::filesystem::last_write_time(folder.Path() / "GameSaves/Game_1",
+                                         std::chrono::file_clock::from_sys(written));
+
+        SaveManager& saves = Start();
+        ASSERT_TRUE(saves.GetSlot(1)) << time;
+        EXPECT_FALSE(saves.IsSetAside(1)) << time;
+        EXPECT_EQ(saves.GetSlot(1)->ostrelData->gold, 120) << time;
+        EXPECT_EQ(saves.GetSlot(1)->timestamp, writtenAt) << time;
+
+        saves.SaveGame(*saves.GetSlot(1));
+        Quit();
+        EXPECT_EQ(Get("GameSaves/Game_1.mismatch"), odd) << time;
+        EXPECT_TRUE(Start().GetSlot(1)->MatchedItsChecksum()) << time;
+    }
+}
+
 TEST_F(SaveManagerTest, SettingsOutOfRangeFallBackAndBrokenOnesStartAfresh) {
     Put("gameSettings", R"({"battleSpeed":0,"paperType":6,"locale":5,"bonusGold":true})");
     const GameSettings* settings = Start().Settings();
@@ -312,6 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoSave{"APipe", [](const std::filesystem::path& slot) { ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0); }},
         NoSave{"ALinkToAnEndlessDevice",
                [](const std::filesystem::path& slot) { std::filesystem::create_symlink("/dev/zero", slot); }},
+        NoSave{"ALinkToItself",
+               [](const std::filesystem::path& slot) { std::filesystem::create_symlink("Game_0", slot); }},
         NoSave{"FourGibibytes",
                [](const std::filesystem::path& slot) {
                    constexpr std::uintmax_t FourGibibytes = std::uintmax_t{4} << 30;
@@ -330,6 +379,17 @@ TEST_F(SaveManagerTest, DamagedSettingsAreKeptAsideWhenTheDefaultsReplaceThem) {
     EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":-1,)"));
     EXPECT_EQ(Get("gameSettings.damaged"), "an earlier one");
     EXPECT_EQ(Get("gameSettings.2.damaged"), cut);
+}
+
+TEST_F(SaveManagerTest, SettingsThatLinkToThemselvesAreKeptAsideAndWrittenAnew) {
+    const std::filesystem::path file = folder.Path() / "gameSettings";
+    std::filesystem::create_symlink("gameSettings", file);
+
+    Start().Settings()->SetBonusGold(true);
+    PlayerSettings()->TrySave();
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".damaged"));
+    EXPECT_TRUE(Start().Settings()->BonusGold());
 }
 
 TEST_F(SaveManagerTest, SettingsBeyondWhatTheOptionsOfferAreBroughtBack) {

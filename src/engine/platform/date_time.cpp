@@ -11,7 +11,9 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr int LargestOffsetMinutes = 14 * 60;
+// Time zone rules set clocks up to a day from UTC, and further in a rule of one's own: every offset that
+// the form's two digits hold is read, and one beyond them is written in UTC.
+constexpr int LargestOffsetMinutes = 99 * 60 + 59;
 
 constexpr std::array MonthNames = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
@@ -97,6 +99,10 @@ CivilTime DateTime::Civil() const {
 }
 
 std::string DateTime::Timestamp() const {
+    if (std::abs(offsetMinutes) > LargestOffsetMinutes) {
+        return AtOffset(0).Timestamp();
+    }
+
     const CivilTime civil = Civil();
     const int offset = std::abs(offsetMinutes);
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", civil.year, civil.month, civil.day,

@@ -41,7 +41,7 @@ public:
     /// The same instant on another clock.
     DateTime AtOffset(int minutes) const { return FromUnixMilliseconds(unixMilliseconds, minutes); }
 
-    /// "2024-03-05T14:07:09+01:00"
+    /// "2024-03-05T14:07:09+01:00"; in UTC on a clock 100 hours or more from it, which the form cannot hold.
     std::string Timestamp() const;
 
     /// "3/5/2024 2:07:09 PM"

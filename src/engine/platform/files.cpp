@@ -62,6 +62,88 @@ void FlushFolder(const fs::path& folder) {
     }
 }
 
+/// The lock file that stands under a name, open for reading, or made there; or else whether something else
+/// stands there, or why neither could be told.
+struct LockFile {
+    int handle = -1;
+    bool isNoLockFile = false;
+    std::error_code error;
+};
+
+/// Not handed to the programs that the game starts, such as a browser, which would keep it after the game;
+/// and only read, which leaves the disk free to be made read-only under the game.
+LockFile OpenLockFile(const fs::path& path) {
+    // Looked at before it is opened: a pipe would hold the game up, and a device may do anything when opened.
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0) {
+        if (errno != ENOENT) {
+            return {.error = LastError()};
+        }
+        const int made = open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (made >= 0) {
+            return {.handle = made};
+        }
+
+        // Another copy made it meanwhile.
+        if (errno != EEXIST || lstat(path.c_str(), &found) != 0) {
+            return {.error = LastError()};
+        }
+    }
+    if (!S_ISREG(found.st_mode)) {
+        return {.isNoLockFile = true};
+    }
+
+    const int opened = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        const std::error_code error = LastError();
+        const bool cannotBeOpened = error == std::errc::permission_denied ||
+                                    error == std::errc::operation_not_permitted ||
+                                    error == std::errc::too_many_symbolic_link_levels;
+        return cannotBeOpened ? LockFile{.isNoLockFile = true} : LockFile{.error = error};
+    }
+
+    // Replaced between the look and the opening.
+    struct stat status {};
+    if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode) || status.st_ino != found.st_ino ||
+        status.st_dev != found.st_dev) {
+        close(opened);
+        return {.isNoLockFile = true};
+    }
+    return {.handle = opened};
+}
+
+int LockAtOnce(int handle) {
+    int result = 0;
+    do {
+        result = flock(handle, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+/// Holds the folder's own lock while it stands, waiting for it a little; where it cannot be had, nothing.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        constexpr int Tries = 200;
+        constexpr useconds_t PauseMicroseconds = 10'000;
+        for (int tries = Tries; handle >= 0 && tries > 0 && LockAtOnce(handle) != 0 && errno == EWOULDBLOCK;
+             --tries) {
+            usleep(PauseMicroseconds);
+        }
+    }
+    ~FolderLock() {
+        if (handle >= 0) {
+            close(handle);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int handle;
+};
+
 } // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
@@ -168,6 +250,21 @@ int RemoveStaleDrafts(const fs::path& path) {
     return removed;
 }
 
+std::optional<fs::path> SetAside(const fs::path& path, std::string_view suffix) {
+    // Looked at without following a link, so that a link that leads nowhere, or to itself, is moved as well.
+    const auto isThere = [](const fs::path& name) { return fs::exists(fs::symlink_status(name)); };
+    if (!isThere(path)) {
+        return std::nullopt;
+    }
+
+    fs::path name = path.string() + std::string(suffix);
+    for (int number = 2; isThere(name); ++number) {
+        name = fmt::format("{}.{}{}", path.string(), number, suffix);
+    }
+    fs::rename(path, name);
+    return name;
+}
+
 void CreateFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);
@@ -204,16 +301,52 @@ FileLock::FileLock(const fs::path& path) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
 
-    // Not handed to the programs that the game starts, such as a browser, which would keep it after the game;
-    // and only read, which leaves the disk free to be made read-only under the game.
-    handle = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (handle < 0) {
-        return;
+    LockFile found = OpenLockFile(path);
+    if (found.isNoLockFile) {
+        // Two copies that start at once must not each move the other's new lock aside: one at a time looks
+        // again and moves what it finds.
+        const FolderLock oneAtATime(path.parent_path());
+        found = OpenLockFile(path);
+        if (found.isNoLockFile) {
+            try {
+                setAsideAs = SetAside(path, ".damaged");
+            } catch (const fs::filesystem_error& error) {
+                failure = error.code();
+                return;
+            }
+            found = OpenLockFile(path);
+        }
     }
 
+    handle = found.handle;
+    failure = found.isNoLockFile ? std::make_error_code(std::errc::file_exists) : found.error;
+    if (handle >= 0) {
+        Take(path);
+    }
+}
+
+void FileLock::Take(const fs::path& path) {
     // A lock of the open file, not of the process: a second holder in the same process is kept out as well.
-    held = flock(handle, LOCK_EX | LOCK_NB) == 0;
-    heldElsewhere = !held && errno == EWOULDBLOCK;
+    int result = LockAtOnce(handle);
+
+    // Some network file systems lock only a file that is open for writing.
+    if (result != 0 && errno == EBADF) {
+        const int writable = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (writable >= 0) {
+            close(handle);
+            handle = writable;
+            result = LockAtOnce(handle);
+        }
+    }
+
+    const std::error_code error = result == 0 ? std::error_code() : LastError();
+    held = result == 0;
+    heldElsewhere = error == std::errc::operation_would_block;
+    unsupported = error == std::errc::no_lock_available || error == std::errc::operation_not_supported ||
+                  error == std::errc::function_not_supported || error == std::errc::invalid_argument;
+    if (!held && !heldElsewhere && !unsupported) {
+        failure = error;
+    }
 }
 
 FileLock::~FileLock() {

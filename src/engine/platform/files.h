@@ -40,6 +40,11 @@ void WriteFile(const std::filesystem::path& path, std::string_view content);
 /// and only those of games no longer running. Returns how many went; one that cannot go stays.
 int RemoveStaleDrafts(const std::filesystem::path& path);
 
+/// Renames whatever stands under this name, a file, a folder or a link (never what the link leads to), to
+/// the first free one of `path` + `suffix`, `path.2` + `suffix`, `path.3` + `suffix` ... and returns that.
+/// Returns nothing when nothing is there. Throws `std::filesystem::filesystem_error` when it cannot be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix);
+
 /// Makes the folder and those above it. Throws on failure.
 void CreateFolder(const std::filesystem::path& path);
 
@@ -54,22 +59,37 @@ std::filesystem::path FindAssetFolder(const std::filesystem::path& programFolder
 /// of it when the process ends, however it ends, so that a game that was killed keeps nobody out.
 class FileLock {
 public:
-    /// Makes the file, and its folder, if need be.
+    /// Makes the file, and its folder, if need be. Whatever else stands under its name (a folder, a link, a
+    /// pipe, a file that cannot be opened) is moved aside, to a name that ends in ".damaged", and the file is
+    /// made anew. A link is never followed, and nothing waits.
     explicit FileLock(const std::filesystem::path& path);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    /// False also when the file cannot be made or opened, as in a folder that cannot be written.
     bool IsHeld() const { return held; }
 
-    /// Another holder has it. A lock that cannot be taken for any other reason is not held elsewhere.
+    /// Another holder has it.
     bool IsHeldElsewhere() const { return heldElsewhere; }
 
+    /// The file system keeps no locks, so that nobody can hold one there.
+    bool IsUnsupported() const { return unsupported; }
+
+    /// Why the lock is neither held nor held elsewhere nor unsupported, as when the folder cannot be written.
+    std::error_code Failure() const { return failure; }
+
+    /// Where what stood in the file's place went.
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return setAsideAs; }
+
 private:
+    void Take(const std::filesystem::path& path);
+
     int handle = -1;
     bool held = false;
     bool heldElsewhere = false;
+    bool unsupported = false;
+    std::error_code failure;
+    std::optional<std::filesystem::path> setAsideAs;
 };
 
 /// A new empty folder that is removed, with all it holds, when this object goes.

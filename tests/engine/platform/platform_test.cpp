@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 
 namespace engine {
 namespace {
@@ -23,9 +27,18 @@ TEST(DateTime, TimestampKeepsItsInstantOnAnotherClock) {
     EXPECT_EQ(DateTime::ParseTimestamp(DateTime().Timestamp()), DateTime());
 }
 
+TEST(DateTime, WhatIsWrittenOnAnyClockReadsBack) {
+    // A time zone rule may set the clock up to a day from UTC; beyond that, nothing the form can hold is
+    // lost.
+    for (const int offset : {0, 15 * 60, -15 * 60, 24 * 60 + 59, -(24 * 60 + 59), 99 * 60 + 59, 100 * 60}) {
+        const DateTime time = DateTime::FromUnixMilliseconds(1'767'225'600'000, offset);
+        EXPECT_EQ(DateTime::ParseTimestamp(time.Timestamp()), time) << time.Timestamp();
+    }
+}
+
 TEST(DateTime, RefusesWhatIsNoTimestamp) {
     for (const char* text : {"", "yesterday", "2023-02-29T00:00:00+00:00", "2024-13-01T00:00:00+00:00",
-                             "2024-01-01T24:00:00+00:00", "2024-01-01T00:00:00+15:00", "2024-01-01T00:00:00",
+                             "2024-01-01T24:00:00+00:00", "2024-01-01T00:00:00+14:60", "2024-01-01T00:00:00",
                              "2024-01-01T00:00:00+00:00 ", "2024-01--1T00:00:00+00:00"}) {
         EXPECT_FALSE(DateTime::ParseTimestamp(text)) << text;
     }
@@ -73,6 +86,62 @@ TEST(Files, FailuresAreReported) {
 
     EXPECT_EQ(ReadFile(folder.Path() / "taken" / "file"), "kept");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(FileLock, OneOfManyCopiesStartedAtOnceHoldsItWhateverStoodInItsPlace) {
+    constexpr int Copies = 4;
+    constexpr int Rounds = 10;
+    const TemporaryFolder folder;
+    const fs::path lock = folder.Path() / "running.lock";
+
+    for (int round = 0; round < Rounds; ++round) {
+        fs::remove(lock);
+        fs::create_directory(lock);
+
+        // Each copy reports what it found, and holds on until the others have looked as well.
+        std::array<int, 2> go{};
+        std::array<int, 2> found{};
+        std::array<int, 2> done{};
+        ASSERT_EQ(pipe(go.data()) | pipe(found.data()) | pipe(done.data()), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < Copies; ++copy) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                char byte = 0;
+                close(go[1]);
+                close(done[1]);
+                if (read(go[0], &byte, 1) != 0) {
+                    _exit(1);
+                }
+                const FileLock taken(lock);
+                const char outcome = taken.IsHeld() ? 'H' : taken.IsHeldElsewhere() ? 'E' : '?';
+                const bool told = write(found[1], &outcome, 1) == 1;
+                _exit(told && read(done[0], &byte, 1) == 0 ? 0 : 1);
+            }
+            copies.push_back(pid);
+        }
+        close(go[0]);
+        close(go[1]);
+        close(found[1]);
+        std::string outcomes(Copies, ' ');
+        for (char& outcome : outcomes) {
+            if (read(found[0], &outcome, 1) != 1) {
+                outcome = '-';
+            }
+        }
+        close(done[1]);
+        for (const pid_t pid : copies) {
+            waitpid(pid, nullptr, 0);
+        }
+        for (const int end : {found[0], done[0]}) {
+            close(end);
+        }
+
+        std::ranges::sort(outcomes);
+        EXPECT_EQ(outcomes, "EEEH") << "round " << round;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1 + Rounds);
 }
 
 TEST(Files, AssetsAreFoundBesideTheProgramOrInTheInstallPrefix) {
