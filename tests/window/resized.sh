@@ -23,7 +23,7 @@ xdotool windowmove --sync "$window" 0 0
 # Time to come to rest, and for the game to load its first screen.
 sleep 3
 
-# The pointer is drawn into the screen: away from the window but for a moment.
+# The display draws no pointer, but the game answers one that rests over it: away from the window but for a moment.
 away() {
     xdotool mousemove 2599 1199
 }

@@ -183,9 +183,10 @@ Resized ResizeAndShoot(std::string_view label, std::string_view settings, std::s
     std::filesystem::create_directory(folder.Path() / "shots");
     const Outcome outcome = RunCommandIn(
         folder,
-        fmt::format("XDG_DATA_HOME=\"$PWD/data\" SDL_VIDEODRIVER=x11 xvfb-run -a "
-                    "-s \"-screen 0 2600x1200x24 -fbdir $PWD/screen\" '{}/resized.sh' screen shots '{}' {}",
-                    OSTREL_WINDOW_SCRIPTS, sizes, program));
+        fmt::format(
+            "{} XDG_DATA_HOME=\"$PWD/data\" SDL_VIDEODRIVER=x11 xvfb-run -a "
+            "-s \"-screen 0 2600x1200x24 -nocursor -fbdir $PWD/screen\" '{}/resized.sh' screen shots '{}' {}",
+            settings, OSTREL_WINDOW_SCRIPTS, sizes, program));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 
     Resized resized;
