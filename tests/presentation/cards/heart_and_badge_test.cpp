@@ -1,6 +1,7 @@
 #include "app/widgets/tooltip.h"
 #include "card_table.h"
 #include "content/locale/locale_manager.h"
+#include "content/records/blessing_data.h"
 #include "presentation/battle/heart.h"
 #include "presentation/battle/mono_battle_trait.h"
 
@@ -86,6 +87,39 @@ TEST(TraitBadge, OpensItsTooltipToATapOrTheMouseUnlessThatIsOverridden) {
     EXPECT_EQ(examined, 2);
     EXPECT_FALSE(tooltip);
 }
+
+/// A blessing's trait is what the player chose by the blessing's name, so the badges of the battle, the hero
+/// sheet and the hero panel, and the tooltips they open, call it so too.
+class BlessingBadge : public testing::TestWithParam<LOCALE> {};
+
+TEST_P(BlessingBadge, NamesTheTraitAfterTheBlessingThatGaveIt) {
+    CardTable table{PointerKind::Touch, GetParam()};
+    int blessings = 0;
+    for (const std::string& path : table.Assets().List("Data/Blessings")) {
+        const auto blessing = table.Assets().Get<BlessingData>(path);
+        if (!blessing || blessing->trait == Trait::None) {
+            continue;
+        }
+        ++blessings;
+
+        auto& badge = *table.Instantiate<MonoBattleTrait>("Battle/BattleTrait", table.top);
+        badge.SetTrait(BattleTrait(blessing->trait), true, BattleTrait::ShowDir::Top);
+        table.Step();
+
+        const std::string title = blessing->GetName();
+        EXPECT_EQ(CardTable::Texts(badge.Self()), std::vector{title}) << path;
+
+        badge.ShowTooltip(nullptr);
+        table.Step();
+        EXPECT_EQ(std::ranges::count(CardTable::Texts(badge.GetTooltip()->Self()), title), 1) << path;
+        badge.Destroy();
+        table.Step();
+    }
+    EXPECT_EQ(blessings, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BlessingBadge, testing::ValuesIn(AllLocales),
+                         [](const auto& language) { return LocaleCode(language.param); });
 
 } // namespace
 } // namespace ostrel
