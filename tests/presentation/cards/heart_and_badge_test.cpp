@@ -8,6 +8,7 @@
 #include "presentation/battle/heart.h"
 #include "presentation/battle/mono_battle_trait.h"
 #include "support/arena.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -112,6 +113,14 @@ TEST_P(BlessingBadge, NamesTheTraitAfterTheBlessingThatGaveIt) {
 
         const std::string title = blessing->GetName();
         EXPECT_EQ(CardTable::Texts(badge.Self()), std::vector{title}) << path;
+        for (const bool maximised : {true, false}) {
+            badge.Maximise(maximised);
+            table.Step();
+            for (const std::string& fault : ProofreadLabels(badge.Self())) {
+                ADD_FAILURE() << fault;
+            }
+        }
+        badge.Maximise(true);
 
         badge.ShowTooltip(nullptr);
         table.Step();
