@@ -123,29 +123,27 @@ std::string NextAttackAction::OwnDescription() const {
 CardRows NextAttackAction::FaceRows() const {
     constexpr std::string_view amountToken = "{DAMAGE}";
     constexpr std::string_view kindToken = "{DAMAGE_TYPE}";
+    const ParsedCardDisplay amount{.icon = IconType(), .c = damage};
+    const ParsedCardDisplay kind{.icon = IconType(), .c = 1};
 
-    ParsedCardDisplay amount{.icon = IconType(), .c = damage};
-    ParsedCardDisplay kind{.icon = IconType(), .c = 1, .noBreak = true};
     const std::string text = UIText("act_next");
     const std::size_t amountAt = text.find(amountToken);
     const std::size_t kindAt = text.find(kindToken);
-    if (amountAt == std::string::npos || kindAt == std::string::npos) {
-        return {amount, kind};
-    }
-
     const bool amountLeads = amountAt < kindAt;
     ParsedCardDisplay first = amountLeads ? amount : kind;
     ParsedCardDisplay second = amountLeads ? kind : amount;
-    const std::size_t firstEnd = amountLeads ? amountAt + amountToken.size() : kindAt + kindToken.size();
-    const std::size_t secondAt = std::max(amountAt, kindAt);
-    const std::size_t secondEnd = amountLeads ? kindAt + kindToken.size() : amountAt + amountToken.size();
+    second.noBreak = true;
+    if (amountAt == std::string::npos || kindAt == std::string::npos) {
+        return {first, second};
+    }
 
     const std::string_view words = text;
-    first.pre_str = engine::Trim(words.substr(0, std::min(amountAt, kindAt)));
+    const std::size_t firstAt = std::min(amountAt, kindAt);
+    const std::size_t firstEnd = firstAt + (amountLeads ? amountToken : kindToken).size();
+    const std::size_t secondAt = std::max(amountAt, kindAt);
+    first.pre_str = engine::Trim(words.substr(0, firstAt));
     first.post_str = engine::Trim(words.substr(firstEnd, secondAt - firstEnd));
-    first.noBreak = false;
-    second.post_str = engine::Trim(words.substr(secondEnd));
-    second.noBreak = true;
+    second.post_str = engine::Trim(words.substr(secondAt + (amountLeads ? kindToken : amountToken).size()));
     return {first, second};
 }
 
