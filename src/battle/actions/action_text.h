@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/damage_type.h"
+#include "battle/parsed_card_display.h"
 #include "content/locale/texts.h"
 
 #include <initializer_list>
@@ -24,5 +25,15 @@ std::string FilledText(std::string_view id, std::initializer_list<Blank> blanks)
 std::vector<std::string> SplitAt(std::string_view text, std::string_view separator);
 
 std::string DamageTypeName(DamageType type);
+
+/// Where a face's sentence puts its icons.
+inline constexpr std::string_view IconsToken = "{ICONS}";
+
+/// The rows of a sentence on a card's face, in the order in which the language says it: a row for each line
+/// between "<BR>", with `object` where `token` stands. Icons share their line with the words around them; a
+/// badge, a name or icons that overlap are a row of their own between them. Words take the height
+/// `wordsHeight`. An object whose token the sentence lacks follows it.
+std::vector<ParsedCardDisplay> SentenceRows(std::string_view sentence, std::string_view token,
+                                            const ParsedCardDisplay& object, float wordsHeight = 0.0f);
 
 } // namespace ostrel

@@ -28,10 +28,10 @@ BattleEntity* AdvCardAction::TargetOf(BattleEntity& owner) const {
     return target == ActionTarget::Enemy ? owner.Opponent() : &owner;
 }
 
-ParsedCardDisplay AdvCardAction::TextRow(std::string_view id, int cardIcons) {
-    return {.icon = cardIcons > 0 ? BattleIconType::Card : BattleIconType::None,
-            .c = cardIcons,
-            .pre_str = UIText(id)};
+CardRows AdvCardAction::TextRow(std::string_view id, int cardIcons) {
+    return SentenceRows(
+        UIText(id), IconsToken,
+        {.icon = cardIcons > 0 ? BattleIconType::Card : BattleIconType::None, .c = cardIcons});
 }
 
 std::string AdvCardAction::QuantityText(std::string_view id) const {

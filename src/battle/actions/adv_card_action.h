@@ -42,8 +42,8 @@ protected:
     /// A special action looks the same whatever else is on its card.
     virtual CardRows FaceRows() const { return {}; }
 
-    /// An interface string, followed by some card icons.
-    static ParsedCardDisplay TextRow(std::string_view id, int cardIcons = 0);
+    /// An interface string, with some card icons where its "{ICONS}" stands.
+    static CardRows TextRow(std::string_view id, int cardIcons = 0);
 
     /// The action's own token as an icon, `count` times.
     ParsedCardDisplay IconRow(int count) const { return {.icon = IconType(), .c = count}; }

@@ -9,6 +9,7 @@
 #include "content/records/skill_data.h"
 #include "content/skills_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "persistence/online/achievement_id.h"
 
 namespace ostrel {
@@ -84,10 +85,9 @@ std::string CloneAction::OwnDescription() const {
 
 CardRows CloneAction::FaceRows() const {
     if (secondaryTarget == ActionSecondaryTarget::playedCard) {
-        return {TextRow("act_clone_played", 1)};
+        return TextRow("act_clone_played", 1);
     }
-    return secondaryTarget == ActionSecondaryTarget::TopDeck ? CardRows{TextRow("act_clone_next", 1)}
-                                                             : CardRows{};
+    return secondaryTarget == ActionSecondaryTarget::TopDeck ? TextRow("act_clone_next", 1) : CardRows{};
 }
 
 void EvolveAction::Execute(BattleEntity* entity) {
@@ -141,7 +141,8 @@ std::string EvolveAction::OwnDescription() const {
 }
 
 CardRows EvolveAction::FaceRows() const {
-    return {TextRow("act_evolve_gains")};
+    // The face puts what the card grows by where "{ICONS}" stands.
+    return TextRow("act_evolve_card");
 }
 
 void StealAction::Execute(BattleEntity* entity) {
@@ -191,7 +192,7 @@ std::string StealAction::OwnDescription() const {
 }
 
 CardRows StealAction::FaceRows() const {
-    return {TextRow("act_steal_enemy", ScalesWithDamage() ? 1 : quantity)};
+    return TextRow("act_steal_enemy", ScalesWithDamage() ? 1 : quantity);
 }
 
 void ReplaceAction::Describe(engine::Schema<ReplaceAction>& schema) {
@@ -236,7 +237,7 @@ std::string ReplayAction::OwnDescription() const {
 }
 
 CardRows ReplayAction::FaceRows() const {
-    return {TextRow("act_replay_card")};
+    return TextRow("act_replay_card");
 }
 
 void GainSkillAction::Execute(BattleEntity* entity) {
@@ -285,14 +286,15 @@ std::string GainSkillAction::OwnDescription() const {
 }
 
 CardRows GainSkillAction::FaceRows() const {
-    CardRows rows;
-    if (std::string gain = GainText(""); !gain.empty()) {
-        rows.push_back({.pre_str = std::move(gain), .preHeight = SmallText});
+    constexpr std::string_view token = "{SKILL}";
+    const std::optional<std::string> skillText = SkillText();
+    const std::string sentence = GainText(std::string(token));
+    if (!skillText) {
+        return SentenceRows(engine::ReplaceAll(sentence, token, ""), token, {}, SmallText);
     }
-    if (const std::optional<std::string> skillText = SkillText()) {
-        rows.push_back({.post_str = *skillText, .preHeight = SmallText});
-    }
-    return rows;
+
+    const ParsedCardDisplay skill{.post_str = *skillText, .preHeight = SmallText};
+    return sentence.empty() ? CardRows{skill} : SentenceRows(sentence, token, skill, SmallText);
 }
 
 } // namespace ostrel

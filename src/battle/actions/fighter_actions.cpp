@@ -18,10 +18,6 @@ const engine::Registration<EffectAction, ConfuseAction, GainTraitAction, NoAttac
 
 constexpr float HeartOverlap = -10.0f;
 
-std::string TrimmedPiece(const std::vector<std::string>& pieces, std::size_t index) {
-    return index < pieces.size() ? std::string(engine::Trim(pieces[index])) : std::string();
-}
-
 } // namespace
 
 void EffectAction::Describe(engine::Schema<EffectAction>& schema) {
@@ -47,11 +43,7 @@ std::string EffectAction::OwnDescription() const {
 }
 
 CardRows EffectAction::FaceRows() const {
-    const std::vector<std::string> around = SplitAt(UIText("act_effect_per_round"), "{DAMAGE_ICON}");
-    return {{.icon = IconType(),
-             .c = damage,
-             .pre_str = TrimmedPiece(around, 0),
-             .post_str = TrimmedPiece(around, 1)}};
+    return SentenceRows(UIText("act_effect_per_round"), "{DAMAGE_ICON}", {.icon = IconType(), .c = damage});
 }
 
 void ConfuseAction::Execute(BattleEntity* entity) {
@@ -93,16 +85,8 @@ std::string GainTraitAction::OwnDescription() const {
 }
 
 CardRows GainTraitAction::FaceRows() const {
-    CardRows rows;
-    for (const std::string& piece : SplitAt(FilledText(TextId(), {{"{ROUNDS}", rounds}}), "<BR>")) {
-        const std::string_view line = engine::Trim(piece);
-        if (line == "{TRAIT}") {
-            rows.push_back({.preHeight = SmallText, .trait = trait});
-        } else if (!line.empty()) {
-            rows.push_back({.pre_str = std::string(line), .preHeight = SmallText});
-        }
-    }
-    return rows;
+    return SentenceRows(FilledText(TextId(), {{"{ROUNDS}", rounds}}), "{TRAIT}",
+                        {.preHeight = SmallText, .trait = trait}, SmallText);
 }
 
 void NoAttackAction::Execute(BattleEntity* entity) {
@@ -134,30 +118,33 @@ std::string NextAttackAction::OwnDescription() const {
                       {{"{DAMAGE}", damage}, {"{DAMAGE_TYPE}", DamageTypeName(damageType)}});
 }
 
-/// Both placeholders become icons: the first as many as the damage, the second one alone.
+/// Both placeholders become icons, as many as the damage for "{DAMAGE}" and one for "{DAMAGE_TYPE}", in the
+/// order in which the language's sentence has them.
 CardRows NextAttackAction::FaceRows() const {
-    std::string_view first = "{DAMAGE}";
-    std::string_view second = "{DAMAGE_TYPE}";
-    if (IsAsian(CurrentLocale())) {
-        std::swap(first, second);
-    }
+    constexpr std::string_view amountToken = "{DAMAGE}";
+    constexpr std::string_view kindToken = "{DAMAGE_TYPE}";
+    const ParsedCardDisplay amount{.icon = IconType(), .c = damage};
+    const ParsedCardDisplay kind{.icon = IconType(), .c = 1};
 
     const std::string text = UIText("act_next");
-    const std::vector<std::string> halves = SplitAt(text, second);
-    const std::string head = halves.empty() ? std::string() : halves.front();
-
-    CardRows rows;
-    if (const std::vector<std::string> around = SplitAt(head, first); around.size() == 2) {
-        rows.push_back({.icon = IconType(),
-                        .c = damage,
-                        .pre_str = TrimmedPiece(around, 0),
-                        .post_str = TrimmedPiece(around, 1)});
+    const std::size_t amountAt = text.find(amountToken);
+    const std::size_t kindAt = text.find(kindToken);
+    const bool amountLeads = amountAt < kindAt;
+    ParsedCardDisplay first = amountLeads ? amount : kind;
+    ParsedCardDisplay second = amountLeads ? kind : amount;
+    second.noBreak = true;
+    if (amountAt == std::string::npos || kindAt == std::string::npos) {
+        return {first, second};
     }
 
-    const std::size_t place = text.find(second);
-    const bool kindLeads = place == std::string::npos || place < head.size();
-    rows.insert(kindLeads ? rows.begin() : rows.end(), {.icon = IconType(), .c = 1, .noBreak = true});
-    return rows;
+    const std::string_view words = text;
+    const std::size_t firstAt = std::min(amountAt, kindAt);
+    const std::size_t firstEnd = firstAt + (amountLeads ? amountToken : kindToken).size();
+    const std::size_t secondAt = std::max(amountAt, kindAt);
+    first.pre_str = engine::Trim(words.substr(0, firstAt));
+    first.post_str = engine::Trim(words.substr(firstEnd, secondAt - firstEnd));
+    second.post_str = engine::Trim(words.substr(secondAt + (amountLeads ? kindToken : amountToken).size()));
+    return {first, second};
 }
 
 void HealFromAction::Execute(BattleEntity* entity) {
@@ -196,8 +183,9 @@ std::string SetHealthAction::OwnDescription() const {
 }
 
 CardRows SetHealthAction::FaceRows() const {
-    CardRows rows{{.pre_str = UIText("act_set_hp_card"), .preHeight = MediumText},
-                  {.icon = BattleIconType::Heart, .c = quantity, .rowSpacing = HeartOverlap}};
+    CardRows rows =
+        SentenceRows(UIText("act_set_hp_card"), IconsToken,
+                     {.icon = BattleIconType::Heart, .c = quantity, .rowSpacing = HeartOverlap}, MediumText);
     if (quick) {
         rows.push_back({.icon = BattleIconType::Quick, .c = 1});
     }

@@ -54,7 +54,7 @@ std::string BurnAction::OwnDescription() const {
 }
 
 CardRows BurnAction::FaceRows() const {
-    return {TextRow("act_burn_played")};
+    return TextRow("act_burn_played");
 }
 
 void ClearPlayedAction::Execute(BattleEntity* entity) {
@@ -139,9 +139,9 @@ std::string DiscardAction::OwnDescription() const {
 
 CardRows DiscardAction::FaceRows() const {
     if (target == ActionTarget::Enemy) {
-        return {quantity <= 0 ? TextRow("act_discard_enemy_entire") : TextRow("act_discard_enemy", 1)};
+        return quantity <= 0 ? TextRow("act_discard_enemy_entire") : TextRow("act_discard_enemy", 1);
     }
-    return target == ActionTarget::Self ? CardRows{TextRow("act_discard_self", 1)} : CardRows{};
+    return target == ActionTarget::Self ? TextRow("act_discard_self", 1) : CardRows{};
 }
 
 void DiscardDrawAction::Execute(BattleEntity*) {
@@ -153,7 +153,9 @@ std::string DiscardDrawAction::OwnDescription() const {
 }
 
 CardRows DiscardDrawAction::FaceRows() const {
-    return {TextRow("act_discarddraw_line1"), TextRow("act_discarddraw_line2", quantity)};
+    CardRows rows = TextRow("act_discarddraw_line1");
+    std::ranges::move(TextRow("act_discarddraw_line2", quantity), std::back_inserter(rows));
+    return rows;
 }
 
 void EnemyDrawAction::Execute(BattleEntity* entity) {
@@ -170,7 +172,8 @@ std::string EnemyDrawAction::OwnDescription() const {
 }
 
 CardRows EnemyDrawAction::FaceRows() const {
-    return {{.icon = BattleIconType::Card, .c = quantity, .pre_str = QuantityText("act_enemydraw")}};
+    return SentenceRows(QuantityText("act_enemydraw"), IconsToken,
+                        {.icon = BattleIconType::Card, .c = quantity});
 }
 
 void KeepDiscardAction::Execute(BattleEntity* entity) {
@@ -306,7 +309,7 @@ std::string ReorderDeckAction::OwnDescription() const {
 }
 
 CardRows ReorderDeckAction::FaceRows() const {
-    return {TextRow("act_reorder_card"), IconRow(range)};
+    return SentenceRows(UIText("act_reorder_card"), IconsToken, IconRow(range));
 }
 
 void FreezeAction::Execute(BattleEntity* entity) {
@@ -354,7 +357,7 @@ void HandPassiveFreezeAction::FreezeTarget(BattleEntity& holder) const {
 }
 
 CardRows HandPassiveFreezeAction::FaceRows() const {
-    return {TextRow("act_freeze_card_storm")};
+    return TextRow("act_freeze_card_storm");
 }
 
 } // namespace ostrel

@@ -132,11 +132,8 @@ std::string GoldAction::OwnDescription() const {
 }
 
 CardRows GoldAction::FaceRows() const {
-    return {{.icon = BattleIconType::Coin,
-             .c = 1,
-             .pre_str = UIText("act_steal_enemy"),
-             .post_str = UIText("act_percent", {std::to_string(quantity)}),
-             .preHeight = SmallText}};
+    return SentenceRows(FilledText("act_steal_gold", {{"{PERCENT}", quantity}}), IconsToken,
+                        {.icon = BattleIconType::Coin, .c = 1}, SmallText);
 }
 
 } // namespace ostrel

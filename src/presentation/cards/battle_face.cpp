@@ -18,6 +18,16 @@ namespace {
 
 using Quantity = CardAction::QuantityCondition;
 
+/// A line of words alone, rather than of icons or a sign such as "+". The icons of an action that has one
+/// belong to its sentence, before or after those words as the language has it, and need no caption.
+bool IsWords(const ParsedCardDisplay& display) {
+    const auto hasLetters = [](std::string_view text) {
+        return std::ranges::any_of(
+            text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c < 0; });
+    };
+    return display.c == 0 && (hasLetters(display.pre_str) || hasLetters(display.post_str));
+}
+
 class FaceWriter {
 public:
     explicit FaceWriter(const BattleCard& card) : card(card) {}
@@ -67,22 +77,25 @@ private:
         const auto setCount = static_cast<int>(card.Data->actions.size());
         const auto resultCount = static_cast<int>(set.resultActions.size());
         const CardRows displays = action.PaseCardDisplay(setCount, resultCount);
+        const bool inWords =
+            !displays.empty() && (displays.front().c == 0 || std::ranges::any_of(displays, &IsWords));
+        const std::optional<ParsedCardDisplay> growth =
+            growsItself ? card.getNextEvolution() : std::optional<ParsedCardDisplay>();
         for (const ParsedCardDisplay& display : displays) {
             if (!row || (!display.noBreak && actionsInRow == 0)) {
                 OpenRow();
-                Row().continued = displays.front().c == 0;
+                Row().continued = inWords;
             }
-            AddDisplay(display);
+
+            // What the card grows by stands within the last line, where its sentence says.
+            AddDisplay(display, growth && &display == &displays.back() ? &*growth : nullptr);
         }
 
         if (displays.empty() && action.AsBasic() == nullptr) {
             AddWords(action.Description());
         }
-
-        if (growsItself) {
-            if (const auto next = card.getNextEvolution()) {
-                AddIcons(*next);
-            }
+        if (growth && displays.empty()) {
+            AddIcons(*growth);
         }
 
         EndAction();
@@ -110,7 +123,8 @@ private:
         return face.lines[*row];
     }
 
-    void AddDisplay(const ParsedCardDisplay& display) {
+    /// The growth's icons do not count among the face's.
+    void AddDisplay(const ParsedCardDisplay& display, const ParsedCardDisplay* growth) {
         if (!display.pre_str.empty()) {
             Row().pieces.push_back({.text = display.pre_str, .height = display.preHeight});
         }
@@ -124,6 +138,9 @@ private:
             if (display.rowSpacing != 0.0f) {
                 Row().spacing = display.rowSpacing;
             }
+        }
+        if (growth != nullptr) {
+            AddIcons(*growth);
         }
 
         if (!display.post_str.empty()) {

@@ -33,7 +33,7 @@ struct FaceLine {
     std::vector<FacePiece> pieces;
     float spacing = 0.0f;
 
-    /// Its icons finish a sentence that the row above began.
+    /// Its icons belong to a sentence that the words of its action say, on this line or another.
     bool continued = false;
 };
 

@@ -1,10 +1,13 @@
+#include "app/game_manager.h"
 #include "card_table.h"
 #include "content/hero_data.h"
+#include "content/locale/texts.h"
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
 #include "content/records/monster_data.h"
 #include "content/records/skill_data.h"
 #include "content/records/treasure_data.h"
+#include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_space.h"
@@ -14,6 +17,8 @@
 #include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/battle_face.h"
 #include "support/proofreading.h"
+
+#include <fstream>
 
 namespace ostrel {
 namespace {
@@ -174,6 +179,170 @@ TEST_P(CardSheets, EverySkillSymbolAndStickerHasItsPicture) {
             EXPECT_TRUE(StickerSpriteName(icon).empty() || has(StickerSpriteName(icon))) << name;
             EXPECT_NE(FaceLine{.pieces = {{.icon = icon}}}.Caption(), "");
         }
+    }
+}
+
+/// The words of a face, and what they are about: icons, a trait's badge or a skill's name.
+enum class Part { Words, Object };
+
+/// Every card, one action at a time, in each language. Set OSTREL_SHOTS to a folder to find there the lines
+/// of every card in each language, for proofreading.
+class CardFaces : public testing::Test {
+protected:
+    struct Said {
+        std::vector<Part> parts;
+        std::vector<std::string> texts;
+        std::string lines;
+    };
+
+    CardFaces() {
+        for (const std::string& path : table.Assets().List("Data")) {
+            const auto record = table.Assets().GetRecord(path, engine::TypeOf<engine::Record>());
+            if (const auto skill = std::dynamic_pointer_cast<const SkillData>(record)) {
+                skills.push_back(skill);
+                for (const BattleCardPtr& card : skill->cards) {
+                    cards.push_back(card->Clone());
+                }
+            }
+        }
+    }
+
+    void Speak(LOCALE language) {
+        PlayerSettings()->SetLocale(language);
+        table.Step(2);
+    }
+
+    /// A card that has only the card's set `index`, with what follows from it.
+    static BattleCardPtr OnlySet(const BattleCardPtr& card, std::size_t index) {
+        auto data = std::make_shared<CardData>(*card->Data);
+        data->actions = {card->Data->actions[index]};
+        data->actionsPerRow.reset();
+
+        BattleCardPtr single = card->Clone();
+        single->Data = std::move(data);
+        return single;
+    }
+
+    std::set<std::string> SkillNames() const {
+        std::set<std::string> names;
+        for (const auto& skill : skills) {
+            for (int level = 1; level <= 7; ++level) {
+                names.insert(engine::ReplaceAll(
+                    engine::ReplaceAll(UIText("skill_level"), "{SKILL}", skill->skillTitle.Text()), "{LEVEL}",
+                    UIText(fmt::format("skill_{}", level))));
+            }
+        }
+        return names;
+    }
+
+    /// Signs and numbers ("+", "-", "25%") are neither.
+    static bool HasLetters(std::string_view text) {
+        return std::ranges::any_of(
+            text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c < 0; });
+    }
+
+    Said Say(const BattleCard& card, const std::set<std::string>& skillNames) {
+        Said said;
+        for (const FaceLine& line : BattleFace::Of(card).lines) {
+            std::vector<std::string> pieces;
+            for (const FacePiece& piece : line.pieces) {
+                if (piece.trait != Trait::None) {
+                    pieces.push_back("<" + MonoBattleTrait::NameOf(piece.trait) + ">");
+                    said.parts.push_back(Part::Object);
+                } else if (piece.IsIcon()) {
+                    pieces.push_back(fmt::format("[{}]", engine::EnumName(piece.icon)));
+                    said.parts.push_back(Part::Object);
+                } else {
+                    pieces.push_back(piece.text);
+                    said.texts.push_back(piece.text);
+                    if (skillNames.contains(piece.text)) {
+                        said.parts.push_back(Part::Object);
+                    } else if (HasLetters(piece.text)) {
+                        said.parts.push_back(Part::Words);
+                    }
+                }
+            }
+            said.lines +=
+                line.IsDivider() ? "  -- " + line.divider + " --\n" : "  " + engine::Join(pieces, " ") + "\n";
+        }
+        return said;
+    }
+
+    CardTable table;
+    std::vector<std::shared_ptr<const SkillData>> skills;
+    BattleCardList cards;
+};
+
+// English names the deed and then what it is done to ("Steal" and a card); Japanese and Korean end the
+// sentence with the verb, so the card, badge or skill comes before the words that act on it.
+TEST_F(CardFaces, SayEachActionInTheLanguagesOwnOrder) {
+    ASSERT_FALSE(cards.empty());
+    std::map<std::pair<std::size_t, std::size_t>, Said> english;
+    int verbFirst = 0;
+
+    for (const LOCALE language : {LOCALE::EN, LOCALE::ZHHANS, LOCALE::ZHHANT, LOCALE::JA, LOCALE::KO}) {
+        Speak(language);
+        const std::set<std::string> skillNames = SkillNames();
+        const bool verbLast = language == LOCALE::JA || language == LOCALE::KO;
+        std::string sheet;
+
+        for (std::size_t c = 0; c < cards.size(); ++c) {
+            const std::string title = cards[c]->Data->cardTitle.Text();
+            sheet +=
+                fmt::format("## {} ({})\n{}", title, SkillLine(*cards[c]), Say(*cards[c], skillNames).lines);
+
+            for (std::size_t set = 0; set < cards[c]->Data->actions.size(); ++set) {
+                const Said said = Say(*OnlySet(cards[c], set), skillNames);
+                for (const std::string& text : said.texts) {
+                    EXPECT_TRUE(text.find("<BR>") == std::string::npos &&
+                                text.find('{') == text.find("{hp}") && engine::Trim(text) == text)
+                        << LocaleCode(language) << ", " << title << ": " << text;
+                }
+
+                if (language == LOCALE::EN) {
+                    english[{c, set}] = said;
+                    continue;
+                }
+                const Said& first = english[{c, set}];
+                const bool deedThenObject = !first.parts.empty() && first.parts.front() == Part::Words &&
+                                            first.parts.back() == Part::Object;
+                if (verbLast && deedThenObject) {
+                    ++verbFirst;
+                    EXPECT_TRUE(said.parts.back() == Part::Words)
+                        << LocaleCode(language) << ", " << title << ":\n"
+                        << first.lines << said.lines;
+                }
+            }
+        }
+
+        if (const char* folder = std::getenv("OSTREL_SHOTS")) {
+            std::ofstream(std::filesystem::path(folder) /
+                          fmt::format("card_lines_{}.txt", LocaleCode(language)))
+                << sheet;
+        }
+    }
+    EXPECT_GT(verbFirst, 20);
+}
+
+// "+2 to the next physical attack": wherever a language puts the kind of attack, the bonus follows the plus.
+TEST_F(CardFaces, GiveTheNextAttacksBonusItsOwnIcons) {
+    const auto card = table.Write(R"({"cardTitle": "T", "actions": [
+        {"type": "NextAttackAction", "damageType": "Physical", "damage": 2}]})");
+
+    for (const LOCALE language : AllLocales) {
+        Speak(language);
+        const BattleFace face = BattleFace::Of(*card);
+        ASSERT_EQ(face.lines.size(), 1u);
+
+        const std::vector<FacePiece>& pieces = face.lines.front().pieces;
+        const auto plus =
+            std::ranges::find_if(pieces, [](const FacePiece& piece) { return piece.text.ends_with("+"); });
+        ASSERT_NE(plus, pieces.end()) << LocaleCode(language);
+        const auto bonus =
+            std::find_if_not(plus + 1, pieces.end(), [](const FacePiece& piece) { return piece.IsIcon(); }) -
+            (plus + 1);
+        EXPECT_EQ(bonus, 2) << LocaleCode(language);
+        EXPECT_EQ(face.lines.front().IconCount(), 3) << LocaleCode(language);
     }
 }
 

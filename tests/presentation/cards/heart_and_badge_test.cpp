@@ -1,8 +1,14 @@
 #include "app/widgets/tooltip.h"
 #include "card_table.h"
+#include "content/hero.h"
 #include "content/locale/locale_manager.h"
+#include "content/monster.h"
+#include "content/records/blessing_data.h"
+#include "presentation/battle/battle_entity_layout.h"
 #include "presentation/battle/heart.h"
 #include "presentation/battle/mono_battle_trait.h"
+#include "support/arena.h"
+#include "support/proofreading.h"
 
 namespace ostrel {
 namespace {
@@ -86,6 +92,80 @@ TEST(TraitBadge, OpensItsTooltipToATapOrTheMouseUnlessThatIsOverridden) {
     EXPECT_EQ(examined, 2);
     EXPECT_FALSE(tooltip);
 }
+
+/// A blessing's trait is what the player chose by the blessing's name, so the badges of the battle, the hero
+/// sheet and the hero panel, and the tooltips they open, call it so too.
+class BlessingBadge : public testing::TestWithParam<LOCALE> {};
+
+TEST_P(BlessingBadge, NamesTheTraitAfterTheBlessingThatGaveIt) {
+    CardTable table{PointerKind::Touch, GetParam()};
+    int blessings = 0;
+    for (const std::string& path : table.Assets().List("Data/Blessings")) {
+        const auto blessing = table.Assets().Get<BlessingData>(path);
+        if (!blessing || blessing->trait == Trait::None) {
+            continue;
+        }
+        ++blessings;
+
+        auto& badge = *table.Instantiate<MonoBattleTrait>("Battle/BattleTrait", table.top);
+        badge.SetTrait(BattleTrait(blessing->trait), true, BattleTrait::ShowDir::Top);
+        table.Step();
+
+        const std::string title = blessing->GetName();
+        EXPECT_EQ(CardTable::Texts(badge.Self()), std::vector{title}) << path;
+        for (const bool maximised : {true, false}) {
+            badge.Maximise(maximised);
+            table.Step();
+            for (const std::string& fault : ProofreadLabels(badge.Self())) {
+                ADD_FAILURE() << fault;
+            }
+        }
+        badge.Maximise(true);
+
+        badge.ShowTooltip(nullptr);
+        table.Step();
+        EXPECT_EQ(std::ranges::count(CardTable::Texts(badge.GetTooltip()->Self()), title), 1) << path;
+        badge.Destroy();
+        table.Step();
+    }
+    EXPECT_EQ(blessings, 12);
+}
+
+// In battle the hero's row of badges holds the blessing's name, and so does the tooltip it opens. The hero's
+// hand shows cards whose lines follow the language's order.
+TEST_P(BlessingBadge, NamesTheHerosTraitInBattleAfterItsBlessing) {
+    Arena arena({.pointer = PointerKind::Mouse,
+                 .settings = [](GameSettings& settings) { settings.SetLocale(GetParam()); }});
+    const std::shared_ptr<Hero> hero = MakeHero(
+        {.cards = {{Hit(1), Special("GainSkill", "target Self, skill Fire, quantity 1")},
+                   {Hit(1), Special("Steal", "target Enemy, quantity 1")},
+                   {Spell(1), Special("ReorderDeck", "target Self, secondaryTarget TopDeck, range 3")},
+                   {Special("NextAttack", "damageType Physical, damage 2")}}});
+    const auto blessing = arena.Assets().Get<BlessingData>("Data/Blessings/Crone2");
+    hero->SetBlessing(blessing);
+    arena.Start(hero, std::make_shared<Monster>(MakeMonster({.cards = {{Hit(1)}}})));
+    Stack(arena.Battle().hero->cards);
+    arena.RunToHerosTurn();
+
+    MonoBattleTrait* badge = nullptr;
+    for (MonoBattleTrait* shown : arena.Screen().heroLayout->traits->GetAllInChildren<MonoBattleTrait>()) {
+        badge = shown->ShownTrait() == blessing->trait ? shown : badge;
+    }
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(CardTable::Texts(badge->Self()).front(), blessing->GetName());
+
+    arena.Hover(badge->Self());
+    arena.RunFor(0.5f);
+    EXPECT_EQ(std::ranges::count(CardTable::Texts(badge->GetTooltip()->Self()), blessing->GetName()), 1);
+    arena.Snap(fmt::format("blessing_battle_{}", LocaleCode(GetParam())));
+
+    arena.Hover(arena.HandCard(0).front);
+    arena.RunFor(1.2f);
+    arena.Snap(fmt::format("blessing_battle_hand_{}", LocaleCode(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BlessingBadge, testing::ValuesIn(AllLocales),
+                         [](const auto& language) { return LocaleCode(language.param); });
 
 } // namespace
 } // namespace ostrel
