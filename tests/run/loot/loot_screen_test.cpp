@@ -22,6 +22,7 @@
 #include "run/sheet/sheet_hearts.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
+#include "support/text_floor.h"
 
 namespace ostrel {
 namespace {
@@ -162,6 +163,36 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
                         ADD_FAILURE() << index << ": " << fault;
                     }
                 }
+            }
+        }
+    }
+}
+
+// What the cards of a preview do, the item's tooltip and the offer itself are drawn large enough to be read
+// at every window size and shape, with a worn item to lose beside the one to gain.
+TEST(LootScreen, EveryTextOfAPreviewIsDrawnAboveTheFloor) {
+    for (const engine::Int2 pixels :
+         {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+        LootGame game({.pixels = pixels});
+        const auto treasure = [&](std::string_view name) {
+            return game.Assets().Get<TreasureData>(fmt::format("Data/Treasures/{}", name));
+        };
+        game.TheHero()->AddItem(treasure("Toadstool"));
+        game.Step(2);
+
+        game.Loot().ShowTutorialLoot(game.TheHero(), {treasure("Breastplate"), treasure("BearHat")}, false);
+        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
+            ADD_FAILURE() << fault;
+        }
+        for (int index = 0; index < 2; ++index) {
+            game.Hover(game.Offered(index).front);
+            game.RunFor(2.5f);
+            ASSERT_TRUE(game.Loot().CurrentHighlight());
+            game.Snap(fmt::format("loot-floor-{}x{}-{}", pixels.x, pixels.y, index));
+            for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
+                ADD_FAILURE() << index << ": " << fault;
             }
         }
     }
