@@ -178,10 +178,14 @@ TEST(LootScreen, EveryTextOfAPreviewIsDrawnAboveTheFloor) {
         const auto treasure = [&](std::string_view name) {
             return game.Assets().Get<TreasureData>(fmt::format("Data/Treasures/{}", name));
         };
-        game.TheHero()->AddItem(treasure("Toadstool"));
+        game.TheHero()->AddItem(treasure("BearHat"));
         game.Step(2);
 
-        game.Loot().ShowTutorialLoot(game.TheHero(), {treasure("Breastplate"), treasure("BearHat")}, false);
+        // Five cards, as a hero with traits is offered, make the row smaller.
+        game.Loot().ShowTutorialLoot(game.TheHero(),
+                                     {treasure("Breastplate"), treasure("Toadstool"), treasure("Fork"),
+                                      treasure("HedgeRobe"), treasure("HornedHelm")},
+                                     false);
         game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
         for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
             ADD_FAILURE() << fault;
