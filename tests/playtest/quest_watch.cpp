@@ -6,10 +6,10 @@
 #include "home/model/ostrel.h"
 #include "persistence/game_save_data.h"
 #include "persistence/save_manager.h"
+#include "presentation/cards/mono_battle_card.h"
 #include "run/card_presenter.h"
 #include "run/dungeon_state_manager.h"
 #include "run/hand_bar.h"
-#include "presentation/cards/mono_battle_card.h"
 #include "run/loot/loot_selection.h"
 #include "run/loot/preview_row.h"
 #include "run/sheet/character_sheet.h"
@@ -73,8 +73,12 @@ std::string QuestScreen(const DungeonStateManager& run) {
         return run.Summary()->Shown().won ? "Dungeon-Victory" : "Dungeon-Defeat";
     }
     if (IsLootUp(run)) {
-        // A preview is a screen of its own, and again once its cards tell what they do.
+        // A preview is a screen of its own, and again once its cards tell what they do. The offer is read
+        // once it has come in, and not on its way out.
         const LootSelection& loot = *run.lootSelection;
+        if (!loot.AwaitsChoice()) {
+            return "";
+        }
         if (loot.CurrentHighlight() == nullptr) {
             return "Dungeon-Loot";
         }
