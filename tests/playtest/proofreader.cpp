@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "support/proofreading.h"
+#include "support/text_floor.h"
 
 #include <fmt/core.h>
 
@@ -57,6 +58,7 @@ void Proofreader::Read() {
         }
     };
     writeDown(seen, ProofreadLabels(engine::Engine::Current().GetWorld().Root()));
+    writeDown(seen, FindTextBelowTheFloor(engine::Engine::Current().GetWorld().Root()));
     writeDown(covered, FindCoveredText(painter, BadgesUnderPointedPanels::SetAside));
 }
 

@@ -58,5 +58,52 @@ TEST(
     EXPECT_EQ(proofreader.Faults(), 0);
 }
 
+// Badges on a canvas laid out for 2560 x 1440, so that the text is held to the rule of close-up text and only
+// the floor of text meant to be read is at stake. A badge of 18.8 units falls short of it at every size and
+// shape, one of 21 does not; the other small ones are not read where they are: faded, in a pile, mostly off
+// the screen or face down.
+constexpr std::string_view Shelf =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "CanvasScaler": {}, "children": [
+    {"name": "small_badge", "size": [400, 60], "position": [0, 300], "Label": {"text": "Small", "fontSize": 18.8}},
+    {"name": "read_badge", "size": [400, 60], "position": [0, 200], "Label": {"text": "Read", "fontSize": 21}},
+    {"name": "faded", "CanvasGroup": {"alpha": 0.5}, "children": [
+        {"name": "faded_badge", "size": [400, 60], "position": [0, 100], "Label": {"text": "Faded", "fontSize": 18.8}}]},
+    {"name": "deck", "children": [
+        {"name": "pile_badge", "size": [400, 60], "position": [0, 0], "Label": {"text": "Pile", "fontSize": 18.8}}]},
+    {"name": "away_badge", "size": [400, 60], "anchor": [1, 0.5], "position": [150, -100], "Label": {"text": "Away", "fontSize": 18.8}},
+    {"name": "back_badge", "size": [400, 60], "position": [0, -200], "scale": [-1, 1, 1],
+     "Label": {"text": "Back", "fontSize": 18.8}}]})";
+
+TEST(Proofreader, WritesDownTextDrawnBelowTheFloorOfReadableTextAtEverySizeButNotWhatIsNotReadThere) {
+    const struct {
+        engine::Int2 pixels;
+        const char* fault;
+    } windows[] = {
+        {{1280, 720},
+         "Text on Shelf: Screen/small_badge is drawn at 9.4 pixels of the 10.0 of the floor: Small\n"},
+        {{1024, 576},
+         "Text on Shelf: Screen/small_badge is drawn at 7.5 pixels of the 8.0 of the floor: Small\n"},
+        {{1024, 768},
+         "Text on Shelf: Screen/small_badge is drawn at 7.5 pixels of the 8.0 of the floor: Small\n"},
+        {{2400, 1080},
+         "Text on Shelf: Screen/small_badge is drawn at 14.1 pixels of the 15.0 of the floor: Small\n"},
+    };
+    for (const auto& [pixels, fault] : windows) {
+        engine::Stage stage({.pixels = pixels});
+        stage.Build(Shelf);
+        std::ostringstream out;
+        Proofreader proofreader(out, 1.0f);
+
+        for (int step = 0; step < 3 * engine::StepsPerSecond && (step == 0 || proofreader.IsWaiting());
+             ++step) {
+            stage.Step();
+            proofreader.Watch("Shelf");
+        }
+
+        EXPECT_EQ(out.str(), fault) << pixels.x;
+        EXPECT_EQ(proofreader.Faults(), 1) << pixels.x;
+    }
+}
+
 } // namespace
 } // namespace ostrel::playtest

@@ -31,6 +31,9 @@ namespace ostrel::playtest {
 namespace {
 
 constexpr int SlideSteps = 30;
+
+/// A careful player reads what a loot's preview says, which its cards tell in words a moment after it opens.
+constexpr int PreviewReadingSteps = 3 * engine::StepsPerSecond;
 constexpr int MostDrags = 40;
 constexpr int MostMisses = 3;
 constexpr float LongestDrag = 350.0f;
@@ -308,6 +311,9 @@ void QuestPlayer::ChooseLoot(engine::PointerDriver& pointer, const DungeonStateM
 
     const std::shared_ptr<Card> card = PickLoot(run);
     previewed = card;
+    if (card && careful) {
+        patience = PreviewReadingSteps;
+    }
     if (!card) {
         pointer.Tap(screen.skipButton);
     } else if (pointer.Kind() == engine::PointerKind::Touch) {

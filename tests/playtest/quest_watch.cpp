@@ -6,10 +6,12 @@
 #include "home/model/ostrel.h"
 #include "persistence/game_save_data.h"
 #include "persistence/save_manager.h"
+#include "presentation/cards/mono_battle_card.h"
 #include "run/card_presenter.h"
 #include "run/dungeon_state_manager.h"
 #include "run/hand_bar.h"
 #include "run/loot/loot_selection.h"
+#include "run/loot/preview_row.h"
 #include "run/sheet/character_sheet.h"
 #include "run/summary/game_over_summary.h"
 
@@ -19,6 +21,18 @@ namespace {
 
 bool IsLootUp(const DungeonStateManager& run) {
     return run.lootSelection && run.lootSelection->InLootSelection();
+}
+
+/// Whether a card of the preview tells in words what it does.
+bool IsPreviewTold(const LootSelection& loot) {
+    for (const PreviewRow* row : {loot.gainedRow.Get(), loot.lostRow.Get()}) {
+        for (int index = 0; const MonoBattleCard* card = row->CardAt(index); ++index) {
+            if (card->IsShowingTooltip()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -59,7 +73,16 @@ std::string QuestScreen(const DungeonStateManager& run) {
         return run.Summary()->Shown().won ? "Dungeon-Victory" : "Dungeon-Defeat";
     }
     if (IsLootUp(run)) {
-        return "Dungeon-Loot";
+        // A preview is a screen of its own, and again once its cards tell what they do. The offer is read
+        // once it has come in, and not on its way out.
+        const LootSelection& loot = *run.lootSelection;
+        if (!loot.AwaitsChoice()) {
+            return "";
+        }
+        if (loot.CurrentHighlight() == nullptr) {
+            return "Dungeon-Loot";
+        }
+        return IsPreviewTold(loot) ? "Dungeon-Loot-Preview-Told" : "Dungeon-Loot-Preview";
     }
     if (run.handBar->presenter->IsWaiting()) {
         return "Dungeon-Present";

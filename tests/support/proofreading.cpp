@@ -42,9 +42,11 @@ float PixelsPerCanvasUnit(const engine::Label& label) {
     return 1.0f;
 }
 
+} // namespace
+
 /// The battle's piles show where the cards have gone, at half size; a card is read in the hand and where it
 /// is played.
-bool IsInAPile(const engine::Node& node) {
+static bool IsInAPile(const engine::Node& node) {
     for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
         if (each->Name() == "deck" || each->Name() == "discard" || each->Name() == "playedDiscard") {
             return true;
@@ -84,6 +86,8 @@ bool IsSeen(const engine::Label& label) {
     }
     return true;
 }
+
+namespace {
 
 /// A card, a badge or a tooltip: a pop-up drawn over everything counts as one.
 bool IsCloseUp(const engine::Node& node) {

@@ -21,6 +21,13 @@ constexpr float SmallestCloseText = 18.0f;
 /// The size at which the label's text is seen, in canvas units.
 float SeenTextSize(engine::Label& label);
 
+/// Whether the label is drawn at all, and not as a card in one of the battle's piles.
+bool IsSeen(const engine::Label& label);
+
+/// How small a card set back in a fan is drawn, against its size when it is brought to the middle; 1 for any
+/// other label.
+float FanDepth(const engine::Label& label);
+
 /// SmallestCloseText for a label on a card, a badge or a tooltip, else SmallestText.
 float SmallestTextFor(const engine::Label& label);
 

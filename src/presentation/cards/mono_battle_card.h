@@ -88,7 +88,8 @@ public:
     bool IsShowingTooltip() const;
     void DisableTooltipScale() override;
 
-    /// Shows the tooltip over the card's own icons rather than above it, where a row of other views lies.
+    /// Shows the tooltip over the card's own icons rather than above it, where a row of other views lies. Its
+    /// words are then set larger, since the card itself is shown small; set before the card is.
     void KeepTooltipOnFace(bool value) { tooltipOnFace = value; }
 
     bool highlightenabled = false;

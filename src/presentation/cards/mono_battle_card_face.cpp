@@ -32,6 +32,10 @@ constexpr float IconBesideText = 58.0f;
 constexpr float DividerHeight = 32.0f;
 constexpr float CaptionHeight = 26.0f;
 constexpr float TextRowHeight = 60.0f;
+
+/// What a card does, told over its icons where the card is shown small, as in a loot's preview: as large as
+/// the panel holds in two or three lines of English, which stays above the floor of readable text there.
+constexpr float FaceWordsSize = 30.0f;
 constexpr float RowPadding = 10.0f;
 constexpr float SignWidth = 30.0f;
 constexpr float WordWidth = 62.0f;
@@ -113,7 +117,7 @@ void MonoBattleCard::setText() {
         const std::string description =
             card->Evolved() ? data.EvolvedDescription(*card->CloneActionsForExecution()) : data.Description();
         hasDescription = !description.empty();
-        tooltip->SetTooltip(description, std::nullopt);
+        tooltip->SetTooltip(description, std::nullopt, {.fontSize = tooltipOnFace ? FaceWordsSize : 0.0f});
     }
     parseActionsIcons();
 }

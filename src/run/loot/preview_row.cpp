@@ -147,6 +147,9 @@ std::vector<Trait> PreviewRow::FillCards(const Subject& subject) {
 
             MonoBattleCard& view = *cardViews[cardCount++];
             view.Self().SetActive(true);
+            // Above its card a tooltip would lie over the offer, or over the row of gains; so each tells what
+            // its card does on the card itself.
+            view.KeepTooltipOnFace(true);
             card->SetHolder(evaluator.get());
             card->SetViewCard(&view);
             AddNamedTraits(*card->Data, subject.rewards.traits, named);
@@ -225,9 +228,6 @@ void PreviewRow::Arrange(const PreviewLayout& layout, engine::Vec3 source) {
         Spring(view.Self(), source, layout.cards[index]);
         view.DisableTooltipScale();
         view.ForceUpdateIconLayout();
-        // Above its card a tooltip would lie over the offer, or over the row of gains; so each tells what its
-        // card does on the card itself.
-        view.KeepTooltipOnFace(true);
         view.ShowTooltip(tooltipShowDelay);
     }
 }

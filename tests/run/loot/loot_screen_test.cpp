@@ -22,6 +22,7 @@
 #include "run/sheet/sheet_hearts.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
+#include "support/text_floor.h"
 
 namespace ostrel {
 namespace {
@@ -161,6 +162,50 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
                     for (const std::string& fault : FindCoveredText(game.GetWorld())) {
                         ADD_FAILURE() << index << ": " << fault;
                     }
+                }
+            }
+        }
+    }
+}
+
+// What the cards of a preview do, the item's tooltip and the offer itself are drawn large enough to be read
+// at every window size and shape, with a worn item to lose beside the one to gain.
+TEST(LootScreen, EveryTextOfAPreviewIsDrawnAboveTheFloor) {
+    for (const engine::Int2 pixels :
+         {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}, {1920, 1080}}) {
+        for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+            const char* device = pointer == PointerKind::Mouse ? "mouse" : "touch";
+            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, device));
+            LootGame game({.pixels = pixels, .pointer = pointer});
+            const auto treasure = [&](std::string_view name) {
+                return game.Assets().Get<TreasureData>(fmt::format("Data/Treasures/{}", name));
+            };
+            game.TheHero()->AddItem(treasure("BearHat"));
+            game.Step(2);
+
+            // Five cards, as a hero with traits is offered, make the row smaller.
+            game.Loot().ShowTutorialLoot(game.TheHero(),
+                                         {treasure("Breastplate"), treasure("Toadstool"), treasure("Fork"),
+                                          treasure("HedgeRobe"), treasure("HornedHelm")},
+                                         false);
+            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+            for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
+                ADD_FAILURE() << fault;
+            }
+            for (int index = 0; index < 2; ++index) {
+                if (pointer == PointerKind::Mouse) {
+                    game.Hover(game.Offered(index).front);
+                } else {
+                    game.Tap(game.Offered(index));
+                }
+                game.RunFor(2.5f);
+                ASSERT_TRUE(game.Loot().CurrentHighlight());
+                game.Snap(fmt::format("loot-floor-{}x{}-{}-{}", pixels.x, pixels.y, device, index));
+                for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
+                    ADD_FAILURE() << index << ": " << fault;
+                }
+                for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                    ADD_FAILURE() << index << ": " << fault;
                 }
             }
         }
