@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace ostrel::playtest {
@@ -640,6 +641,123 @@ TEST(TutorialGuide, TheLootLessonsHintStandsClearOfTheHerosSheet) {
         Play(options, player, "the loot lesson's hint");
         EXPECT_GT(player.seen, 0);
         EXPECT_EQ(player.meetings, 0);
+    }
+}
+
+/// The careful player, except that in the first fight it taps the middle of the screen once before each
+/// lesson has grown in, a given number of steps after the lesson was taken: as a player does who closes the
+/// hero's words, or taps to hurry the fight along. It notes which lessons it was shown.
+class EarlyTapper final : public Player {
+public:
+    EarlyTapper(const Options& options, int moment) : player(MakePlayer(options)), moment(moment) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        if (finished || game == nullptr || game->dungeon == nullptr || game->ActiveBattle() == nullptr) {
+            player->Act(pointer);
+            return;
+        }
+
+        const TutorialRun* run = Fight();
+        if (run == nullptr) {
+            // Before the lessons, or after them.
+            finished = begun;
+            if (!finished) {
+                TapBeforeLesson(pointer, -1);
+                return;
+            }
+            player->Act(pointer);
+            return;
+        }
+
+        begun = true;
+        lessons = 0;
+        for (const TutorialStep& each : run->Stage().steps) {
+            lessons += each.action == TutorialStep::Action::Prompt ? 1 : 0;
+        }
+        Note();
+        const TutorialPrompt* bubble = run->CurrentBubble();
+        if (IsLesson(*run) && bubble && bubble->IsShown() && !game->Input()->IsLocked()) {
+            const int read = run->StepNumber();
+            pointer.Tap(bubble->Panel());
+            TapBeforeLesson(pointer, read);
+            return;
+        }
+        player->Act(pointer);
+    }
+
+    std::set<int> shown;
+    int lessons = -1;
+    int taps = 0;
+
+private:
+    static constexpr int MostWait = 600;
+    static constexpr engine::Vec2 Middle{960.0f, 540.0f};
+
+    static const TutorialRun* Fight() {
+        const TutorialRun* run = TutorialGuide::Running();
+        return run && run->Name().ends_with("CellarFirstFight") ? run : nullptr;
+    }
+
+    static bool IsLesson(const TutorialRun& run) {
+        return run.CurrentStep() && run.CurrentStep()->action == TutorialStep::Action::Prompt;
+    }
+
+    /// Waits until a lesson other than `read` is taken, then `moment` steps more, and taps unless it has
+    /// grown.
+    void TapBeforeLesson(engine::PointerDriver& pointer, int read) {
+        for (int waited = 0; waited < MostWait; ++waited) {
+            const TutorialRun* run = Fight();
+            if (run ? IsLesson(*run) && run->StepNumber() != read : begun) {
+                break;
+            }
+            Idle(pointer);
+        }
+        for (int waited = 0; waited < moment; ++waited) {
+            Idle(pointer);
+        }
+        const TutorialRun* run = Fight();
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (run && IsLesson(*run) && bubble && !bubble->IsShown()) {
+            pointer.Tap(Middle);
+            ++taps;
+        }
+    }
+
+    /// One step with the pointer kept still.
+    void Idle(engine::PointerDriver& pointer) {
+        pointer.MoveTo(Middle, 0.0f);
+        Note();
+    }
+
+    void Note() {
+        const TutorialRun* run = Fight();
+        begun = begun || run != nullptr;
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (run && IsLesson(*run) && bubble && bubble->IsShown()) {
+            shown.insert(run->StepNumber());
+        }
+    }
+
+    std::unique_ptr<Player> player;
+    int moment;
+    bool begun = false;
+    bool finished = false;
+};
+
+// A tap made while a lesson of the fight grows in, or before it has begun to, does not pass it by unread.
+TEST(TutorialGuide, ATapBeforeALessonIsShownDoesNotMovePastIt) {
+    int seed = 30;
+    for (const int moment : {0, 2, 5, 10, 15}) {
+        for (const engine::PointerKind input : {engine::PointerKind::Touch, engine::PointerKind::Mouse}) {
+            const Options options{.seed = ++seed, .until = {Goal::Kind::Tutorial}, .input = input};
+            EarlyTapper player(options, moment);
+            Play(options, player, "tapping early");
+
+            SCOPED_TRACE(fmt::format("{} steps in, by {}", moment, engine::EnumName(input)));
+            EXPECT_GT(player.taps, 0);
+            EXPECT_EQ(std::ssize(player.shown), player.lessons);
+        }
     }
 }
 

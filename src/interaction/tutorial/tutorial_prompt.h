@@ -36,6 +36,9 @@ public:
 
     /// From the moment it has fully grown until a hide begins.
     bool IsShown() const { return shown; }
+
+    /// While it waits for its delay or grows in: not yet read.
+    bool IsGrowing() const { return show_coro.IsRunning(); }
     engine::Node& Panel() const { return *panel; }
     std::string Text() const;
 

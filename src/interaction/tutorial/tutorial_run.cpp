@@ -461,8 +461,11 @@ void TutorialRun::SetTraitTarget(std::string name, std::function<void()> release
 }
 
 void TutorialRun::OnSubmit() {
-    if (GameManager::instance && GameManager::instance->ActiveOptions()) {
-        // A press into the open options is not the player's answer.
+    // A press into the open options is not the player's answer, nor one made before the bubble it would
+    // answer has grown in: the player may be closing the hero's words, or hurrying the screen along.
+    const TutorialPrompt* bubble = CurrentBubble();
+    if ((GameManager::instance && GameManager::instance->ActiveOptions()) ||
+        (bubble && bubble->IsGrowing())) {
         if (InputManager* input = InputManager::Find()) {
             input->SubmitOverrideCallback.Add(this, &TutorialRun::OnSubmit);
         }
