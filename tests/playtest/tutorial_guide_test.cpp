@@ -242,6 +242,14 @@ TEST(TutorialGuide, EachFinishedStageTakesItsBubblesAway) {
     EXPECT_EQ(counter.last, 0);
 }
 
+/// What the hint bar outside a fight says.
+std::string HintBarText() {
+    const GameManager* game = GameManager::instance;
+    const Prompt* bar = game ? game->labelPrompt.Get() : nullptr;
+    const auto labels = bar ? bar->Self().GetAllInChildren<engine::Label>() : std::vector<engine::Label*>{};
+    return bar && bar->IsShowing() && !labels.empty() ? labels.front()->Text() : "";
+}
+
 /// Does what each bubble asks with the keyboard's keys or the gamepad's buttons alone: Submit, the four
 /// directions to move the focus, and the held end of the turn. What no bubble asks for (the rest of a fight,
 /// the choice of loot) is left to the careful player.
@@ -757,6 +765,56 @@ TEST(TutorialGuide, ATapBeforeALessonIsShownDoesNotMovePastIt) {
             SCOPED_TRACE(fmt::format("{} steps in, by {}", moment, engine::EnumName(input)));
             EXPECT_GT(player.taps, 0);
             EXPECT_EQ(std::ssize(player.shown), player.lessons);
+        }
+    }
+}
+
+/// The careful player, noting what the hint bar says while the lesson on the end of the turn waits.
+class EndTurnHintReader final : public Player {
+public:
+    explicit EndTurnHintReader(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const TutorialRun* run = TutorialGuide::Running();
+        const TutorialStep* step = run ? run->CurrentStep() : nullptr;
+        if (step && step->advanceTrigger == TutorialStep::AdvanceTrigger::EndTurn && hint.empty()) {
+            hint = HintBarText();
+        }
+        player->Act(pointer);
+    }
+
+    std::string hint;
+
+private:
+    std::unique_ptr<Player> player;
+};
+
+// A click or a tap ends the turn; only keys and buttons hold it. The hint says what the player's own device
+// does, in every language.
+TEST(TutorialGuide, TheHintToEndTheTurnSaysWhatTheDeviceInUseDoes) {
+    struct Words {
+        LOCALE locale;
+        std::string_view click;
+        std::string_view tap;
+        std::string_view hold;
+    };
+    const Words languages[] = {
+        {LOCALE::EN, "Click", "Tap", "hold"},     {LOCALE::ZHHANS, "点击", "轻触", "长按"},
+        {LOCALE::ZHHANT, "點擊", "輕觸", "長按"}, {LOCALE::JA, "クリック", "タップ", "長押し"},
+        {LOCALE::KO, "클릭", "탭", "길게"},
+    };
+    int seed = 50;
+    for (const Words& words : languages) {
+        for (const engine::PointerKind input : {engine::PointerKind::Mouse, engine::PointerKind::Touch}) {
+            const Options options{
+                .seed = ++seed, .until = {Goal::Kind::Tutorial}, .input = input, .locale = words.locale};
+            EndTurnHintReader player(options);
+            Play(options, player, "reading the hint");
+
+            const bool mouse = input == engine::PointerKind::Mouse;
+            SCOPED_TRACE(fmt::format("{} by {}", engine::EnumName(words.locale), engine::EnumName(input)));
+            EXPECT_NE(player.hint.find(mouse ? words.click : words.tap), std::string::npos) << player.hint;
+            EXPECT_EQ(player.hint.find(words.hold), std::string::npos) << player.hint;
         }
     }
 }

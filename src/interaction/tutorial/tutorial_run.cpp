@@ -257,9 +257,9 @@ void TutorialRun::ArmTrigger(const TutorialStep& next, engine::Vec2& offset) {
             dungeon->endTurnCallback.Add(this, &TutorialRun::Advance);
         }
         // The hand is free to be played before the turn ends, and a card raised to be read would meet the
-        // bar.
+        // bar. A click or a tap ends the turn at once; only keys and buttons hold it.
         offset = AboveTheHand;
-        SetHints("prompt_click_endturn", nullptr, "prompt_hold_entturn");
+        SetHints("prompt_click_endturn", "prompt_tap_endturn", "prompt_hold_entturn");
         break;
     case Trigger::Examine:
         ArmExamine(next);
