@@ -22,6 +22,8 @@
 #include "playtest/game_subject.h"
 #include "playtest/playtest.h"
 #include "playtest/tutorial_guide.h"
+#include "presentation/battle/battle_canvas.h"
+#include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
@@ -816,6 +818,208 @@ TEST(TutorialGuide, TheHintToEndTheTurnSaysWhatTheDeviceInUseDoes) {
             EXPECT_NE(player.hint.find(mouse ? words.click : words.tap), std::string::npos) << player.hint;
             EXPECT_EQ(player.hint.find(words.hold), std::string::npos) << player.hint;
         }
+    }
+}
+
+/// Where the pictures of a test go, when the environment's OSTREL_SHOTS names a folder.
+std::optional<std::filesystem::path> ShotsFor(std::string_view test) {
+    const char* folder = std::getenv("OSTREL_SHOTS");
+    return folder ? std::optional(std::filesystem::path(folder) / test) : std::nullopt;
+}
+
+/// What the tutorial's words, its bubble and its hint, lie over on the screen as it is now.
+std::vector<std::string> CoveredByTheTutorial() {
+    std::vector<std::string> covered;
+    for (const std::string& fault : FindCoveredText(GameManager::instance->GetWorld())) {
+        const std::size_t by = fault.find(" is covered by ");
+        const std::string_view cover = std::string_view(fault).substr(by == std::string::npos ? 0 : by);
+        if (cover.find("TutorialPrompt") != std::string::npos ||
+            cover.find("hint/bar") != std::string::npos) {
+            covered.push_back(fault);
+        }
+    }
+    return covered;
+}
+
+/// Steps the game for a while with the pointer lifted.
+void Linger(engine::PointerDriver& pointer, float seconds) {
+    pointer.MoveTo(engine::Vec2(960.0f, 540.0f), seconds);
+}
+
+/// The careful player, except that once the named step of a stage is on show, it does something to the page
+/// around the lesson, notes what the lesson's words lie over then, undoes it and notes whether the lesson is
+/// back. Touch alone: a finger lifted rests on nothing.
+class LessonDisturber : public Player {
+public:
+    LessonDisturber(const Options& options, std::string_view stage, int step)
+        : player(MakePlayer(options)), stage(stage), step(step) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        GameManager* game = GameManager::instance;
+        const TutorialRun* run = TutorialGuide::Running();
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (done || run == nullptr || !run->Name().ends_with(stage) || run->StepNumber() != step ||
+            bubble == nullptr || !bubble->IsShown() || game->Input()->IsLocked() || game->WhitingOut()) {
+            player->Act(pointer);
+            return;
+        }
+
+        done = true;
+        const engine::Ref<const TutorialPrompt> held = bubble;
+        Disturb(pointer, *game);
+        Linger(pointer, 1.5f);
+        away = held && !held->IsShown();
+        covered = CoveredByTheTutorial();
+
+        Restore(pointer, *game);
+        Linger(pointer, 1.5f);
+        const TutorialRun* after = TutorialGuide::Running();
+        back = after && after->StepNumber() == step && after->CurrentBubble() &&
+               after->CurrentBubble()->IsShown() && CoveredByTheTutorial().empty();
+    }
+
+    bool done = false;
+    bool away = false;
+    bool back = false;
+    std::vector<std::string> covered;
+
+protected:
+    virtual void Disturb(engine::PointerDriver& pointer, GameManager& game) = 0;
+    virtual void Restore(engine::PointerDriver& pointer, GameManager& game) = 0;
+
+private:
+    std::unique_ptr<Player> player;
+    std::string stage;
+    int step;
+};
+
+/// Closes the page into which the lesson points, the adventure and then the map, and opens them again.
+class PageCloser final : public LessonDisturber {
+public:
+    using LessonDisturber::LessonDisturber;
+
+private:
+    void Disturb(engine::PointerDriver& pointer, GameManager& game) override {
+        adventure = game.ostrel->CurrentState() == OstrelState::MapAdventure;
+        if (adventure) {
+            pointer.Tap("adventure_close");
+            Linger(pointer, 1.0f);
+        }
+        pointer.Tap("map_close");
+    }
+
+    void Restore(engine::PointerDriver& pointer, GameManager&) override {
+        pointer.Tap("ExploreBtn");
+        Linger(pointer, 2.0f);
+        if (adventure) {
+            pointer.Tap("adventure1/btn");
+        }
+    }
+
+    bool adventure = false;
+};
+
+// A bubble that points into the map, or into an adventure on it, goes with it when the player closes it, and
+// is back when the player opens it again.
+TEST(TutorialGuide, ALessonWhosePageIsClosedHidesUntilThePageIsBack) {
+    int seed = 70;
+    for (const int step : {5, 6}) {
+        const Options options{.seed = ++seed, .until = {Goal::Kind::Tutorial}};
+        PageCloser player(options, "HomeFirstVisit", step);
+        Play(options, player, "closing the map");
+
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(player.done);
+        EXPECT_TRUE(player.away);
+        for (const std::string& fault : player.covered) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_TRUE(player.back);
+    }
+}
+
+/// Opens something to read over the lesson, and closes it again.
+class PageOpener final : public LessonDisturber {
+public:
+    enum class Page { Options, HeroSheet, Favour };
+
+    PageOpener(const Options& options, std::string_view stage, int step, Page page)
+        : LessonDisturber(options, stage, step), page(page) {}
+
+private:
+    void Disturb(engine::PointerDriver& pointer, GameManager& game) override {
+        switch (page) {
+        case Page::Options:
+            pointer.Tap(game.optionsBtn);
+            break;
+        case Page::HeroSheet:
+            pointer.Tap("sheet_toggle");
+            break;
+        case Page::Favour:
+            pointer.Tap(Stone(game));
+            break;
+        }
+    }
+
+    void Restore(engine::PointerDriver& pointer, GameManager& game) override {
+        switch (page) {
+        case Page::Options:
+            pointer.Tap("options/close");
+            break;
+        case Page::HeroSheet:
+            pointer.Tap("sheet_toggle");
+            break;
+        case Page::Favour:
+            // Away from the stone's offers, which then close.
+            pointer.Tap(engine::Vec2(960.0f, 540.0f));
+            (void)game;
+            break;
+        }
+    }
+
+    static engine::Target Stone(const GameManager& game) {
+        const BattleManager* battle = game.ActiveBattle();
+        const auto* screen = battle ? dynamic_cast<const BattleCanvas*>(battle->View()) : nullptr;
+        const Favour* favour = screen ? screen->favour.Get() : game.dungeon->favour.Get();
+        return favour->favourStone.Get();
+    }
+
+    Page page;
+};
+
+// A page that the player opens in the middle of a lesson is read without the lesson's words over it; they are
+// back once it closes, and the lesson goes on.
+TEST(TutorialGuide, ALessonGivesWayToWhatThePlayerOpensOverIt) {
+    using enum PageOpener::Page;
+    struct Case {
+        std::string_view stage;
+        int step;
+        PageOpener::Page page;
+    };
+    const Case cases[] = {
+        {"CellarFirstTurn", 5, HeroSheet},  {"CellarFirstTurn", 8, HeroSheet},
+        {"CellarFirstTurn", 5, Options},    {"CellarFirstFight", 2, Options},
+        {"CellarFirstFight", 3, Favour},    {"CellarFirstLoot", 2, Options},
+        {"CellarSecondTurn", 2, Favour},    {"CellarSecondTurn", 3, HeroSheet},
+        {"CellarSecondTurn", 7, HeroSheet}, {"CellarSecondTurn", 7, Options},
+        {"HomeFirstVisit", 2, Options},     {"HomeFirstVisit", 6, Options},
+    };
+    int seed = 80;
+    for (const Case& each : cases) {
+        const std::string what =
+            fmt::format("{} at {} {}", engine::EnumName(each.page), each.stage, each.step);
+        const playtest::Options options{
+            .seed = ++seed, .until = {Goal::Kind::Tutorial}, .shots = ShotsFor(what)};
+        PageOpener player(options, each.stage, each.step, each.page);
+        Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(player.done);
+        EXPECT_TRUE(player.away);
+        for (const std::string& fault : player.covered) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_TRUE(player.back);
     }
 }
 
