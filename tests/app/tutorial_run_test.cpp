@@ -1,6 +1,9 @@
+#include "app/game_manager.h"
 #include "content/card.h"
 #include "engine/core/schema.h"
+#include "engine/text/label.h"
 #include "interaction/input/input_manager.h"
+#include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "interaction/tutorial/tutorial_run.h"
 #include "support/quest_game.h"
@@ -139,6 +142,25 @@ TEST_F(TutorialRunTest, ACardThatIsNotThereIsLeftUnlitAndTheStepStillWaitsForAPl
     run.cardPlayedOverrideCallback.TakeAndFire();
     game.RunFor(1.0f);
     EXPECT_EQ(completions, 1);
+}
+
+// Keys and buttons hold the turn's end, on the button that the end-turn button shows beside it: on a pad the
+// north one, on the keyboard Q.
+TEST_F(TutorialRunTest, TheHintToEndTheTurnNamesTheButtonThatEndsIt) {
+    Start(StageOf(R"([{"action": "Prompt", "advanceTrigger": "EndTurn", "anchorTo": "EndTurn",
+                       "text": "End it"}])"));
+    using Style = InputManager::ControllerStyle;
+    const std::pair<Style, std::string_view> cases[] = {{Style::Xbox, R"(<sprite name="Y">)"},
+                                                        {Style::Sony, R"(<sprite name="Y">)"},
+                                                        {Style::Keyboard, ">Q<"}};
+    for (const auto& [style, glyph] : cases) {
+        InputManager::Find()->SetStyle(style);
+        tutorial->SetLabelPrompt(style, {}, false, false);
+        const auto labels = game.Manager().labelPrompt->Self().GetAllInChildren<engine::Label>();
+        ASSERT_FALSE(labels.empty());
+        EXPECT_NE(labels.front()->Text().find(glyph), std::string::npos)
+            << engine::EnumName(style) << ": " << labels.front()->Text();
+    }
 }
 
 TutorialStep StepOf(std::string_view text) {

@@ -22,6 +22,8 @@
 #include "playtest/game_subject.h"
 #include "playtest/playtest.h"
 #include "playtest/tutorial_guide.h"
+#include "presentation/battle/battle_canvas.h"
+#include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace ostrel::playtest {
@@ -239,6 +242,14 @@ TEST(TutorialGuide, EachFinishedStageTakesItsBubblesAway) {
     EXPECT_GT(counter.most, 0);
     EXPECT_LE(counter.most, 2);
     EXPECT_EQ(counter.last, 0);
+}
+
+/// What the hint bar outside a fight says.
+std::string HintBarText() {
+    const GameManager* game = GameManager::instance;
+    const Prompt* bar = game ? game->labelPrompt.Get() : nullptr;
+    const auto labels = bar ? bar->Self().GetAllInChildren<engine::Label>() : std::vector<engine::Label*>{};
+    return bar && bar->IsShowing() && !labels.empty() ? labels.front()->Text() : "";
 }
 
 /// Does what each bubble asks with the keyboard's keys or the gamepad's buttons alone: Submit, the four
@@ -640,6 +651,375 @@ TEST(TutorialGuide, TheLootLessonsHintStandsClearOfTheHerosSheet) {
         Play(options, player, "the loot lesson's hint");
         EXPECT_GT(player.seen, 0);
         EXPECT_EQ(player.meetings, 0);
+    }
+}
+
+/// The careful player, except that in the first fight it taps the middle of the screen once before each
+/// lesson has grown in, a given number of steps after the lesson was taken: as a player does who closes the
+/// hero's words, or taps to hurry the fight along. It notes which lessons it was shown.
+class EarlyTapper final : public Player {
+public:
+    EarlyTapper(const Options& options, int moment) : player(MakePlayer(options)), moment(moment) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        if (finished || game == nullptr || game->dungeon == nullptr || game->ActiveBattle() == nullptr) {
+            player->Act(pointer);
+            return;
+        }
+
+        const TutorialRun* run = Fight();
+        if (run == nullptr) {
+            // Before the lessons, or after them.
+            finished = begun;
+            if (!finished) {
+                TapBeforeLesson(pointer, -1);
+                return;
+            }
+            player->Act(pointer);
+            return;
+        }
+
+        begun = true;
+        lessons = 0;
+        for (const TutorialStep& each : run->Stage().steps) {
+            lessons += each.action == TutorialStep::Action::Prompt ? 1 : 0;
+        }
+        Note();
+        const TutorialPrompt* bubble = run->CurrentBubble();
+        if (IsLesson(*run) && bubble && bubble->IsShown() && !game->Input()->IsLocked()) {
+            const int read = run->StepNumber();
+            pointer.Tap(bubble->Panel());
+            TapBeforeLesson(pointer, read);
+            return;
+        }
+        player->Act(pointer);
+    }
+
+    std::set<int> shown;
+    int lessons = -1;
+    int taps = 0;
+
+private:
+    static constexpr int MostWait = 600;
+    static constexpr engine::Vec2 Middle{960.0f, 540.0f};
+
+    static const TutorialRun* Fight() {
+        const TutorialRun* run = TutorialGuide::Running();
+        return run && run->Name().ends_with("CellarFirstFight") ? run : nullptr;
+    }
+
+    static bool IsLesson(const TutorialRun& run) {
+        return run.CurrentStep() && run.CurrentStep()->action == TutorialStep::Action::Prompt;
+    }
+
+    /// Waits until a lesson other than `read` is taken, then `moment` steps more, and taps unless it has
+    /// grown.
+    void TapBeforeLesson(engine::PointerDriver& pointer, int read) {
+        for (int waited = 0; waited < MostWait; ++waited) {
+            const TutorialRun* run = Fight();
+            if (run ? IsLesson(*run) && run->StepNumber() != read : begun) {
+                break;
+            }
+            Idle(pointer);
+        }
+        for (int waited = 0; waited < moment; ++waited) {
+            Idle(pointer);
+        }
+        const TutorialRun* run = Fight();
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (run && IsLesson(*run) && bubble && !bubble->IsShown()) {
+            pointer.Tap(Middle);
+            ++taps;
+        }
+    }
+
+    /// One step with the pointer kept still.
+    void Idle(engine::PointerDriver& pointer) {
+        pointer.MoveTo(Middle, 0.0f);
+        Note();
+    }
+
+    void Note() {
+        const TutorialRun* run = Fight();
+        begun = begun || run != nullptr;
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (run && IsLesson(*run) && bubble && bubble->IsShown()) {
+            shown.insert(run->StepNumber());
+        }
+    }
+
+    std::unique_ptr<Player> player;
+    int moment;
+    bool begun = false;
+    bool finished = false;
+};
+
+// A tap made while a lesson of the fight grows in, or before it has begun to, does not pass it by unread.
+TEST(TutorialGuide, ATapBeforeALessonIsShownDoesNotMovePastIt) {
+    int seed = 30;
+    for (const int moment : {0, 2, 5, 10, 15}) {
+        for (const engine::PointerKind input : {engine::PointerKind::Touch, engine::PointerKind::Mouse}) {
+            const Options options{.seed = ++seed, .until = {Goal::Kind::Tutorial}, .input = input};
+            EarlyTapper player(options, moment);
+            Play(options, player, "tapping early");
+
+            SCOPED_TRACE(fmt::format("{} steps in, by {}", moment, engine::EnumName(input)));
+            EXPECT_GT(player.taps, 0);
+            EXPECT_EQ(std::ssize(player.shown), player.lessons);
+        }
+    }
+}
+
+/// The careful player, noting what the hint bar says while the lesson on the end of the turn waits.
+class EndTurnHintReader final : public Player {
+public:
+    explicit EndTurnHintReader(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const TutorialRun* run = TutorialGuide::Running();
+        const TutorialStep* step = run ? run->CurrentStep() : nullptr;
+        if (step && step->advanceTrigger == TutorialStep::AdvanceTrigger::EndTurn && hint.empty()) {
+            hint = HintBarText();
+        }
+        player->Act(pointer);
+    }
+
+    std::string hint;
+
+private:
+    std::unique_ptr<Player> player;
+};
+
+// A click or a tap ends the turn; only keys and buttons hold it. The hint says what the player's own device
+// does, in every language.
+TEST(TutorialGuide, TheHintToEndTheTurnSaysWhatTheDeviceInUseDoes) {
+    struct Words {
+        LOCALE locale;
+        std::string_view click;
+        std::string_view tap;
+        std::string_view hold;
+    };
+    const Words languages[] = {
+        {LOCALE::EN, "Click", "Tap", "hold"},     {LOCALE::ZHHANS, "点击", "轻触", "长按"},
+        {LOCALE::ZHHANT, "點擊", "輕觸", "長按"}, {LOCALE::JA, "クリック", "タップ", "長押し"},
+        {LOCALE::KO, "클릭", "탭", "길게"},
+    };
+    int seed = 50;
+    for (const Words& words : languages) {
+        for (const engine::PointerKind input : {engine::PointerKind::Mouse, engine::PointerKind::Touch}) {
+            const Options options{
+                .seed = ++seed, .until = {Goal::Kind::Tutorial}, .input = input, .locale = words.locale};
+            EndTurnHintReader player(options);
+            Play(options, player, "reading the hint");
+
+            const bool mouse = input == engine::PointerKind::Mouse;
+            SCOPED_TRACE(fmt::format("{} by {}", engine::EnumName(words.locale), engine::EnumName(input)));
+            EXPECT_NE(player.hint.find(mouse ? words.click : words.tap), std::string::npos) << player.hint;
+            EXPECT_EQ(player.hint.find(words.hold), std::string::npos) << player.hint;
+        }
+    }
+}
+
+/// Where the pictures of a test go, when the environment's OSTREL_SHOTS names a folder.
+std::optional<std::filesystem::path> ShotsFor(std::string_view test) {
+    const char* folder = std::getenv("OSTREL_SHOTS");
+    return folder ? std::optional(std::filesystem::path(folder) / test) : std::nullopt;
+}
+
+/// What the tutorial's words, its bubble and its hint, lie over on the screen as it is now.
+std::vector<std::string> CoveredByTheTutorial() {
+    std::vector<std::string> covered;
+    for (const std::string& fault : FindCoveredText(GameManager::instance->GetWorld())) {
+        const std::size_t by = fault.find(" is covered by ");
+        const std::string_view cover = std::string_view(fault).substr(by == std::string::npos ? 0 : by);
+        if (cover.find("TutorialPrompt") != std::string::npos ||
+            cover.find("hint/bar") != std::string::npos) {
+            covered.push_back(fault);
+        }
+    }
+    return covered;
+}
+
+/// Steps the game for a while with the pointer lifted.
+void Linger(engine::PointerDriver& pointer, float seconds) {
+    pointer.MoveTo(engine::Vec2(960.0f, 540.0f), seconds);
+}
+
+/// The careful player, except that once the named step of a stage is on show, it does something to the page
+/// around the lesson, notes what the lesson's words lie over then, undoes it and notes whether the lesson is
+/// back. Touch alone: a finger lifted rests on nothing.
+class LessonDisturber : public Player {
+public:
+    LessonDisturber(const Options& options, std::string_view stage, int step)
+        : player(MakePlayer(options)), stage(stage), step(step) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        GameManager* game = GameManager::instance;
+        const TutorialRun* run = TutorialGuide::Running();
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        if (done || run == nullptr || !run->Name().ends_with(stage) || run->StepNumber() != step ||
+            bubble == nullptr || !bubble->IsShown() || game->Input()->IsLocked() || game->WhitingOut()) {
+            player->Act(pointer);
+            return;
+        }
+
+        done = true;
+        const engine::Ref<const TutorialPrompt> held = bubble;
+        Disturb(pointer, *game);
+        Linger(pointer, 1.5f);
+        away = held && !held->IsShown();
+        covered = CoveredByTheTutorial();
+
+        Restore(pointer, *game);
+        Linger(pointer, 1.5f);
+        const TutorialRun* after = TutorialGuide::Running();
+        back = after && after->StepNumber() == step && after->CurrentBubble() &&
+               after->CurrentBubble()->IsShown() && CoveredByTheTutorial().empty();
+    }
+
+    bool done = false;
+    bool away = false;
+    bool back = false;
+    std::vector<std::string> covered;
+
+protected:
+    virtual void Disturb(engine::PointerDriver& pointer, GameManager& game) = 0;
+    virtual void Restore(engine::PointerDriver& pointer, GameManager& game) = 0;
+
+private:
+    std::unique_ptr<Player> player;
+    std::string stage;
+    int step;
+};
+
+/// Closes the page into which the lesson points, the adventure and then the map, and opens them again.
+class PageCloser final : public LessonDisturber {
+public:
+    using LessonDisturber::LessonDisturber;
+
+private:
+    void Disturb(engine::PointerDriver& pointer, GameManager& game) override {
+        adventure = game.ostrel->CurrentState() == OstrelState::MapAdventure;
+        if (adventure) {
+            pointer.Tap("adventure_close");
+            Linger(pointer, 1.0f);
+        }
+        pointer.Tap("map_close");
+    }
+
+    void Restore(engine::PointerDriver& pointer, GameManager&) override {
+        pointer.Tap("ExploreBtn");
+        Linger(pointer, 2.0f);
+        if (adventure) {
+            pointer.Tap("adventure1/btn");
+        }
+    }
+
+    bool adventure = false;
+};
+
+// A bubble that points into the map, or into an adventure on it, goes with it when the player closes it, and
+// is back when the player opens it again.
+TEST(TutorialGuide, ALessonWhosePageIsClosedHidesUntilThePageIsBack) {
+    int seed = 70;
+    for (const int step : {5, 6}) {
+        const Options options{.seed = ++seed, .until = {Goal::Kind::Tutorial}};
+        PageCloser player(options, "HomeFirstVisit", step);
+        Play(options, player, "closing the map");
+
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(player.done);
+        EXPECT_TRUE(player.away);
+        for (const std::string& fault : player.covered) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_TRUE(player.back);
+    }
+}
+
+/// Opens something to read over the lesson, and closes it again.
+class PageOpener final : public LessonDisturber {
+public:
+    enum class Page { Options, HeroSheet, Favour };
+
+    PageOpener(const Options& options, std::string_view stage, int step, Page page)
+        : LessonDisturber(options, stage, step), page(page) {}
+
+private:
+    void Disturb(engine::PointerDriver& pointer, GameManager& game) override {
+        switch (page) {
+        case Page::Options:
+            pointer.Tap(game.optionsBtn);
+            break;
+        case Page::HeroSheet:
+            pointer.Tap("sheet_toggle");
+            break;
+        case Page::Favour:
+            pointer.Tap(Stone(game));
+            break;
+        }
+    }
+
+    void Restore(engine::PointerDriver& pointer, GameManager& game) override {
+        switch (page) {
+        case Page::Options:
+            pointer.Tap("options/close");
+            break;
+        case Page::HeroSheet:
+            pointer.Tap("sheet_toggle");
+            break;
+        case Page::Favour:
+            // Away from the stone's offers, which then close.
+            pointer.Tap(engine::Vec2(960.0f, 540.0f));
+            (void)game;
+            break;
+        }
+    }
+
+    static engine::Target Stone(const GameManager& game) {
+        const BattleManager* battle = game.ActiveBattle();
+        const auto* screen = battle ? dynamic_cast<const BattleCanvas*>(battle->View()) : nullptr;
+        const Favour* favour = screen ? screen->favour.Get() : game.dungeon->favour.Get();
+        return favour->favourStone.Get();
+    }
+
+    Page page;
+};
+
+// A page that the player opens in the middle of a lesson is read without the lesson's words over it; they are
+// back once it closes, and the lesson goes on.
+TEST(TutorialGuide, ALessonGivesWayToWhatThePlayerOpensOverIt) {
+    using enum PageOpener::Page;
+    struct Case {
+        std::string_view stage;
+        int step;
+        PageOpener::Page page;
+    };
+    const Case cases[] = {
+        {"CellarFirstTurn", 5, HeroSheet},  {"CellarFirstTurn", 8, HeroSheet},
+        {"CellarFirstTurn", 5, Options},    {"CellarFirstFight", 2, Options},
+        {"CellarFirstFight", 3, Favour},    {"CellarFirstLoot", 2, Options},
+        {"CellarSecondTurn", 2, Favour},    {"CellarSecondTurn", 3, HeroSheet},
+        {"CellarSecondTurn", 7, HeroSheet}, {"CellarSecondTurn", 7, Options},
+        {"HomeFirstVisit", 2, Options},     {"HomeFirstVisit", 6, Options},
+    };
+    int seed = 80;
+    for (const Case& each : cases) {
+        const std::string what =
+            fmt::format("{} at {} {}", engine::EnumName(each.page), each.stage, each.step);
+        const playtest::Options options{
+            .seed = ++seed, .until = {Goal::Kind::Tutorial}, .shots = ShotsFor(what)};
+        PageOpener player(options, each.stage, each.step, each.page);
+        Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(player.done);
+        EXPECT_TRUE(player.away);
+        for (const std::string& fault : player.covered) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_TRUE(player.back);
     }
 }
 

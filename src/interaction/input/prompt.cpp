@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/platform/host.h"
+#include "engine/render/canvas_group.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout_group.h"
 #include "interaction/input/input_manager.h"
@@ -82,6 +83,19 @@ void Prompt::SetText(const QorvString* message, const std::optional<std::string>
     if (!text->Text().empty()) {
         showSequence = Start(SlideIn(animate));
     }
+}
+
+void Prompt::SetGivingWay(bool value) {
+    if (value == givingWay) {
+        return;
+    }
+    givingWay = value;
+    auto* group = Self().Get<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = Self().Add<engine::CanvasGroup>();
+    }
+    group->SetAlpha(givingWay ? 0.0f : 1.0f);
+    group->SetBlocksRaycasts(!givingWay);
 }
 
 void Prompt::Hide() {

@@ -30,6 +30,11 @@ public:
     /// From its arrival until a hide has finished.
     bool IsShowing() const { return showing; }
 
+    /// Out of sight, where it is, while the player reads something opened over the hint; it slides as
+    /// before meanwhile.
+    void SetGivingWay(bool value);
+    bool IsGivingWay() const { return givingWay; }
+
     /// Fired and cleared when a hide has finished.
     engine::Event<> HideCompleteCallback;
     void RemoveHideCompleteDelegates() { HideCompleteCallback.Clear(); }
@@ -45,6 +50,7 @@ private:
 
     engine::Vec2 offset{};
     bool showing = false;
+    bool givingWay = false;
     engine::SequenceHandle showSequence;
     engine::SequenceHandle hideSequence;
 };

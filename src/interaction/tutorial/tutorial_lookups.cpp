@@ -89,4 +89,41 @@ DungeonTile* RoomNamed(const OstrelStateManager& home, std::string_view name) {
     return nullptr;
 }
 
+bool PlayerHasOpenedAPage(const TutorialRun& run) {
+    if (GameManager::instance && GameManager::instance->ActiveOptions()) {
+        return true;
+    }
+
+    // The map and an adventure on it are where the home's lessons lead; every other state of the home is a
+    // page that the player has opened over them.
+    if (const OstrelStateManager* home = run.Home()) {
+        switch (home->CurrentState()) {
+        case OstrelState::Expand:
+        case OstrelState::ExpandDetails:
+        case OstrelState::ExpandDetailsExamine:
+        case OstrelState::Wendrakes:
+        case OstrelState::WendrakesDetails:
+        case OstrelState::Graveyard:
+        case OstrelState::GraveyardDetails:
+        case OstrelState::Journal:
+        case OstrelState::TrophyRoom:
+        case OstrelState::Encyclopedia:
+        case OstrelState::MonsterDetails:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    if (const BattleCanvas* screen = BattleScreen(run);
+        screen && screen->favour && screen->favour->IsOpen()) {
+        return true;
+    }
+    if (const DungeonStateManager* dungeon = run.Dungeon()) {
+        return (dungeon->favour && dungeon->favour->IsOpen()) ||
+               (dungeon->charsheet && dungeon->charsheet->OpenedByPlayer());
+    }
+    return false;
+}
+
 } // namespace ostrel

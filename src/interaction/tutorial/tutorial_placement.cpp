@@ -193,6 +193,13 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
 
     TutorialPrompt* bubble = run.CanvasBubble();
     engine::Node* target = nullptr;
+
+    // A page that is closed and opened again may hold a new one of what the bubble points at.
+    std::string named;
+    const auto Named = [&](std::string_view name) {
+        named = name;
+        return FindTarget(run, name);
+    };
     bool centre = false;
     bool world = false;
 
@@ -241,7 +248,7 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             break;
         }
         case AnchorTo::Favour:
-            target = FindTarget(run, "favour");
+            target = Named("favour");
             break;
         default:
             break;
@@ -252,7 +259,7 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             centre = true;
             break;
         case AnchorTo::Hand:
-            target = home ? nullptr : FindTarget(run, "hand");
+            target = home ? nullptr : Named("hand");
             break;
         case AnchorTo::Card: {
             Card* card = home ? HomeCard(run, ParseWhole(first)) : DungeonCard(run, ParseWhole(first));
@@ -287,10 +294,10 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             break;
         }
         case AnchorTo::Objective:
-            target = FindTarget(run, "objectives");
+            target = Named("objectives");
             break;
         case AnchorTo::EndTurn:
-            target = FindTarget(run, "endturn");
+            target = Named("endturn");
             break;
         case AnchorTo::Coord:
             centre = true;
@@ -306,16 +313,16 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             }
             break;
         case AnchorTo::Favour:
-            target = FindTarget(run, "Favour");
+            target = Named("Favour");
             break;
         case AnchorTo::Gold:
-            target = FindTarget(run, "Gold");
+            target = Named("Gold");
             break;
         case AnchorTo::Explore:
-            target = FindTarget(run, "ExploreBtn");
+            target = Named("ExploreBtn");
             break;
         case AnchorTo::Expand:
-            target = FindTarget(run, "ExpandBtn");
+            target = Named("ExpandBtn");
             break;
         case AnchorTo::Room:
             world = true;
@@ -339,13 +346,13 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             }
             break;
         case AnchorTo::EnterDungeonButton:
-            target = FindTarget(run, "Adventure.enter");
+            target = Named("Adventure.enter");
             break;
         case AnchorTo::SkipLootButton:
-            target = FindTarget(run, "SkipLootBtn");
+            target = Named("SkipLootBtn");
             break;
         case AnchorTo::EquipLootButton:
-            target = FindTarget(run, "EquipLootBtn");
+            target = Named("EquipLootBtn");
             break;
         default:
             break;
@@ -365,7 +372,15 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
         StandAbovePanelOf(node, target);
     }
     if (target) {
-        bubble->Follow(target, shift);
+        std::function<engine::Node*()> again;
+        if (!named.empty()) {
+            const engine::Ref<engine::Object> held = &run;
+            again = [held, named] {
+                const auto* still = dynamic_cast<const TutorialRun*>(held.Get());
+                return still ? FindTarget(*still, named) : nullptr;
+            };
+        }
+        bubble->Follow(target, shift, std::move(again));
     } else {
         if (centre) {
             node.SetLocalPosition(engine::Vec3(0.0f));

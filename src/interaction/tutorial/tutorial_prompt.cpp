@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/render/canvas_group.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout.h"
@@ -115,18 +116,49 @@ void TutorialPrompt::Hide() {
     Start(Shrink());
 }
 
-void TutorialPrompt::Follow(engine::Node* target, engine::Vec2 shift) {
+void TutorialPrompt::Follow(engine::Node* target, engine::Vec2 shift, std::function<engine::Node*()> again) {
     followed = target;
+    following = target != nullptr;
     followShift = shift;
+    findAgain = std::move(again);
     OnLateUpdate();
 }
 
 void TutorialPrompt::OnLateUpdate() {
+    if (following && findAgain && (!followed || !followed->IsActive())) {
+        if (engine::Node* found = findAgain(); found != nullptr && found->IsActive()) {
+            followed = found;
+        }
+    }
+    targetAway = IsTargetAway();
     if (followed) {
         engine::MoveToScreenPosition(Self(), engine::ScreenPositionOf(*followed));
         Self().SetLocalPosition(Self().LocalPosition() + engine::Vec3(followShift, 0.0f));
     }
     KeepPanelOnScreen();
+    ShowOrHide();
+}
+
+bool TutorialPrompt::IsTargetAway() const {
+    if (!following) {
+        return false;
+    }
+    if (!followed || !followed->IsActive()) {
+        return true;
+    }
+    const engine::Vec2 at = engine::ScreenPositionOf(*followed);
+    const engine::Vec2 screen = engine::ScreenSize();
+    return at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y;
+}
+
+void TutorialPrompt::ShowOrHide() {
+    auto* group = Self().Get<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = Self().Add<engine::CanvasGroup>();
+    }
+    const bool away = IsAway();
+    group->SetAlpha(away ? 0.0f : 1.0f);
+    group->SetBlocksRaycasts(!away);
 }
 
 void TutorialPrompt::KeepPanelOnScreen() {

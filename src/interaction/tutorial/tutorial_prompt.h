@@ -31,11 +31,20 @@ public:
     void stopShow();
 
     /// Keeps the origin on the target, moved by `shift`, while the target moves (a card that slides into
-    /// place, a room as the map scrolls). Null stops following.
-    void Follow(engine::Node* target, engine::Vec2 shift);
+    /// place, a room as the map scrolls). Null stops following. While the target is gone or switched off,
+    /// `again` is asked for it anew.
+    void Follow(engine::Node* target, engine::Vec2 shift, std::function<engine::Node*()> again = {});
 
-    /// From the moment it has fully grown until a hide begins.
-    bool IsShown() const { return shown; }
+    /// From the moment it has fully grown until a hide begins, while it is on show.
+    bool IsShown() const { return shown && !IsAway(); }
+
+    /// While it waits for its delay or grows in: not yet read.
+    bool IsGrowing() const { return show_coro.IsRunning(); }
+
+    /// Out of sight while the player reads something opened over the lesson, and while what it points at has
+    /// gone with its page or off the screen; its step still waits, and it is back as it was once they are.
+    void SetGivingWay(bool value) { givingWay = value; }
+    bool IsAway() const { return givingWay || targetAway; }
     engine::Node& Panel() const { return *panel; }
     std::string Text() const;
 
@@ -44,6 +53,8 @@ private:
 
     /// Slides the panel along its side of the arrow until the whole of it is on the screen.
     void KeepPanelOnScreen();
+    bool IsTargetAway() const;
+    void ShowOrHide();
     engine::Sequence ShowAfter(float delay);
     engine::Sequence Shrink();
 
@@ -55,7 +66,11 @@ private:
     engine::SequenceHandle show_coro;
     engine::Ref<engine::Node> followed;
     engine::Vec2 followShift{};
+    std::function<engine::Node*()> findAgain;
+    bool following = false;
     bool shown = false;
+    bool givingWay = false;
+    bool targetAway = false;
 };
 
 } // namespace ostrel

@@ -16,9 +16,12 @@
 #include "content/locale/locale_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_input.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_actions.h"
+#include "interaction/tutorial/tutorial_lookups.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
@@ -52,6 +55,15 @@ Prompt* BattleBar(BattleManager* battle) {
     return battle && battle->View() ? battle->View()->ScrollPrompt() : nullptr;
 }
 
+bool IsWithin(const engine::Node& node, const engine::Node& holder) {
+    for (const engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (at == &holder) {
+            return true;
+        }
+    }
+    return false;
+}
+
 InputManager::ControllerStyle CurrentStyle() {
     const InputManager* input = InputManager::Find();
     return input ? input->CurrentStyle() : InputManager::ControllerStyle::Mouse;
@@ -62,6 +74,7 @@ InputManager::ControllerStyle CurrentStyle() {
 TutorialRun::TutorialRun(std::shared_ptr<const TutorialStage> stage) : stage(std::move(stage)) {}
 
 TutorialRun::~TutorialRun() {
+    giveWay.Stop();
     if (disarm) {
         std::exchange(disarm, nullptr)();
     }
@@ -98,6 +111,49 @@ void TutorialRun::Bind(DungeonStateManager* dungeon, BattleManager* battle, Ostr
     gm = home;
     canvasPrompt = canvasBubble;
     worldPrompt = worldBubble;
+
+    giveWay.Stop();
+    if (engine::Component* runner = Runner()) {
+        giveWay = runner->Start(GiveWay());
+    }
+}
+
+engine::Sequence TutorialRun::GiveWay() {
+    while (true) {
+        SetGivingWay(PlayerHasOpenedAPage(*this));
+
+        // A click answers the lesson only when it began while the lesson was there to be read, and not on a
+        // button of its own: one that began while the lesson grew in, or that opens or closes a page, does
+        // not pass it by.
+        if (const InputManager* input = InputManager::Find()) {
+            const TutorialPrompt* bubble = CurrentBubble();
+            if (input->MousePressedThisFrame(false)) {
+                const engine::Node* pressed = engine::UiInput::Current().Pressed();
+                const bool onAControl = pressed && pressed->GetInParents<engine::Selectable>() &&
+                                        !(bubble && IsWithin(*pressed, bubble->Self()));
+                pressedUnread = cur_step && cur_step->action == TutorialStep::Action::Prompt && bubble &&
+                                (!bubble->IsShown() || onAControl);
+            } else if (!input->MousePressed() && !input->MouseReleasedThisFrame(false)) {
+                pressedUnread = false;
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void TutorialRun::SetGivingWay(bool value) {
+    for (TutorialPrompt* bubble : {CanvasBubble(), WorldBubble()}) {
+        if (bubble) {
+            bubble->SetGivingWay(value);
+        }
+    }
+    if (Prompt* bar = HintBar()) {
+        bar->SetGivingWay(value);
+    }
+}
+
+Prompt* TutorialRun::HintBar() const {
+    return Battle() ? BattleBar(Battle()) : (Runner() ? ApplicationBar() : nullptr);
 }
 
 void TutorialRun::Unbind() {
@@ -257,9 +313,9 @@ void TutorialRun::ArmTrigger(const TutorialStep& next, engine::Vec2& offset) {
             dungeon->endTurnCallback.Add(this, &TutorialRun::Advance);
         }
         // The hand is free to be played before the turn ends, and a card raised to be read would meet the
-        // bar.
+        // bar. A click or a tap ends the turn at once; only keys and buttons hold it.
         offset = AboveTheHand;
-        SetHints("prompt_click_endturn", nullptr, "prompt_hold_entturn");
+        SetHints("prompt_click_endturn", "prompt_tap_endturn", "prompt_hold_entturn");
         break;
     case Trigger::Examine:
         ArmExamine(next);
@@ -461,8 +517,12 @@ void TutorialRun::SetTraitTarget(std::string name, std::function<void()> release
 }
 
 void TutorialRun::OnSubmit() {
-    if (GameManager::instance && GameManager::instance->ActiveOptions()) {
-        // A press into the open options is not the player's answer.
+    // A press into the open options is not the player's answer, nor one made before the bubble it would
+    // answer is there to be read: the player may be closing the hero's words, hurrying the screen along, or
+    // working a page opened over the lesson.
+    const TutorialPrompt* bubble = CurrentBubble();
+    if ((GameManager::instance && GameManager::instance->ActiveOptions()) ||
+        (bubble && (bubble->IsGrowing() || bubble->IsAway())) || std::exchange(pressedUnread, false)) {
         if (InputManager* input = InputManager::Find()) {
             input->SubmitOverrideCallback.Add(this, &TutorialRun::OnSubmit);
         }
@@ -482,7 +542,7 @@ void TutorialRun::OnSubmit() {
 }
 
 void TutorialRun::HideCurrentStep() {
-    Prompt* bar = Battle() ? BattleBar(Battle()) : (Runner() ? ApplicationBar() : nullptr);
+    Prompt* bar = HintBar();
     if (bar == nullptr || !bar->IsShowing()) {
         GetNextStep();
         return;
@@ -546,6 +606,8 @@ void TutorialRun::Complete() {
     }
     completed = true;
     prompt_coro.Stop();
+    giveWay.Stop();
+    SetGivingWay(false);
     if (disarm) {
         std::exchange(disarm, nullptr)();
     }

@@ -17,6 +17,7 @@ class BattleManager;
 class DungeonStateManager;
 class ICard;
 class OstrelStateManager;
+class Prompt;
 class TutorialPrompt;
 enum class Trait;
 
@@ -99,6 +100,11 @@ private:
     void SetHints(const char* mouse, const char* touch, const char* other);
     engine::Sequence DelayedHint(float seconds, engine::Vec2 offset);
 
+    /// Each frame, the lesson's words make way for what the player has opened over them.
+    engine::Sequence GiveWay();
+    void SetGivingWay(bool value);
+    Prompt* HintBar() const;
+
     std::shared_ptr<const TutorialStage> stage;
 
     engine::Ref<engine::Object> dm;
@@ -125,6 +131,10 @@ private:
     std::string target_name;
     bool has_target = false;
     engine::SequenceHandle prompt_coro;
+    engine::SequenceHandle giveWay;
+
+    /// The pointer went down while the lesson was not there to be read: its click answers nothing.
+    bool pressedUnread = false;
     float prev_exec_delay = 0.0f;
 
     // What an armed Examine or PlayCard listens to, so that it can be let go.

@@ -43,6 +43,9 @@ public:
     void Hide();
     bool Showing() const;
 
+    /// Unrolled by the player, rather than by the game to show what it brings.
+    bool OpenedByPlayer() const { return Showing() && !wasAutoShown; }
+
     /// True when it unrolled the sheet. Does nothing while toggling is off or something is being presented.
     bool Toggle();
 
