@@ -58,6 +58,7 @@ void Proofreader::Read() {
     };
     writeDown(seen, ProofreadLabels(engine::Engine::Current().GetWorld().Root()));
     writeDown(covered, FindCoveredText(painter, BadgesUnderPointedPanels::SetAside));
+    writeDown(covered, FindStrayPopUps(painter));
 }
 
 } // namespace ostrel::playtest
