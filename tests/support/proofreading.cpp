@@ -246,7 +246,7 @@ const engine::Node& SubjectOf(const engine::Node& popUp) {
         if (each->Get<MonoCardCommon>() != nullptr || each->Get<MonoBattleTrait>() != nullptr) {
             return *each;
         }
-        if (each->Get<engine::Canvas>() != nullptr) {
+        if (auto* canvas = each->Get<engine::Canvas>(); canvas != nullptr && canvas->IsRoot()) {
             break;
         }
     }
@@ -480,7 +480,8 @@ std::vector<DrawnPopUp> DrawnPopUps(const engine::Painter& painter) {
             }
         }
         auto* label = stroke.graphic->Self().Get<engine::Label>();
-        if (at->words == nullptr && label == stroke.graphic && IsSeen(*label) &&
+        // Read wherever it is: a pop-up that a pile's card opens is as much in view as any other.
+        if (at->words == nullptr && label == stroke.graphic && !label->Text().empty() &&
             !GlyphMiddles(frame, stroke).empty()) {
             at->words = label;
         }
