@@ -14,6 +14,7 @@
 #include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "map/views/item_details.h"
+#include "presentation/battle/favour.h"
 #include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_card_common.h"
@@ -219,11 +220,19 @@ bool IsUnder(const engine::Node& node, const engine::Node& above) {
     return false;
 }
 
-/// The tooltip, details panel or open list that holds the node, if any: what is read and then goes.
+/// A panel lifted over everything beside what the player points at, or a menu opened from a button.
+bool IsPopUp(const engine::Node& node) {
+    const auto* canvas = node.Get<engine::Canvas>();
+    const bool lifted = canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayer() == "Tooltips";
+    const bool favours = node.Name() == "menu" && node.Parent() != nullptr && node.Parent()->Get<Favour>();
+    return lifted || favours || node.Get<Tooltip>() != nullptr || node.Get<ItemDetails>() != nullptr ||
+           node.Name() == "Dropdown List";
+}
+
+/// The tooltip, details panel or menu that holds the node, if any: what is read and then goes.
 const engine::Node* PopUpOf(const engine::Node& node) {
     for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
-        if (each->Get<Tooltip>() != nullptr || each->Get<ItemDetails>() != nullptr ||
-            each->Name() == "Dropdown List") {
+        if (IsPopUp(*each)) {
             return each;
         }
     }
@@ -240,7 +249,8 @@ bool IsTutorialText(const engine::Node& node) {
     return bubble != nullptr && IsUnder(node, bubble->Panel());
 }
 
-/// What a pop-up explains: the card or badge that it hangs from, else the node that holds it.
+/// What a pop-up explains: the card or badge that it hangs from, else the first node above it that holds
+/// more than the pop-up, as a slot holds its caption beside its pop-up.
 const engine::Node& SubjectOf(const engine::Node& popUp) {
     for (const engine::Node* each = popUp.Parent(); each != nullptr; each = each->Parent()) {
         if (each->Get<MonoCardCommon>() != nullptr || each->Get<MonoBattleTrait>() != nullptr) {
@@ -248,6 +258,13 @@ const engine::Node& SubjectOf(const engine::Node& popUp) {
         }
         if (auto* canvas = each->Get<engine::Canvas>(); canvas != nullptr && canvas->IsRoot()) {
             break;
+        }
+    }
+    const engine::Node* branch = &popUp;
+    for (const engine::Node* each = popUp.Parent(); each != nullptr; branch = each, each = each->Parent()) {
+        const auto holdsMore = [&](const engine::Node* child) { return child != branch && child->IsActiveSelf(); };
+        if (std::ranges::any_of(each->Children(), holdsMore)) {
+            return *each;
         }
     }
     return popUp.Parent() != nullptr ? *popUp.Parent() : popUp;
