@@ -21,7 +21,7 @@ sys.path.insert(0, str(Path(__file__).parent))
 from campaigns import INPUTS, LOCALES, SIZES, SPEEDS, Campaign, run_in  # noqa: E402
 
 # What the proofreader writes of each text out of its place, by the kind of fault; the first that matches names it.
-KINDS = (("tutorial", "covered by the tutorial's"), ("explains", "covered by what explains it"),
+KINDS = (("tutorial", "the tutorial's"), ("explains", "covered by what explains it"),
          ("outlives", "outlives its page"), ("off screen", "leaves the screen"), ("covered", "is covered by"),
          ("text", ""))
 

@@ -1,6 +1,7 @@
 #include "playtest/proofreader.h"
 
 #include "app/widgets/tooltip.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "interaction/tutorial/tutorial_prompt.h"
@@ -111,6 +112,8 @@ TEST(Proofreader, WritesDownATooltipThatLeavesTheScreen) {
     Tooltip& tooltip = OpenTooltip(stage, "helm", {-200.0f, -300.0f}, "Worn on the head.");
     EXPECT_EQ(ReadAtRest(stage), "");
 
+    // As one that a screen lays out, which keeps it wherever it is put.
+    tooltip.canvas->SetOverrideSorting(false);
     tooltip.Self().SetLocalPosition(engine::Vec3(-600.0f, -300.0f, 0.0f));
     EXPECT_EQ(ReadAtRest(stage),
               "Text on Page: Screen/home/helm/Tooltip leaves the screen: Worn on the head.\n");

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/graphic.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_space.h"
@@ -223,7 +224,8 @@ bool IsUnder(const engine::Node& node, const engine::Node& above) {
 /// A panel lifted over everything beside what the player points at, or a menu opened from a button.
 bool IsPopUp(const engine::Node& node) {
     const auto* canvas = node.Get<engine::Canvas>();
-    const bool lifted = canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayer() == "Tooltips";
+    const bool lifted =
+        canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayer() == "Tooltips";
     const bool favours = node.Name() == "menu" && node.Parent() != nullptr && node.Parent()->Get<Favour>();
     return lifted || favours || node.Get<Tooltip>() != nullptr || node.Get<ItemDetails>() != nullptr ||
            node.Name() == "Dropdown List";
@@ -249,8 +251,8 @@ bool IsTutorialText(const engine::Node& node) {
     return bubble != nullptr && IsUnder(node, bubble->Panel());
 }
 
-/// What a pop-up explains: the card or badge that it hangs from, else the first node above it that holds
-/// more than the pop-up, as a slot holds its caption beside its pop-up.
+/// What a pop-up explains: the card or badge that it hangs from, else the first node above it that draws
+/// itself or holds more than the pop-up, as a slot holds its caption beside its pop-up.
 const engine::Node& SubjectOf(const engine::Node& popUp) {
     for (const engine::Node* each = popUp.Parent(); each != nullptr; each = each->Parent()) {
         if (each->Get<MonoCardCommon>() != nullptr || each->Get<MonoBattleTrait>() != nullptr) {
@@ -262,8 +264,10 @@ const engine::Node& SubjectOf(const engine::Node& popUp) {
     }
     const engine::Node* branch = &popUp;
     for (const engine::Node* each = popUp.Parent(); each != nullptr; branch = each, each = each->Parent()) {
-        const auto holdsMore = [&](const engine::Node* child) { return child != branch && child->IsActiveSelf(); };
-        if (std::ranges::any_of(each->Children(), holdsMore)) {
+        const auto holdsMore = [&](const engine::Node* child) {
+            return child != branch && child->IsActiveSelf();
+        };
+        if (each->Get<engine::Graphic>() != nullptr || std::ranges::any_of(each->Children(), holdsMore)) {
             return *each;
         }
     }
@@ -297,7 +301,7 @@ const engine::Node* PageOf(const engine::Node& node, std::span<const engine::Nod
 
 /// Why a text counts as covered. A pop-up may lie over other text of its own page, which is read once it
 /// has gone; never over what it explains nor over another page. The tutorial's words lie over nothing.
-enum class CoverKind { Panel, Explanation, StrayPopUp, Tutorial };
+enum class CoverKind { Panel, Explanation, StrayPopUp, Tutorial, TutorialUnder };
 
 struct Cover {
     const engine::Graphic* graphic = nullptr;
@@ -313,6 +317,10 @@ std::optional<CoverKind> JudgeCover(const engine::Node& by, const engine::Node& 
     const engine::Node* popUp = PopUpOf(by);
     if (popUp == nullptr || IsUnder(label, *popUp)) {
         return CoverKind::Panel;
+    }
+    // The lesson's words are to keep clear of what the player opens.
+    if (IsTutorialText(label)) {
+        return CoverKind::TutorialUnder;
     }
     const engine::Node& subject = SubjectOf(*popUp);
     if (IsUnder(label, subject)) {
@@ -337,6 +345,9 @@ std::string DescribeCover(const engine::Label& label, const Cover& cover) {
                            label.Text());
     case CoverKind::Tutorial:
         return fmt::format("{} is covered by the tutorial's {}: {}", label.Self().Path(), by, label.Text());
+    case CoverKind::TutorialUnder:
+        return fmt::format("the tutorial's {} lies under {}, which the player opened: {}",
+                           label.Self().Path(), by, label.Text());
     }
     return fmt::format("{} is covered by {}: {}", label.Self().Path(), by, label.Text());
 }
