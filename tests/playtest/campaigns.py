@@ -29,6 +29,7 @@ LOCALES = ("en", "zhhans", "zhhant", "ja", "ko")
 # What the sanitizers write when they find a fault; with these options they end the process.
 SANITIZED = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:")
 TEXT_FAULT = re.compile(r"^Text on (\S+): (.*)$", re.MULTILINE)
+MET_AT = re.compile(r"^Met at step (\d+)$")
 LOGGED = re.compile(r"(Error|Warning) at step \d+: ")
 
 
@@ -50,6 +51,8 @@ class Campaign:
     logged: list = field(default_factory=list)
     peak_mib: float = 0.0
     tail: str = ""
+    # Where each text fault was met, when the playtest says so.
+    fault_steps: dict = field(default_factory=dict)
 
     def setup(self):
         return f"{self.player} {self.input} {self.size} x{self.speed} {self.locale}"
@@ -103,8 +106,21 @@ def run_in(playtest, campaign, home, timeout):
     return campaign
 
 
+def met_at(said):
+    """The step at which each text fault was met, from the line that follows the faults of a reading."""
+    steps, waiting = {}, []
+    for line in said.splitlines():
+        if found := TEXT_FAULT.match(line):
+            waiting.append(found.groups())
+        elif found := MET_AT.match(line):
+            steps.update((fault, int(found.group(1))) for fault in waiting if fault not in steps)
+            waiting = []
+    return steps
+
+
 def judge(campaign, code, said):
     campaign.text_faults = TEXT_FAULT.findall(said)
+    campaign.fault_steps = met_at(said)
     campaign.logged = [line for line in said.splitlines() if LOGGED.match(line)]
     campaign.tail = said[-3000:]
     report = None

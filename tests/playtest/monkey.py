@@ -4,7 +4,10 @@
 
 A late game is a data folder that a careful player has left after Q quests. The monkey taps, drags, resizes the window,
 loses the focus, puts a second finger down and opens the options; the devices and the screen shapes it starts on take
-turns. Any stall, crash, signal, logged error or sanitizer report fails the run, the monkey's or a careful player's.
+turns, as do the speeds and the languages. Any stall, crash, signal, logged error or sanitizer report fails the run, the
+monkey's or a careful player's, and so does any text that spills, is shrunk or is covered, as in the playtest's own run:
+text under another panel, a tooltip or menu over what it explains, over another page or off the screen, and the tutorial's
+words over anything.
 """
 
 import argparse
@@ -15,19 +18,43 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from campaigns import INPUTS, SIZES, Campaign, judge, run_in  # noqa: E402
+from campaigns import INPUTS, LOCALES, SIZES, SPEEDS, Campaign, run_in  # noqa: E402
+
+# What the proofreader writes of each text out of its place, by the kind of fault; the first that matches names it.
+KINDS = (("tutorial", "the tutorial's"), ("explains", "covered by what explains it"),
+         ("outlives", "outlives its page"), ("off screen", "leaves the screen"), ("covered", "is covered by"),
+         ("text", ""))
+
+
+def kind_of(fault):
+    return next(name for name, words in KINDS if words in fault)
+
+
+def judge_text(run):
+    """A run that reached its goal fails on any text fault all the same."""
+    if not run.failed() and run.text_faults:
+        run.outcome = "covered text" if any(kind_of(f) != "text" for _, f in run.text_faults) else "text fault"
+    return run
+
+
+def counts(run):
+    """The faults of a run by kind, as "covered 2, tutorial 1", or 0."""
+    found = [kind_of(fault) for _, fault in set(run.text_faults)]
+    return ", ".join(f"{name} {found.count(name)}" for name, _ in KINDS if name in found) or "0"
+
 
 
 def trial(playtest, seed, late_quests, steps, index, timeout):
     """The runs of one data folder: the careful player's late game if any, the monkey, and the careful player after it."""
     device, size = INPUTS[index % len(INPUTS)], SIZES[index % len(SIZES)]
+    speed, locale = SPEEDS[index % len(SPEEDS)], LOCALES[index % len(LOCALES)]
     runs = []
     with tempfile.TemporaryDirectory() as home:
         stages = [("careful", f"quests={late_quests}")] if late_quests else []
         stages += [("monkey", f"steps={steps}"), ("careful", "quests=1")]
         for player, until in stages:
-            run = Campaign(seed=seed, player=player, until=until, input=device, size=size, speed="1", locale="en")
-            runs.append(run_in(playtest, run, home, timeout))
+            run = Campaign(seed=seed, player=player, until=until, input=device, size=size, speed=speed, locale=locale)
+            runs.append(judge_text(run_in(playtest, run, home, timeout)))
             if run.failed():
                 break
     return runs
@@ -53,16 +80,22 @@ def main():
                               arguments.timeout) for i, quests in enumerate(folders)]
         runs = [run for t in trials for run in t.result()]
 
-    lines = ["| seed | player | goal | set-up | outcome | quests | seconds | stalls | errors |", "|---|---|---|---|---|---|---|---|---|"]
+    lines = ["| seed | player | goal | set-up | outcome | quests | seconds | stalls | errors | text faults |",
+             "|---|---|---|---|---|---|---|---|---|---|"]
     for r in runs:
-        lines.append(f"| {r.seed} | {r.player} | {r.until} | {r.input} {r.size} | {r.outcome} | {r.quests} | "
-                     f"{r.seconds:.0f} | {r.stalls} | {r.errors} |")
+        lines.append(f"| {r.seed} | {r.player} | {r.until} | {r.input} {r.size} x{r.speed} {r.locale} | {r.outcome} | "
+                     f"{r.quests} | {r.seconds:.0f} | {r.stalls} | {r.errors} | {counts(r)} |")
     failed = [r for r in runs if r.failed()]
     monkey_steps = sum(arguments.steps for r in runs if r.player == "monkey" and not r.failed())
     lines += ["", f"{len(folders)} data folders, {monkey_steps} monkey steps played through, {len(failed)} runs failed, "
               f"{(time.monotonic() - start) / 60:.0f} minutes"]
     for r in failed:
-        lines += ["", f"## Seed {r.seed}, {r.player} to {r.until}: {r.outcome}", "```", r.tail.strip(), "```"]
+        lines += ["", f"## Seed {r.seed}, {r.player} to {r.until}: {r.outcome}"]
+        if r.text_faults:
+            lines += [f"- {kind_of(fault)}, step {r.fault_steps.get((state, fault), '?')}, on {state}: {fault}"
+                      for state, fault in sorted(set(r.text_faults))]
+        else:
+            lines += ["```", r.tail.strip(), "```"]
     text = "\n".join(lines) + "\n"
     if arguments.table:
         Path(arguments.table).write_text(text, encoding="utf-8")

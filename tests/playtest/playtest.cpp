@@ -73,8 +73,12 @@ private:
             subject.Observe(report.tally);
             proofreader.Watch(subject.ScreenState());
             const int faults = proofreader.Faults() + proofreader.Covered();
-            if (photographer && faults > report.textFaults + report.coveredTexts) {
-                photographer->TakeFault(faults);
+            if (faults > report.textFaults + report.coveredTexts) {
+                // Where to look again: the monkey meets a fault long after the screen that it is on began.
+                out << fmt::format("Met at step {}\n", report.steps);
+                if (photographer) {
+                    photographer->TakeFault(faults);
+                }
             }
             report.textFaults = proofreader.Faults();
             report.coveredTexts = proofreader.Covered();

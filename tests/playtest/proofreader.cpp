@@ -60,6 +60,7 @@ void Proofreader::Read() {
     writeDown(seen, ProofreadLabels(engine::Engine::Current().GetWorld().Root()));
     writeDown(seen, FindTextBelowTheFloor(engine::Engine::Current().GetWorld().Root()));
     writeDown(covered, FindCoveredText(painter, BadgesUnderPointedPanels::SetAside));
+    writeDown(covered, FindStrayPopUps(painter));
 }
 
 } // namespace ostrel::playtest

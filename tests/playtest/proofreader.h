@@ -10,8 +10,8 @@
 namespace ostrel::playtest {
 
 /// Reads every label each time a screen comes to rest, and writes down each text that spills out of its box,
-/// is shrunk below a readable size, is drawn below the floor of text meant to be read (SmallestReadEmShare),
-/// or lies hidden behind another panel.
+/// is shrunk below a readable size, is drawn below the floor of text meant to be read (SmallestReadEmShare)
+/// or lies hidden behind another panel, and each tooltip or menu out of its place.
 class Proofreader {
 public:
     /// At an animation speed below 1 a screen takes longer to come in, and is given longer before it is read.
@@ -26,7 +26,8 @@ public:
     /// Different texts seen that spill, are shrunk too far or are drawn below the floor, each counted once.
     int Faults() const { return static_cast<int>(seen.size()); }
 
-    /// Different texts seen hidden behind another panel, each counted once.
+    /// Different texts seen hidden behind another panel, and tooltips or menus that leave the screen or
+    /// outlive their page, each counted once.
     int Covered() const { return static_cast<int>(covered.size()); }
 
 private:

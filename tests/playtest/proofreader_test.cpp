@@ -1,5 +1,10 @@
 #include "playtest/proofreader.h"
 
+#include "app/widgets/tooltip.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "interaction/tutorial/tutorial_prompt.h"
 #include "support/stage.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +108,99 @@ TEST(Proofreader, WritesDownTextDrawnBelowTheFloorOfReadableTextAtEverySizeButNo
         EXPECT_EQ(out.str(), fault) << pixels.x;
         EXPECT_EQ(proofreader.Faults(), 1) << pixels.x;
     }
+}
+
+/// Reads the stage once it has come to rest, as the playtest reads a screen.
+std::string ReadAtRest(engine::Stage& stage) {
+    std::ostringstream out;
+    Proofreader proofreader(out, 1.0f);
+    for (int step = 0; step < 3 * engine::StepsPerSecond; ++step) {
+        stage.Step();
+        proofreader.Watch("Page");
+        if (!proofreader.IsWaiting()) {
+            break;
+        }
+    }
+    return out.str();
+}
+
+/// Opens a tooltip on the node, moved from it by `shift` canvas units.
+Tooltip& OpenTooltip(engine::Stage& stage, std::string_view on, engine::Vec2 shift, std::string_view text) {
+    auto* tooltip = stage.Instantiate<Tooltip>("UI/Tooltip", &stage.Find(on));
+    tooltip->SetTooltip(text, std::nullopt);
+    tooltip->Self().SetLocalPosition(engine::Vec3(shift, 0.0f));
+    tooltip->Show();
+    return *tooltip;
+}
+
+// A page, with the gold at the top and two worn items at the middle.
+constexpr std::string_view Home =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "home", "stretch": true, "Image": {}, "children": [
+        {"name": "gold", "size": [400, 60], "position": [0, 300], "Label": {"text": "Gold 120", "fontSize": 40}},
+        {"name": "helm", "size": [300, 80], "position": [-400, 0], "children": [
+            {"name": "name", "size": [300, 60], "Label": {"text": "Iron helm", "fontSize": 40}}]},
+        {"name": "boots", "size": [300, 80], "position": [400, 0], "children": [
+            {"name": "name", "size": [300, 60], "Label": {"text": "Boots", "fontSize": 40}}]}]}]})";
+
+TEST(Proofreader, LetsATooltipLieOverOtherTextOfItsPageButNotOverWhatItExplains) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Home);
+    OpenTooltip(stage, "helm", {400.0f, 300.0f}, "Worn on the head.");
+    OpenTooltip(stage, "boots", {0.0f, 0.0f}, "Worn on the feet.");
+
+    EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/home/boots/name is covered by what explains it, "
+                                 "Screen/home/boots/Tooltip/visuals/panel: Boots\n");
+}
+
+TEST(Proofreader, WritesDownATooltipThatLeavesTheScreen) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Home);
+    Tooltip& tooltip = OpenTooltip(stage, "helm", {-200.0f, -300.0f}, "Worn on the head.");
+    EXPECT_EQ(ReadAtRest(stage), "");
+
+    // As one that a screen lays out, which keeps it wherever it is put.
+    tooltip.canvas->SetOverrideSorting(false);
+    tooltip.Self().SetLocalPosition(engine::Vec3(-600.0f, -300.0f, 0.0f));
+    EXPECT_EQ(ReadAtRest(stage),
+              "Text on Page: Screen/home/helm/Tooltip leaves the screen: Worn on the head.\n");
+}
+
+// The hero's page, and a second page opened over it, as the customisation is over the roster's sheet.
+constexpr std::string_view TwoPages =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "sheet", "stretch": true, "Image": {}, "children": [
+        {"name": "card", "size": [300, 400], "position": [-400, 0], "Image": {}}]},
+    {"name": "customise", "stretch": true, "Image": {}, "children": [
+        {"name": "body", "size": [300, 60], "position": [-400, 0], "Label": {"text": "Body", "fontSize": 40}}]}]})";
+
+TEST(Proofreader, WritesDownATooltipThatOutlivesItsPage) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(TwoPages);
+    OpenTooltip(stage, "card", {0.0f, 0.0f}, "Deal 2 damage.");
+
+    EXPECT_EQ(
+        ReadAtRest(stage),
+        "Text on Page: Screen/customise/body is covered by Screen/sheet/card/Tooltip/visuals/panel, which "
+        "outlives its page: Body\n"
+        "Text on Page: Screen/sheet/card/Tooltip outlives its page, hidden under Screen/customise: Deal 2 "
+        "damage.\n");
+
+    stage.Find("customise").SetActive(false);
+    EXPECT_EQ(ReadAtRest(stage), "");
+}
+
+TEST(Proofreader, WritesDownTheTutorialsWordsOverAnyText) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Home);
+    auto* bubble = stage.Instantiate<TutorialPrompt>("UI/TutorialPrompt", &stage.Find("home"));
+    bubble->SetPrompt(PromptAnchor::Centre, "Set out, and your hero enters the quest.", {600.0f, 200.0f},
+                      0.0f);
+    stage.RunUntil([&] { return bubble->IsShown(); });
+    stage.Find("gold").SetWorldPosition(bubble->Panel().WorldPosition());
+
+    EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/home/gold is covered by the tutorial's "
+                                 "Screen/home/TutorialPrompt/panelPositions/Centre/panel: Gold 120\n");
 }
 
 } // namespace

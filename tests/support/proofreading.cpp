@@ -6,12 +6,16 @@
 #include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/graphic.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_space.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "interaction/input/prompt.h"
+#include "interaction/tutorial/tutorial_prompt.h"
 #include "map/views/item_details.h"
+#include "presentation/battle/favour.h"
 #include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/card_carosel.h"
 #include "presentation/cards/mono_card_common.h"
@@ -212,13 +216,154 @@ bool IsPointedAtPanel(const engine::Node& node) {
     return node.GetInParents<Tooltip>() != nullptr || node.GetInParents<ItemDetails>() != nullptr;
 }
 
-const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const char> pages, size_t from,
-                               std::span<const engine::Vec2> glyphs, const engine::Node& label,
-                               BadgesUnderPointedPanels badges) {
+bool IsUnder(const engine::Node& node, const engine::Node& above) {
+    for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (each == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A panel lifted over everything beside what the player points at, or a menu opened from a button.
+bool IsPopUp(const engine::Node& node) {
+    const auto* canvas = node.Get<engine::Canvas>();
+    const bool lifted =
+        canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayer() == "Tooltips";
+    const bool favours = node.Name() == "menu" && node.Parent() != nullptr && node.Parent()->Get<Favour>();
+    return lifted || favours || node.Get<Tooltip>() != nullptr || node.Get<ItemDetails>() != nullptr ||
+           node.Name() == "Dropdown List";
+}
+
+/// The tooltip, details panel or menu that holds the node, if any: what is read and then goes.
+const engine::Node* PopUpOf(const engine::Node& node) {
+    for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (IsPopUp(*each)) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+/// The tutorial's words: the panel of a lesson's bubble, or the hint bar. A bubble's arrow points at
+/// something and is no text.
+bool IsTutorialText(const engine::Node& node) {
+    if (node.GetInParents<Prompt>() != nullptr) {
+        return true;
+    }
+    const auto* bubble = node.GetInParents<TutorialPrompt>();
+    return bubble != nullptr && IsUnder(node, bubble->Panel());
+}
+
+/// What a pop-up explains: the card or badge that it hangs from, else the first node above it that draws
+/// itself or holds more than the pop-up, as a slot holds its caption beside its pop-up.
+const engine::Node& SubjectOf(const engine::Node& popUp) {
+    for (const engine::Node* each = popUp.Parent(); each != nullptr; each = each->Parent()) {
+        if (each->Get<MonoCardCommon>() != nullptr || each->Get<MonoBattleTrait>() != nullptr) {
+            return *each;
+        }
+        if (auto* canvas = each->Get<engine::Canvas>(); canvas != nullptr && canvas->IsRoot()) {
+            break;
+        }
+    }
+    const engine::Node* branch = &popUp;
+    for (const engine::Node* each = popUp.Parent(); each != nullptr; branch = each, each = each->Parent()) {
+        const auto holdsMore = [&](const engine::Node* child) {
+            return child != branch && child->IsActiveSelf();
+        };
+        if (each->Get<engine::Graphic>() != nullptr || std::ranges::any_of(each->Children(), holdsMore)) {
+            return *each;
+        }
+    }
+    return popUp.Parent() != nullptr ? *popUp.Parent() : popUp;
+}
+
+/// The pages drawn in the frame: the node of a page's backdrop where it holds the page's content, else the
+/// node that holds the backdrop beside the content.
+std::vector<const engine::Node*> PageRoots(const engine::Painter& painter, std::span<const char> pages) {
+    std::vector<const engine::Node*> roots;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const engine::Node& node = painter.Strokes()[i].graphic->Self();
+        if (pages[i] == 0 || PopUpOf(node) != nullptr || IsTutorialText(node)) {
+            continue;
+        }
+        const bool holds = std::ranges::any_of(node.Children(), &engine::Node::IsActiveSelf);
+        roots.push_back(holds || node.Parent() == nullptr ? &node : node.Parent());
+    }
+    return roots;
+}
+
+/// The innermost page that the node lies on; null for the screen itself.
+const engine::Node* PageOf(const engine::Node& node, std::span<const engine::Node* const> roots) {
+    for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (std::ranges::count(roots, each) > 0) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+/// Why a text counts as covered. A pop-up may lie over other text of its own page, which is read once it
+/// has gone; never over what it explains nor over another page. The tutorial's words lie over nothing.
+enum class CoverKind { Panel, Explanation, StrayPopUp, Tutorial, TutorialUnder };
+
+struct Cover {
+    const engine::Graphic* graphic = nullptr;
+    CoverKind kind = CoverKind::Panel;
+};
+
+/// How a stroke of another panel that hides the label's glyphs is judged; none where it may lie there.
+std::optional<CoverKind> JudgeCover(const engine::Node& by, const engine::Node& label,
+                                    std::span<const engine::Node* const> roots) {
+    if (IsTutorialText(by) && !IsTutorialText(label)) {
+        return CoverKind::Tutorial;
+    }
+    const engine::Node* popUp = PopUpOf(by);
+    if (popUp == nullptr || IsUnder(label, *popUp)) {
+        return CoverKind::Panel;
+    }
+    // The lesson's words are to keep clear of what the player opens.
+    if (IsTutorialText(label)) {
+        return CoverKind::TutorialUnder;
+    }
+    const engine::Node& subject = SubjectOf(*popUp);
+    if (IsUnder(label, subject)) {
+        return CoverKind::Explanation;
+    }
+    if (PageOf(label, roots) != PageOf(subject, roots)) {
+        return CoverKind::StrayPopUp;
+    }
+    return std::nullopt;
+}
+
+std::string DescribeCover(const engine::Label& label, const Cover& cover) {
+    const std::string by = cover.graphic->Self().Path();
+    switch (cover.kind) {
+    case CoverKind::Panel:
+        break;
+    case CoverKind::Explanation:
+        return fmt::format("{} is covered by what explains it, {}: {}", label.Self().Path(), by,
+                           label.Text());
+    case CoverKind::StrayPopUp:
+        return fmt::format("{} is covered by {}, which outlives its page: {}", label.Self().Path(), by,
+                           label.Text());
+    case CoverKind::Tutorial:
+        return fmt::format("{} is covered by the tutorial's {}: {}", label.Self().Path(), by, label.Text());
+    case CoverKind::TutorialUnder:
+        return fmt::format("the tutorial's {} lies under {}, which the player opened: {}",
+                           label.Self().Path(), by, label.Text());
+    }
+    return fmt::format("{} is covered by {}: {}", label.Self().Path(), by, label.Text());
+}
+
+Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_t from,
+              std::span<const engine::Vec2> glyphs, const engine::Node& label,
+              BadgesUnderPointedPanels badges) {
     const engine::DrawList& frame = painter.LastList();
     const engine::Node* panel = PanelOf(label);
     const bool inTheWorld = IsInTheWorld(label);
     const engine::Node* row = RowOf(label);
+    const std::vector<const engine::Node*> roots = PageRoots(painter, pages);
     const bool badgeOnTheMap = badges == BadgesUnderPointedPanels::SetAside && inTheWorld &&
                                panel != nullptr && IsCloseUp(*panel) &&
                                panel->Get<MonoCardCommon>() == nullptr && !IsPointedAtPanel(*panel);
@@ -242,7 +387,8 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
             continue;
         }
         const bool own = PanelOf(node) == panel;
-        const bool page = pages[i] != 0;
+        const std::optional<CoverKind> kind = own ? CoverKind::Panel : JudgeCover(node, label, roots);
+        const bool page = pages[i] != 0 && kind == CoverKind::Panel;
         const engine::Rect solid = SolidPart(frame, stroke, edge);
         for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
             if (quad.color[3] < OpaqueAlpha || !engine::BoundsOf(quad.corners).Overlaps(around)) {
@@ -254,12 +400,12 @@ const engine::Graphic* CoverOf(const engine::Painter& painter, std::span<const c
             };
             if (own) {
                 std::erase_if(shown, hides);
-            } else if (std::ranges::any_of(shown, hides)) {
-                return page ? nullptr : stroke.graphic;
+            } else if (kind && std::ranges::any_of(shown, hides)) {
+                return page ? Cover{} : Cover{stroke.graphic, *kind};
             }
         }
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -326,9 +472,110 @@ std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesU
         if (glyphs.empty()) {
             continue;
         }
-        if (const engine::Graphic* cover = CoverOf(painter, pages, i, glyphs, label->Self(), badges)) {
-            faults.push_back(fmt::format("{} is covered by {}: {}", label->Self().Path(),
-                                         cover->Self().Path(), label->Text()));
+        if (const Cover cover = CoverOf(painter, pages, i, glyphs, label->Self(), badges); cover.graphic) {
+            faults.push_back(DescribeCover(*label, cover));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// A pop-up as the frame draws it: where its first stroke lies in the order, all that it draws opaque, and
+/// the first of its texts that is seen.
+struct DrawnPopUp {
+    const engine::Node* node = nullptr;
+    size_t first = 0;
+    std::optional<engine::Rect> solid;
+    engine::Label* words = nullptr;
+};
+
+std::vector<DrawnPopUp> DrawnPopUps(const engine::Painter& painter) {
+    const engine::DrawList& frame = painter.LastList();
+    std::vector<DrawnPopUp> drawn;
+    for (size_t i = 0; i < painter.Strokes().size(); ++i) {
+        const engine::Painter::Stroke& stroke = painter.Strokes()[i];
+        const engine::Node* popUp = PopUpOf(stroke.graphic->Self());
+        if (popUp == nullptr || stroke.quadCount == 0) {
+            continue;
+        }
+        auto at = std::ranges::find(drawn, popUp, &DrawnPopUp::node);
+        if (at == drawn.end()) {
+            at = drawn.insert(drawn.end(), DrawnPopUp{.node = popUp, .first = i});
+        }
+        for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
+            if (quad.color[3] >= OpaqueAlpha) {
+                const engine::Rect bounds = engine::BoundsOf(quad.corners);
+                at->solid = at->solid ? engine::Rect{glm::min(at->solid->min, bounds.min),
+                                                     glm::max(at->solid->max, bounds.max)}
+                                      : bounds;
+            }
+        }
+        auto* label = stroke.graphic->Self().Get<engine::Label>();
+        // Read wherever it is: a pop-up that a pile's card opens is as much in view as any other.
+        if (at->words == nullptr && label == stroke.graphic && !label->Text().empty() &&
+            !GlyphMiddles(frame, stroke).empty()) {
+            at->words = label;
+        }
+    }
+    std::erase_if(drawn, [](const DrawnPopUp& popUp) { return popUp.words == nullptr || !popUp.solid; });
+    return drawn;
+}
+
+/// The page drawn over what the pop-up explains, between the two: the pop-up, lifted over everything,
+/// has outlived the page it belongs to.
+const engine::Graphic* PageOverSubject(const engine::Painter& painter, std::span<const char> pages,
+                                       const DrawnPopUp& popUp) {
+    const engine::Node& subject = SubjectOf(*popUp.node);
+    const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
+    const auto isSubject = [&](const engine::Painter::Stroke& stroke) {
+        const engine::Node& node = stroke.graphic->Self();
+        return stroke.quadCount > 0 && IsUnder(node, subject) && !IsUnder(node, *popUp.node);
+    };
+    const auto drawnFirst = std::ranges::find_if(strokes.first(popUp.first), isSubject);
+    if (drawnFirst == strokes.first(popUp.first).end()) {
+        return nullptr;
+    }
+
+    const engine::DrawList& frame = painter.LastList();
+    const auto from = static_cast<size_t>(drawnFirst - strokes.begin());
+    const engine::Vec2 middle = SolidPart(frame, *drawnFirst, 0.0f).Centre();
+    for (size_t i = from + 1; i < popUp.first; ++i) {
+        const engine::Node& node = strokes[i].graphic->Self();
+        if (pages[i] == 0 || IsUnder(node, subject) || PopUpOf(node) != nullptr || IsTutorialText(node)) {
+            continue;
+        }
+        for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, strokes[i])) {
+            if (quad.color[3] >= OpaqueAlpha && frame.States()[quad.state].clip.Contains(middle) &&
+                IsInside(quad.corners, middle)) {
+                return strokes[i].graphic;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> FindStrayPopUps(const engine::Painter& painter) {
+    std::vector<char> pages;
+    for (const engine::Painter::Stroke& stroke : painter.Strokes()) {
+        pages.push_back(IsAPage(painter.LastList(), stroke) ? 1 : 0);
+    }
+
+    std::vector<std::string> faults;
+    const engine::Rect screen{{0.0f, 0.0f}, painter.LastList().ScreenSize()};
+    for (const DrawnPopUp& popUp : DrawnPopUps(painter)) {
+        const std::string& words = popUp.words->Text();
+        const engine::Vec2 edge(EdgeUnits * PixelsPerCanvasUnit(*popUp.words));
+        const engine::Rect solid{popUp.solid->min + edge, popUp.solid->max - edge};
+        if (glm::any(glm::lessThan(solid.min, screen.min - 1.0f)) ||
+            glm::any(glm::greaterThan(solid.max, screen.max + 1.0f))) {
+            faults.push_back(fmt::format("{} leaves the screen: {}", popUp.node->Path(), words));
+        }
+        if (const engine::Graphic* page = PageOverSubject(painter, pages, popUp)) {
+            faults.push_back(fmt::format("{} outlives its page, hidden under {}: {}", popUp.node->Path(),
+                                         page->Self().Path(), words));
         }
     }
     return faults;

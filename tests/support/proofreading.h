@@ -41,13 +41,20 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root);
 enum class BadgesUnderPointedPanels { Count, SetAside };
 
 /// Every label of the painter's last frame whose glyphs are hidden behind something opaque of another panel
-/// that is drawn after them; one line for each, which names the label, what covers it and its text.
+/// that is drawn after them; one line for each, which names the label, what covers it and its text. A
+/// tooltip, details panel or open list may lie over other text of its own page, since it is read and then
+/// goes; not over what it explains, nor over another page. The tutorial's words lie over nothing.
 std::vector<std::string> FindCoveredText(const engine::Painter& painter,
                                          BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count);
 
 /// The same for the world as it would be drawn now.
 std::vector<std::string> FindCoveredText(const engine::World& world,
                                          BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count);
+
+/// Every tooltip, details panel or open list of the painter's last frame that leaves the screen, or that is
+/// still shown over a page drawn over what it explains, its own page being closed or hidden; one line for
+/// each, which names the pop-up and its first text.
+std::vector<std::string> FindStrayPopUps(const engine::Painter& painter);
 
 /// Whether a text that is shown below the node is still growing in or shrinking away, as the entries of a
 /// list do while it changes: read then, it would seem too small.

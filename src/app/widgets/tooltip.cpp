@@ -22,6 +22,9 @@ namespace {
 
 constexpr float GrowSeconds = 0.25f;
 
+/// What a tooltip keeps between its panel and the screen's edge, in its own units.
+constexpr float ScreenMargin = 8.0f;
+
 std::string HeartMarkup(LOCALE locale) {
     if (!IsAsian(locale)) {
         return "<sprite=0>";
@@ -177,7 +180,41 @@ void Tooltip::PlaceVisuals() {
     }
     const float pivotShare = Self().Pivot().y - 0.5f;
     visuals->SetHeight(madeHeight + grown);
-    visuals->SetLocalPosition(*madePosition - engine::Vec3(0.0f, pivotShare * grown * Scale(), 0.0f));
+    visuals->SetLocalPosition(*madePosition - engine::Vec3(0.0f, pivotShare * grown * Scale(), 0.0f) +
+                              engine::Vec3(nudge, 0.0f));
+}
+
+/// A tooltip lifted over everything is placed by what it explains, which may stand near an edge: it slides
+/// back in by as much as it would leave the screen. One that a screen lays out is left where it is put.
+void Tooltip::OnLateUpdate() {
+    if (!canvas || !canvas->OverrideSorting() || Self().LocalScale().x <= 0.0f) {
+        return;
+    }
+    const engine::Affine toScreen = engine::LocalToScreen(Self());
+    const engine::Vec2 perUnit(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis));
+    if (perUnit.x <= 0.0f || perUnit.y <= 0.0f) {
+        return;
+    }
+
+    const engine::Rect now = OnScreen();
+    const engine::Vec2 shift = nudge * perUnit;
+    const engine::Rect unmoved{now.min - shift, now.max - shift};
+    const engine::Vec2 margin = ScreenMargin * perUnit;
+    const engine::Vec2 screen = engine::ScreenSize();
+    engine::Vec2 wanted{};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (unmoved.Size()[axis] + 2.0f * margin[axis] > screen[axis]) {
+            wanted[axis] = (screen[axis] - unmoved.min[axis] - unmoved.max[axis]) * 0.5f;
+        } else if (unmoved.min[axis] < margin[axis]) {
+            wanted[axis] = margin[axis] - unmoved.min[axis];
+        } else if (unmoved.max[axis] > screen[axis] - margin[axis]) {
+            wanted[axis] = screen[axis] - margin[axis] - unmoved.max[axis];
+        }
+    }
+    if (wanted != shift) {
+        nudge = wanted / perUnit;
+        PlaceVisuals();
+    }
 }
 
 engine::Rect Tooltip::OnScreen() const {
@@ -185,6 +222,7 @@ engine::Rect Tooltip::OnScreen() const {
 }
 
 void Tooltip::Show() {
+    nudge = {};
     ApplySize();
     Self().SetLocalScale(0.0f);
     Self().SetActive(true);

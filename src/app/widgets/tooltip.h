@@ -61,6 +61,7 @@ public:
     engine::Ref<engine::Canvas> canvas;
 
 private:
+    void OnLateUpdate() override;
     void Fill(std::string_view text, const std::optional<std::string>& title, const TooltipOptions& options);
     bool RepeatsItsChain() const;
     std::string TakeBadge(const std::string& text);
@@ -83,6 +84,9 @@ private:
     std::optional<engine::Vec3> madePosition;
     float madeHeight = 0.0f;
     float grown = 0.0f;
+
+    /// How far the panel is slid to stay on the screen, in the tooltip's own units.
+    engine::Vec2 nudge{};
 
     Trait explained = Trait::None;
     Trait badge = Trait::None;

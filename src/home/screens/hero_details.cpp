@@ -166,7 +166,7 @@ void HeroDetails::TouchToggleTooltips() {
 }
 
 void HeroDetails::Close() {
-    HideTraitTooltips();
+    HideTooltips();
     CloseBallback.Fire();
 }
 
@@ -174,8 +174,17 @@ void HeroDetails::Customise() {
     // Nobody listens for the close of a sheet that is already fading away.
     if (CloseBallback.IsArmed()) {
         SoundManager::TriggerSFXEvent(SFXEventGeneral::ButtonDown);
+        HideTooltips();
         HomeScreen().CustomiseWendrake(hero->heroData(), false);
     }
+}
+
+// Lifted over everything, a tooltip left open would lie over the page that comes next.
+void HeroDetails::HideTooltips() {
+    for (MonoBattleCard* card : cards) {
+        card->HideTooltip();
+    }
+    HideTraitTooltips();
 }
 
 void HeroDetails::OnCreated() {

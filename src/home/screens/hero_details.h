@@ -47,6 +47,8 @@ public:
     engine::Ref<UISelectable> traitsSelectable;
 
 private:
+    void HideTooltips();
+
     using Deck = std::vector<std::shared_ptr<BattleCard>>;
 
     void OnCreated() override;

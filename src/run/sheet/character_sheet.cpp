@@ -256,7 +256,17 @@ engine::Sequence CharacterSheet::SettleLists() {
 
     const auto skillCount = static_cast<int>(currentSkillSetOrder.size());
     const auto traitCount = static_cast<int>(currentTraits.size());
-    traitsAndSkillsAnimator->SetBool("scrollOn", NeedsScrollBar(skillCount, traitCount, twoRows));
+    traitsAndSkillsAnimator->SetBool("scrollOn",
+                                     NeedsScrollBar(skillCount, traitCount, twoRows) || ListsOverflow());
+}
+
+// The counts that call for the bar leave out the headings and the rows' gaps, which the window does not:
+// four skills below a row of traits already reach past its foot. A row cut there, with no bar beside it,
+// would read as the end of the list.
+bool CharacterSheet::ListsOverflow() const {
+    constexpr float Slack = 1.0f;
+    const engine::Node& content = scrollRect->Content();
+    return content.Size().y > content.Parent()->Size().y + Slack;
 }
 
 engine::Sequence CharacterSheet::ScrollToTop() {

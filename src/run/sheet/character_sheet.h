@@ -88,6 +88,7 @@ private:
     void WriteLabels();
     void BindBadge(engine::Node& entry, Trait trait);
     engine::Sequence SettleLists();
+    bool ListsOverflow() const;
     engine::Sequence ScrollToTop();
     void FinishedBumping() { Start(ScrollToTop()); }
     void RedrawFigure();

@@ -6,6 +6,7 @@
 #include "content/locale/texts.h"
 #include "content/records/class_data.h"
 #include "content/records/monster_data.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
@@ -25,6 +26,7 @@
 #include "persistence/game_settings.h"
 #include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/card_carosel.h"
+#include "presentation/cards/mono_battle_card.h"
 #include "support/game.h"
 #include "support/proofreading.h"
 
@@ -259,6 +261,35 @@ TEST_P(Panels, TheRosterPagesAndOpensASheet) {
 
     TapInto("details_close", Wendrakes);
     TapInto("roster_close", Idle);
+}
+
+// A card's tooltip that stayed up would lie over the customisation's own words, lifted over everything.
+TEST_P(Panels, ACardsTooltipOnTheSheetGoesWithItsPage) {
+    save.wendrakes.push_back(MakeHero("Apprentice"));
+    ComeHome(0);
+    TapInto("WendrakesBtn", Wendrakes);
+    TapInto("roster_card0", WendrakesDetails);
+    // The card in the middle of the row, which is brought to the front.
+    const engine::Vec2 middle = engine::ScreenPositionOf(Find("heroSheet/deck"));
+    const auto distance = [&](const MonoBattleCard* each) {
+        return glm::length(engine::ScreenPositionOf(each->Self()) - middle);
+    };
+    auto& card = *std::ranges::min(Find("heroSheet/deck").GetAllInChildren<MonoBattleCard>(), {}, distance);
+    // As a tap on it does with a finger, or a pointer that rests on it.
+    card.ShowTooltip(0.0f);
+    RunFor(0.5f);
+    Look("card_tooltip");
+    ASSERT_TRUE(card.IsShowingTooltip());
+
+    Press("details_customise");
+    Release();
+    Reach(OstrelState::HeroCustomise);
+    Look("customise_over_sheet");
+    EXPECT_FALSE(card.IsShowingTooltip());
+    engine::Painter painter;
+    painter.Paint(GetWorld());
+    EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
+    EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
 }
 
 TEST_P(Panels, AHomeWithoutHeroesSaysSo) {
