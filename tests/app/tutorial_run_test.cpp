@@ -163,6 +163,24 @@ TEST_F(TutorialRunTest, TheHintToEndTheTurnNamesTheButtonThatEndsIt) {
     }
 }
 
+// The options opened over a lesson hide its words; a stage that ends with its screen meanwhile, as a quest
+// abandoned from the options does, leaves the hint bar that outlives it to be seen by the next.
+TEST_F(TutorialRunTest, WhatTheOptionsHideComesBackAfterAStageEndsUnderThem) {
+    Start(StageOf(R"([{"action": "Prompt", "advanceTrigger": "Click", "text": "One"}])"));
+    game.RunFor(1.0f);
+    ASSERT_TRUE(canvas->IsShown());
+
+    game.Manager().OpenOptions();
+    game.RunFor(0.5f);
+    const Prompt& bar = *game.Manager().labelPrompt;
+    EXPECT_FALSE(canvas->IsShown());
+    EXPECT_TRUE(bar.IsGivingWay());
+
+    tutorial->Unbind();
+    tutorial->Complete();
+    EXPECT_FALSE(bar.IsGivingWay());
+}
+
 TutorialStep StepOf(std::string_view text) {
     return engine::FromJson<TutorialStep>(text, {.source = "test", .authored = true});
 }

@@ -612,11 +612,12 @@ void TutorialRun::Complete() {
         std::exchange(disarm, nullptr)();
     }
 
-    if (Prompt* bar = ApplicationBar()) {
-        bar->SetText(nullptr, std::nullopt, true);
-    }
-    if (Prompt* bar = BattleBar(Battle())) {
-        bar->SetText(nullptr, std::nullopt, true);
+    // Both bars outlive the stage, which may end with its screen while a page is open over it.
+    for (Prompt* bar : {ApplicationBar(), BattleBar(Battle())}) {
+        if (bar) {
+            bar->SetGivingWay(false);
+            bar->SetText(nullptr, std::nullopt, true);
+        }
     }
 
     CompleteCallback.TakeAndFire();
@@ -668,6 +669,7 @@ void RetireTutorialBubble(TutorialPrompt* bubble, bool atOnce) {
 
 void ClearTutorialHints() {
     if (Prompt* bar = ApplicationBar()) {
+        bar->SetGivingWay(false);
         bar->RemoveHideCompleteDelegates();
         bar->Hide();
     }

@@ -29,8 +29,9 @@ constexpr float RetractSeconds = 0.15f;
 constexpr float HeartsFontSize = 100.0f;
 constexpr float TooltipSpacing = 1.1f;
 
-/// What sticks out beyond the centres of a row's first and last views.
-constexpr float RowMargins = 360.0f;
+/// What sticks out beyond the centres of a row's first and last views: half an item's tooltip and half a
+/// card, and a little room.
+constexpr float RowMargins = 330.0f;
 
 void AddNamedTraits(const CardData& card, const std::vector<Trait>& shownAnyway, std::vector<Trait>& named) {
     const auto note = [&](const CardActionPtr& action) {

@@ -186,13 +186,13 @@ TEST(LootScreen, EveryTextOfAPreviewIsDrawnAboveTheFloor) {
             // Five cards, as a hero with traits is offered, make the row smaller.
             game.Loot().ShowTutorialLoot(game.TheHero(),
                                          {treasure("Breastplate"), treasure("Toadstool"), treasure("Fork"),
-                                          treasure("HedgeRobe"), treasure("HornedHelm")},
+                                          treasure("HedgeRobe"), treasure("StatuesToga")},
                                          false);
             game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
             for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
                 ADD_FAILURE() << fault;
             }
-            for (int index = 0; index < 2; ++index) {
+            for (int index = 0; index < 5; ++index) {
                 if (pointer == PointerKind::Mouse) {
                     game.Hover(game.Offered(index).front);
                 } else {
