@@ -71,10 +71,14 @@ void MonoBattleTrait::OnDestroyed() {
 // them all; the tooltip follows, so that the row as it now stands still ends above it.
 void MonoBattleTrait::OnLateUpdate() {
     engine::Node* side = TooltipSide();
-    if (tooltipRow && tooltip && tooltip->IsShowing() && tooltip->Self().Parent() == side) {
+    if (!tooltip || !tooltip->IsShowing() || tooltip->Self().Parent() != side) {
+        return;
+    }
+    if (tooltipRow) {
         engine::RebuildDirtyLayouts();
         PlaceBelowRow(*side);
     }
+    StandOnSide(*side);
 }
 
 void MonoBattleTrait::SetTrait(const BattleTrait& shown, bool maximised, BattleTrait::ShowDir dir) {
@@ -165,6 +169,9 @@ void MonoBattleTrait::ShowTooltip(engine::Node* holder) {
     tooltip->Self().SetParent(side, engine::Keep::LocalPose);
     tooltip->Self().SetLocalPosition(engine::Vec3{});
     tooltip->Show();
+    if (holder == nullptr) {
+        StandOnSide(*side);
+    }
     ExamineCallback.Fire(BattleTrait(ShownTrait()));
 }
 
@@ -220,6 +227,19 @@ void MonoBattleTrait::PlaceBelowRow(engine::Node& side) const {
     const engine::Vec2 place(tooltipRow->LocalToWorld(engine::Vec3(x, y, 0.0f)));
     if (glm::distance(place, engine::Vec2(side.WorldPosition())) > 1e-4f) {
         side.SetWorldPosition(place);
+    }
+}
+
+/// The side above the badge is drawn for a tooltip of the design's size, standing clear of the badge. One
+/// made larger, by the platform's tooltip scale or by a text that needs more lines, grows about its middle
+/// and would reach down over the badge it explains; it stands on the side's foot instead.
+void MonoBattleTrait::StandOnSide(engine::Node& side) const {
+    if (showDir != BattleTrait::ShowDir::Top || &side != tooltipTop.Get()) {
+        return;
+    }
+    const float lift = std::max(0.0f, (tooltip->Height() - side.Size().y) * 0.5f);
+    if (std::abs(tooltip->Self().LocalPosition().y - lift) > 1e-3f) {
+        tooltip->Self().SetLocalPosition(engine::Vec3(0.0f, lift, 0.0f));
     }
 }
 

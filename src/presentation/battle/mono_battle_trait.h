@@ -61,6 +61,7 @@ private:
     void setText();
     engine::Node* TooltipSide() const;
     void PlaceBelowRow(engine::Node& side) const;
+    void StandOnSide(engine::Node& side) const;
     engine::Sequence Swell();
 
     engine::Ref<engine::Node> max;

@@ -63,7 +63,9 @@ TEST_P(HeroPanel, ShowsEverySkillWholeOrThatTheListScrolls) {
     }
 }
 
-TEST_P(HeroPanel, KeepsATraitsTooltipOnTheScreen) {
+// The tooltip stands above its badge, the platform's tooltip scale making it larger on a phone: its foot must
+// not reach down over the badge's name.
+TEST_P(HeroPanel, KeepsATraitsTooltipOnTheScreenAndAboveItsBadge) {
     auto& badge = *game.Find("traits").GetAllInChildren<MonoBattleTrait>().front();
     game.Hover(badge);
     game.RunFor(1.5f);
@@ -73,6 +75,7 @@ TEST_P(HeroPanel, KeepsATraitsTooltipOnTheScreen) {
     engine::Painter painter;
     painter.Paint(game.GetWorld());
     EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
+    EXPECT_GE(badge.GetTooltip()->OnScreen().min.y, engine::ScreenRectOf(badge.Self()).max.y - 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroPanel,
