@@ -2,6 +2,7 @@
 #include "engine/render/screen_space.h"
 #include "engine/ui/button.h"
 #include "interaction/input/prompt.h"
+#include "interaction/tutorial/tutorial_prompt.h"
 #include "run/dungeon_state_manager.h"
 #include "run/hand_bar.h"
 #include "run/objectives/gold_values.h"
@@ -51,6 +52,15 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
     if (const Prompt* hint = GameManager::instance ? GameManager::instance->labelPrompt.Get() : nullptr;
         hint != nullptr && hint->IsShowing()) {
         AddShown(rects, &hint->Self());
+    }
+    // And the lesson's bubbles, whose words are to be read while the player looks around the map. One that
+    // has given way to a page the player opened is out of sight, and takes no room.
+    if (canvas) {
+        for (const TutorialPrompt* bubble : canvas->GetAllInChildren<TutorialPrompt>()) {
+            if (bubble->Self().IsActive() && (bubble->IsShown() || bubble->IsGrowing())) {
+                AddShown(rects, &bubble->Panel());
+            }
+        }
     }
     return rects;
 }

@@ -1,4 +1,5 @@
 #include "app/game_manager.h"
+#include "app/prefab_cache.h"
 #include "app/widgets/tooltip.h"
 #include "content/bark_type.h"
 #include "content/card.h"
@@ -8,10 +9,14 @@
 #include "content/monster_view.h"
 #include "content/records/monster_data.h"
 #include "content/records/treasure_data.h"
+#include "engine/core/schema.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "home/model/ostrel_room_data.h"
 #include "interaction/input/prompt.h"
+#include "interaction/tutorial/tutorial_prompt.h"
+#include "interaction/tutorial/tutorial_run.h"
+#include "interaction/tutorial/tutorial_stage.h"
 #include "interaction/tutorial/tutorial_step.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
@@ -222,6 +227,42 @@ TEST(MapHover, PanelsKeepClearOfTheHintBar) {
 
             game.LookAt(1, fmt::format("hint-bar-{}-{}", pixels.x, static_cast<int>(across * 100)));
             game.ExpectNoneCovered("hint/bar", "map/layout");
+        }
+    }
+}
+
+// The lesson's bubble above the hand is as much the screen's as the hint bar: a monster's room scrolled under
+// it opens its panels beside it, and neither lies over the other's words.
+TEST(MapHover, PanelsKeepClearOfTheLessonsBubble) {
+    const auto stage = std::make_shared<TutorialStage>();
+    stage->steps = engine::FromJson<TutorialSteps>(
+        R"([{"action": "Prompt", "advanceTrigger": "Click", "size": [820, 210], "anchorTo": "Card",
+             "anchorToId": "0.X140.Y440", "anchor": "TopLeft",
+             "text": "Each turn deals you five cards. You may play three of them."}])",
+        {.source = "test", .authored = true});
+    for (const engine::Int2 pixels : Shapes) {
+        for (const engine::Vec2 within : {engine::Vec2(0.5f, -0.6f), {1.2f, 0.5f}, {1.1f, -0.4f}}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, within.x, within.y));
+            Hovering game(pixels);
+            GiveTwoTraits(game.Rat());
+            // The quests without lessons do not load the bubble's template.
+            PrefabCache::LoadPrefabCallback("UI", "TutorialPrompt", [](PrefabCache::Prefab) {});
+            game.RunUntil([] { return PrefabCache::getPrefab("TutorialPrompt") != nullptr; });
+            TutorialRun lesson(stage);
+            lesson.Bind(&game.run, nullptr, nullptr, MakeTutorialBubble(game.run.UiCanvas()), nullptr);
+            lesson.GetNextStep();
+            game.RunFor(2.0f);
+            const TutorialPrompt& bubble = *lesson.CanvasBubble();
+            ASSERT_TRUE(bubble.IsShown());
+            const engine::Rect words =
+                engine::ScreenRectOf(bubble.Panel().GetInChildren<engine::Label>()->Self());
+            game.BringTo(1, (words.min + within * words.Size()) / engine::ScreenSize());
+
+            game.LookAt(1, fmt::format("bubble-{}-{}-{}", pixels.x, static_cast<int>(within.x * 100),
+                                       static_cast<int>(within.y * 100)));
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                EXPECT_EQ(fault.find("TutorialPrompt"), std::string::npos) << fault;
+            }
         }
     }
 }
