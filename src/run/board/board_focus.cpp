@@ -45,7 +45,10 @@ void CommonDungeonManager::NavSetFocus(INavigable* nav) {
 }
 
 void CommonDungeonManager::ClearNavList() {
+    // A page opened over the map takes the panels of the cell under the pointer, or of the one tapped, with
+    // it.
     DropMouseHover();
+    hideTile();
     NavSetFocus(nullptr);
     nav_list.clear();
     last_card_target = nullptr;

@@ -295,6 +295,33 @@ TEST(HomeScreen, ARoomsTooltipLeavesTheNextRoomsNewSignInView) {
     }
 }
 
+// A room tapped shows its tooltip until it is tapped again; a page opened over the house meanwhile, by a
+// button or a key, takes the tooltip with the house and leaves none over its words.
+TEST(HomeScreen, ATappedRoomsTooltipGoesWhenAPageOpensOverTheHouse) {
+    for (const OstrelState page : {Wendrakes, Encyclopedia}) {
+        SCOPED_TRACE(engine::EnumName(page));
+        Home home({.pixels = {1440, 1080}, .pointer = PointerKind::Touch});
+        home.ArriveAtTheGlacier({{"TrophyRoom", -1, 0},
+                                 {"SteamRoom", 1, 0},
+                                 {"Cloister", 2, 0},
+                                 {"Graveyard", 2, 1},
+                                 {"IceHouse", 3, 1}});
+        home.Tap(home.CellAt(3, 1));
+        home.RunFor(1.5f);
+        const engine::Node* tooltip =
+            HomeScreen().dungeonLayout->getTileAt(3, 1, false)->Self().Find("Tooltip");
+        ASSERT_TRUE(tooltip != nullptr && tooltip->IsActive());
+
+        HomeScreen().SetState(page);
+        home.Reach(page);
+        home.Snap(fmt::format("home-tapped-room-under-{}", engine::EnumName(page)));
+        EXPECT_FALSE(tooltip->IsActive());
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 // A room's tooltip in the house's lowest row, pointed at with the house scrolled down to the buttons, keeps
 // off them, where above it would lie over the "New!" sign of the graveyard.
 TEST(HomeScreen, ARoomsTooltipAboveTheButtonsLeavesThemInView) {
