@@ -26,7 +26,10 @@
 #include "persistence/online/achievement_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/slot_fixture.h"
+#include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/mono_card.h"
+#include "run/dungeon_state_manager.h"
+#include "run/sheet/character_sheet.h"
 #include "support/game.h"
 #include "support/proofreading.h"
 
@@ -529,6 +532,67 @@ TEST(WorldMap, SendsTheHeroAndTheBlessingThatWerePagedTo) {
     EXPECT_EQ(CurrentOstrel()->lastBlessing, TierGroup::Trickster);
     EXPECT_EQ(home.save.wendrakes[1]->RunsString(), "1A");
 }
+
+/// The texts that show at or below the node.
+std::vector<std::string> TextsUnder(const engine::Node& node) {
+    std::vector<std::string> texts;
+    for (const engine::Label* label : node.GetAllInChildren<engine::Label>()) {
+        if (label->IsLive() && !label->Text().empty()) {
+            texts.push_back(label->Text());
+        }
+    }
+    return texts;
+}
+
+// The player chose the blessing by the name on its card, so the hero's panel calls its trait by that name
+// too.
+class BlessingOnTheHero : public testing::TestWithParam<LOCALE> {};
+
+TEST_P(BlessingOnTheHero, KeepsTheNameThatTheMapOfferedItBy) {
+    const std::string language{LocaleCode(GetParam())};
+    Home home({.pixels = {1280, 720}, .pointer = PointerKind::Mouse, .settings = [](GameSettings& settings) {
+                   settings.SetLocale(GetParam());
+                   settings.SetBattleSpeed(5.0f);
+               }});
+    home.Furnish();
+    home.save.lastWendrake = home.save.wendrakes[0]->IdName();
+    home.Own(TierGroup::Crone);
+    home.save.tierLevels.back().levels = {1, 1};
+    home.save.lastBlessing = TierGroup::Crone;
+    home.save.mapAdventuresToReveal.clear();
+    home.save.dungeonTutorialCompleted = true;
+    home.Arrive();
+    home.TapInto("ExploreBtn", Map);
+    home.TapInto("adventure1/btn", MapAdventure);
+
+    const std::shared_ptr<const BlessingData> blessing = HomeScreen().map->CurrentBlessing();
+    ASSERT_NE(blessing, nullptr);
+    ASSERT_NE(blessing->trait, Trait::None);
+    const std::string name = blessing->GetName();
+    EXPECT_EQ(std::ranges::count(TextsUnder(*home.Find("blessings").Find("top")), name), 1) << name;
+    home.Snap(fmt::format("blessing_map_{}", language));
+
+    home.Tap("quest_enter");
+    home.WaitFor(GameManager::State::Dungeon);
+    home.RunUntil([&] {
+        const DungeonStateManager* run = home.Manager().dungeon;
+        return run != nullptr && run->CurrentState() == DungeonState::PlayCards;
+    });
+    home.Manager().dungeon->charsheet->Toggle();
+    home.RunFor(2.0f);
+
+    std::vector<std::string> names;
+    for (const MonoBattleTrait* badge : home.Find("traits").GetAllInChildren<MonoBattleTrait>()) {
+        if (badge->ShownTrait() == blessing->trait) {
+            names = TextsUnder(badge->Self());
+        }
+    }
+    EXPECT_EQ(names, std::vector{name});
+    home.Snap(fmt::format("blessing_hero_panel_{}", language));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BlessingOnTheHero, testing::ValuesIn(AllLocales),
+                         [](const auto& language) { return std::string(LocaleCode(language.param)); });
 
 // Where a pile has no card to show, it says so in the card's place, and only then.
 TEST(WorldMap, SaysAPileIsEmptyOnlyWhereNoCardLies) {
