@@ -181,6 +181,39 @@ TEST_F(TutorialRunTest, WhatTheOptionsHideComesBackAfterAStageEndsUnderThem) {
     EXPECT_FALSE(bar.IsGivingWay());
 }
 
+// A lesson on a card of the hand waits out of sight while the hand is away, as when the turn has ended under
+// it or before it began, and is back, on the card, with the next hand.
+TEST_F(TutorialRunTest, ALessonOnACardOfTheHandWaitsOutOfSightWhileTheHandIsAway) {
+    const auto stage = StageOf(R"([{"action": "Prompt", "advanceTrigger": "PlayCard", "advanceTriggerId": "0",
+                                    "anchorTo": "Card", "anchorToId": "0", "text": "This one"}])");
+    const auto EndTheTurn = [this] {
+        game.RunUntil([this] {
+            if (run.CurrentState() == DungeonState::PlayCards) {
+                run.SetState(DungeonState::EmptyHand);
+            }
+            return run.CurrentState() == DungeonState::HeroMove;
+        });
+    };
+
+    Start(stage);
+    game.RunFor(1.0f);
+    ASSERT_TRUE(canvas->IsShown());
+    EndTheTurn();
+    game.RunFor(0.1f);
+    EXPECT_FALSE(canvas->IsShown()) << "ended under it";
+    game.RunTo(DungeonState::PlayCards);
+    game.RunFor(1.0f);
+    EXPECT_TRUE(canvas->IsShown()) << "ended under it";
+
+    EndTheTurn();
+    Start(stage);
+    game.RunFor(0.1f);
+    EXPECT_FALSE(canvas->IsShown()) << "begun while away";
+    game.RunTo(DungeonState::PlayCards);
+    game.RunFor(1.0f);
+    EXPECT_TRUE(canvas->IsShown()) << "begun while away";
+}
+
 TutorialStep StepOf(std::string_view text) {
     return engine::FromJson<TutorialStep>(text, {.source = "test", .authored = true});
 }

@@ -3,6 +3,7 @@
 #include "battle/battle_manager.h"
 #include "battle/views/battle_view.h"
 #include "content/card.h"
+#include "content/hero.h"
 #include "content/quests/quest_data.h"
 #include "engine/input/device_event.h"
 #include "engine/platform/files.h"
@@ -25,6 +26,7 @@
 #include "presentation/battle/battle_canvas.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
+#include "presentation/figures/dungeon_hero.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
 #include "run/sheet/character_sheet.h"
@@ -654,15 +656,25 @@ TEST(TutorialGuide, TheLootLessonsHintStandsClearOfTheHerosSheet) {
     }
 }
 
-/// The careful player, except that in the first fight it taps the middle of the screen once before each
-/// lesson has grown in, a given number of steps after the lesson was taken: as a player does who closes the
-/// hero's words, or taps to hurry the fight along. It notes which lessons it was shown.
+/// The careful player, except that it closes the hero's words on its way into the first fight, and that in
+/// the fight it taps the middle of the screen once before each lesson has grown in, a given number of steps
+/// after the lesson was taken: as a player does who closes the hero's words, or taps to hurry the fight
+/// along. It notes which lessons it was shown.
 class EarlyTapper final : public Player {
 public:
     EarlyTapper(const Options& options, int moment) : player(MakePlayer(options)), moment(moment) {}
 
     void Act(engine::PointerDriver& pointer) override {
         const GameManager* game = GameManager::instance;
+        if (!begun && game && game->dungeon && game->ActiveBattle() == nullptr) {
+            // On its way to the fight the hero speaks of what it meets; the player closes its words.
+            if (const DungeonHero* hero = Speaking(*game->dungeon)) {
+                pointer.Tap(engine::ScreenPositionOf(hero->bubbleText->Self()));
+                closed += hero->IsBarking() ? 0 : 1;
+                TapBeforeLesson(pointer, -1);
+                return;
+            }
+        }
         if (finished || game == nullptr || game->dungeon == nullptr || game->ActiveBattle() == nullptr) {
             player->Act(pointer);
             return;
@@ -682,8 +694,10 @@ public:
 
         begun = true;
         lessons = 0;
-        for (const TutorialStep& each : run->Stage().steps) {
-            lessons += each.action == TutorialStep::Action::Prompt ? 1 : 0;
+        for (int number = 0; number < std::ssize(run->Stage().steps); ++number) {
+            if (run->Stage().steps[number].action == TutorialStep::Action::Prompt) {
+                first = lessons++ == 0 ? number + 1 : first;
+            }
         }
         Note();
         const TutorialPrompt* bubble = run->CurrentBubble();
@@ -699,6 +713,8 @@ public:
     std::set<int> shown;
     int lessons = -1;
     int taps = 0;
+    int closed = 0;
+    int first = -1;
 
 private:
     static constexpr int MostWait = 600;
@@ -707,6 +723,15 @@ private:
     static const TutorialRun* Fight() {
         const TutorialRun* run = TutorialGuide::Running();
         return run && run->Name().ends_with("CellarFirstFight") ? run : nullptr;
+    }
+
+    static const DungeonHero* Speaking(const DungeonStateManager& dungeon) {
+        const auto* hero =
+            dungeon.GetHero() ? dynamic_cast<const DungeonHero*>(dungeon.GetHero()->DungeonView()) : nullptr;
+        return hero && hero->IsBarking() && dungeon.CurrentState() == DungeonState::HeroMove &&
+                       hero->bubbleText
+                   ? hero
+                   : nullptr;
     }
 
     static bool IsLesson(const TutorialRun& run) {
@@ -765,7 +790,9 @@ TEST(TutorialGuide, ATapBeforeALessonIsShownDoesNotMovePastIt) {
             Play(options, player, "tapping early");
 
             SCOPED_TRACE(fmt::format("{} steps in, by {}", moment, engine::EnumName(input)));
+            EXPECT_GT(player.closed, 0);
             EXPECT_GT(player.taps, 0);
+            EXPECT_TRUE(player.shown.contains(player.first)) << "the fight's first lesson was passed by";
             EXPECT_EQ(std::ssize(player.shown), player.lessons);
         }
     }

@@ -158,6 +158,36 @@ engine::Node* FindTarget(const TutorialRun& run, std::string_view name) {
     return nullptr;
 }
 
+/// Whether the cards of the hand are out to be played: not while the hero moves, nor between turns.
+bool HandIsOut(const DungeonStateManager& dungeon) {
+    switch (dungeon.CurrentState()) {
+    case DungeonState::DealCards:
+    case DungeonState::PlayCards:
+    case DungeonState::Favouring:
+    case DungeonState::PlayingCard:
+    case DungeonState::FavourOpen:
+    case DungeonState::DeckDisplay:
+    case DungeonState::Loot:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The card of the hand, or of the loot on offer, at `index`, or its level; none while the hand is away.
+engine::Node* CardTarget(const TutorialRun& run, int index, bool level) {
+    const DungeonStateManager* dungeon = run.Home() ? nullptr : run.Dungeon();
+    if (dungeon && !HandIsOut(*dungeon)) {
+        return nullptr;
+    }
+    Card* card = run.Home() ? HomeCard(run, index) : DungeonCard(run, index);
+    MonoCard* view = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
+    if (view == nullptr) {
+        return nullptr;
+    }
+    return level ? NodeOf(view->LevelLabel()) : &view->Self();
+}
+
 void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
     run.SetStepBubble(nullptr);
 
@@ -194,8 +224,10 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
     TutorialPrompt* bubble = run.CanvasBubble();
     engine::Node* target = nullptr;
 
-    // A page that is closed and opened again may hold a new one of what the bubble points at.
+    // A page that is closed and opened again may hold a new one of what the bubble points at; a card of the
+    // hand is looked for again whenever the hand is back.
     std::string named;
+    std::function<engine::Node*()> card_again;
     const auto Named = [&](std::string_view name) {
         named = name;
         return FindTarget(run, name);
@@ -262,10 +294,17 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
             target = home ? nullptr : Named("hand");
             break;
         case AnchorTo::Card: {
-            Card* card = home ? HomeCard(run, ParseWhole(first)) : DungeonCard(run, ParseWhole(first));
-            MonoCard* view = card ? CommonDungeonManager::ViewOf(*card) : nullptr;
-            if (view) {
-                target = second == "level" ? NodeOf(view->LevelLabel()) : &view->Self();
+            const int index = ParseWhole(first);
+            const bool level = second == "level";
+            const engine::Ref<engine::Object> held = &run;
+            card_again = [held, index, level]() -> engine::Node* {
+                const auto* still = dynamic_cast<const TutorialRun*>(held.Get());
+                return still ? CardTarget(*still, index, level) : nullptr;
+            };
+            target = CardTarget(run, index, level);
+            // A hand that is out without the card keeps the bubble where it stands, as before.
+            if (target == nullptr && (home || (dungeon && HandIsOut(*dungeon)))) {
+                card_again = {};
             }
             break;
         }
@@ -371,8 +410,9 @@ void PlaceBubble(TutorialRun& run, const TutorialStep& step) {
     if (home && !world) {
         StandAbovePanelOf(node, target);
     }
-    if (target) {
-        std::function<engine::Node*()> again;
+    // A card not yet dealt is waited for out of sight.
+    if (target || card_again) {
+        std::function<engine::Node*()> again = std::move(card_again);
         if (!named.empty()) {
             const engine::Ref<engine::Object> held = &run;
             again = [held, named] {

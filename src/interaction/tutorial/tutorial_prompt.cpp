@@ -118,17 +118,15 @@ void TutorialPrompt::Hide() {
 
 void TutorialPrompt::Follow(engine::Node* target, engine::Vec2 shift, std::function<engine::Node*()> again) {
     followed = target;
-    following = target != nullptr;
+    following = target != nullptr || again != nullptr;
     followShift = shift;
     findAgain = std::move(again);
     OnLateUpdate();
 }
 
 void TutorialPrompt::OnLateUpdate() {
-    if (following && findAgain && (!followed || !followed->IsActive())) {
-        if (engine::Node* found = findAgain(); found != nullptr && found->IsActive()) {
-            followed = found;
-        }
+    if (following && findAgain) {
+        followed = findAgain();
     }
     targetAway = IsTargetAway();
     if (followed) {

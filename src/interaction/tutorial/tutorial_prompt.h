@@ -31,8 +31,8 @@ public:
     void stopShow();
 
     /// Keeps the origin on the target, moved by `shift`, while the target moves (a card that slides into
-    /// place, a room as the map scrolls). Null stops following. While the target is gone or switched off,
-    /// `again` is asked for it anew.
+    /// place, a room as the map scrolls). Null, without `again`, stops following. `again`, where given, is
+    /// asked for the target anew at each step; while it finds none, or one switched off, the target is away.
     void Follow(engine::Node* target, engine::Vec2 shift, std::function<engine::Node*()> again = {});
 
     /// From the moment it has fully grown until a hide begins, while it is on show.
