@@ -138,7 +138,9 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
     const std::vector<std::vector<std::string_view>> offers{
         {"HedgeRobe", "Fork", "HornedHelm"},
         {"HedgeRobe", "HornedHelm", "Fork"},
-        {"Breastplate", "HedgeRobe", "HornedHelm", "Fork"}};
+        {"Breastplate", "HedgeRobe", "HornedHelm", "Fork"},
+        // Summaries on two lines reach down to the equip button under a raised card.
+        {"BarkWaistcoat", "Toadstool", "HedgeRobe", "Fork"}};
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}, {1440, 1080}}) {
         for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
             for (const auto& names : offers) {
