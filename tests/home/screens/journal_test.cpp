@@ -9,6 +9,7 @@
 #include "home/screens/home_screen.h"
 #include "persistence/game_settings.h"
 #include "support/game.h"
+#include "support/text_floor.h"
 
 #include <algorithm>
 
@@ -145,6 +146,9 @@ TEST_P(JournalPage, ReadsAsLargeInEveryLanguage) {
             ASSERT_GE(letters.lines, 3) << name;
             const float em = text.FontSize() * box.Size().y / view.Size().y;
             EXPECT_GE(em, static_cast<float>(pixels.y) / 72.0f) << name;
+            for (const std::string& fault : FindTextBelowTheFloor(HomeScreen().journal->Self())) {
+                ADD_FAILURE() << name << ": " << fault;
+            }
             if (language == LOCALE::EN) {
                 english = letters.height;
                 continue;
@@ -158,7 +162,8 @@ TEST_P(JournalPage, ReadsAsLargeInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, JournalPage,
-                         testing::Values(engine::Int2{1280, 720}, engine::Int2{2400, 1080}),
+                         testing::Values(engine::Int2{1280, 720}, engine::Int2{2400, 1080},
+                                         engine::Int2{1024, 768}),
                          [](const auto& tested) {
                              return fmt::format("{}x{}", tested.param.x, tested.param.y);
                          });

@@ -9,6 +9,7 @@
 #include "presentation/battle/mono_battle_trait.h"
 #include "support/arena.h"
 #include "support/proofreading.h"
+#include "support/text_floor.h"
 
 namespace ostrel {
 namespace {
@@ -162,6 +163,29 @@ TEST_P(BlessingBadge, NamesTheHerosTraitInBattleAfterItsBlessing) {
     arena.Hover(arena.HandCard(0).front);
     arena.RunFor(1.2f);
     arena.Snap(fmt::format("blessing_battle_hand_{}", LocaleCode(GetParam())));
+}
+
+// A blessing's name may be long in some languages, and the hero's row in battle shows its badge small: it is
+// still drawn above the floor of readable text, in the smallest window.
+TEST_P(BlessingBadge, IsReadInTheHerosRowInBattleInTheSmallestWindow) {
+    const std::vector<std::string> paths = CardTable{PointerKind::Mouse}.Assets().List("Data/Blessings");
+    for (const std::string& name : paths) {
+        Arena arena({.pixels = {1024, 576},
+                     .pointer = PointerKind::Mouse,
+                     .settings = [](GameSettings& settings) { settings.SetLocale(GetParam()); }});
+        const auto blessing = arena.Assets().Get<BlessingData>(name);
+        if (!blessing || blessing->trait == Trait::None) {
+            continue;
+        }
+        const std::shared_ptr<Hero> hero = MakeHero({.cards = {{Hit(1)}, {Hit(1)}, {Hit(1)}}});
+        hero->SetBlessing(blessing);
+        arena.Start(hero, std::make_shared<Monster>(MakeMonster({.cards = {{Hit(1)}}})));
+        arena.RunToHerosTurn();
+        arena.Snap(fmt::format("blessing_battle_small_{}_{}", LocaleCode(GetParam()), blessing->AssetName()));
+        for (const std::string& fault : FindTextBelowTheFloor(*arena.Screen().heroLayout->traits)) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BlessingBadge, testing::ValuesIn(AllLocales),

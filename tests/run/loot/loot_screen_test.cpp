@@ -138,7 +138,9 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
     const std::vector<std::vector<std::string_view>> offers{
         {"HedgeRobe", "Fork", "HornedHelm"},
         {"HedgeRobe", "HornedHelm", "Fork"},
-        {"Breastplate", "HedgeRobe", "HornedHelm", "Fork"}};
+        {"Breastplate", "HedgeRobe", "HornedHelm", "Fork"},
+        // Summaries on two lines reach down to the equip button under a raised card.
+        {"BarkWaistcoat", "Toadstool", "HedgeRobe", "Fork"}};
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}, {1440, 1080}}) {
         for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
             for (const auto& names : offers) {
@@ -171,41 +173,47 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
 // What the cards of a preview do, the item's tooltip and the offer itself are drawn large enough to be read
 // at every window size and shape, with a worn item to lose beside the one to gain.
 TEST(LootScreen, EveryTextOfAPreviewIsDrawnAboveTheFloor) {
+    // Five cards, as a hero with traits is offered, make the row smaller; two leave it its full size.
+    const std::vector<std::vector<std::string_view>> offers{
+        {"Breastplate", "Toadstool", "Fork", "HedgeRobe", "StatuesToga"}, {"Toadstool", "Fork"}};
     for (const engine::Int2 pixels :
          {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}, {1920, 1080}}) {
         for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
-            const char* device = pointer == PointerKind::Mouse ? "mouse" : "touch";
-            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, device));
-            LootGame game({.pixels = pixels, .pointer = pointer});
-            const auto treasure = [&](std::string_view name) {
-                return game.Assets().Get<TreasureData>(fmt::format("Data/Treasures/{}", name));
-            };
-            game.TheHero()->AddItem(treasure("BearHat"));
-            game.Step(2);
+            for (const auto& names : offers) {
+                const char* device = pointer == PointerKind::Mouse ? "mouse" : "touch";
+                SCOPED_TRACE(fmt::format("{}x{} {} {} cards", pixels.x, pixels.y, device, names.size()));
+                LootGame game({.pixels = pixels, .pointer = pointer});
+                const auto treasure = [&](std::string_view name) {
+                    return game.Assets().Get<TreasureData>(fmt::format("Data/Treasures/{}", name));
+                };
+                game.TheHero()->AddItem(treasure("BearHat"));
+                game.Step(2);
 
-            // Five cards, as a hero with traits is offered, make the row smaller.
-            game.Loot().ShowTutorialLoot(game.TheHero(),
-                                         {treasure("Breastplate"), treasure("Toadstool"), treasure("Fork"),
-                                          treasure("HedgeRobe"), treasure("StatuesToga")},
-                                         false);
-            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
-            for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
-                ADD_FAILURE() << fault;
-            }
-            for (int index = 0; index < 5; ++index) {
-                if (pointer == PointerKind::Mouse) {
-                    game.Hover(game.Offered(index).front);
-                } else {
-                    game.Tap(game.Offered(index));
+                LootSelection::Items items;
+                for (const std::string_view name : names) {
+                    items.push_back(treasure(name));
                 }
-                game.RunFor(2.5f);
-                ASSERT_TRUE(game.Loot().CurrentHighlight());
-                game.Snap(fmt::format("loot-floor-{}x{}-{}-{}", pixels.x, pixels.y, device, index));
+                game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+                game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
                 for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
-                    ADD_FAILURE() << index << ": " << fault;
+                    ADD_FAILURE() << fault;
                 }
-                for (const std::string& fault : FindCoveredText(game.GetWorld())) {
-                    ADD_FAILURE() << index << ": " << fault;
+                for (int index = 0; index < std::ssize(names); ++index) {
+                    if (pointer == PointerKind::Mouse) {
+                        game.Hover(game.Offered(index).front);
+                    } else {
+                        game.Tap(game.Offered(index));
+                    }
+                    game.RunFor(2.5f);
+                    ASSERT_TRUE(game.Loot().CurrentHighlight());
+                    game.Snap(fmt::format("loot-floor-{}x{}-{}-{}-of-{}", pixels.x, pixels.y, device, index,
+                                          names.size()));
+                    for (const std::string& fault : FindTextBelowTheFloor(game.Loot().Self())) {
+                        ADD_FAILURE() << index << ": " << fault;
+                    }
+                    for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                        ADD_FAILURE() << index << ": " << fault;
+                    }
                 }
             }
         }
