@@ -24,11 +24,16 @@ foreach(folder ${test_folders})
     target_link_libraries(${folder}_tests PRIVATE GTest::gtest_main)
     # The software driver starts a drawing thread for each core. The leak checker stops every thread when one of the
     # engine's drawing tests ends, and it crashed now and then on one that was going at that moment; two are plenty.
-    set(environment "")
+    set(properties "")
     if(folder STREQUAL "engine")
-        set(environment ENVIRONMENT LP_NUM_THREADS=2)
+        set(properties ENVIRONMENT LP_NUM_THREADS=2)
     endif()
-    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${environment})
+    # A real window's pictures are taken a moment after each change, which a machine busy with other tests can
+    # make too short: they run alone.
+    if(folder STREQUAL "window")
+        set(properties RUN_SERIAL TRUE)
+    endif()
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${properties})
 endforeach()
 
 ostrel_glob(playtest_sources tests/playtest/*.cpp)
