@@ -7,6 +7,7 @@
 #include "content/hero_data.h"
 #include "content/records/class_data.h"
 #include "engine/animation/tween.h"
+#include "engine/text/label.h"
 #include "home/model/ostrel.h"
 #include "home/model/ostrel_room_data.h"
 #include "home/records/graveyard.h"
@@ -209,6 +210,20 @@ void OstrelStateManager::dealRoomCards(const std::vector<std::shared_ptr<const O
         hand.push_back(view->Show(std::move(tile)));
         SoundManager::TriggerSFXEvent(SFXEventBattle::DrawCard);
     }
+    KeepRoomTooltipsClear();
+}
+
+/// A room's tooltip is read over the house, and keeps clear of what the screen holds in place above it: the
+/// bar's buttons, the gold, the hints and the room cards in the hand. Those that are hidden are passed over.
+void OstrelStateManager::KeepRoomTooltipsClear() {
+    std::vector<engine::Ref<engine::Node>> panels = buttons->ChildrenSnapshot();
+    for (engine::Node* panel :
+         {displayGold->Self().Parent(), examineToggle->Self().Parent(), placingHint.Get()}) {
+        panels.emplace_back(panel);
+    }
+    const std::vector<engine::Ref<engine::Node>> cards = ostrelHand->ChildrenSnapshot();
+    panels.insert(panels.end(), cards.begin(), cards.end());
+    dungeonLayout->KeepHoverClearOf(std::move(panels));
 }
 
 void OstrelStateManager::SetHandPlayable() {

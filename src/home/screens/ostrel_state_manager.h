@@ -218,6 +218,7 @@ private:
     void UpgradeClass(Skill skill);
     void dealRoomCards(const std::vector<std::shared_ptr<const OstrelRoomData>>& rooms);
     void sortHand();
+    void KeepRoomTooltipsClear();
 
     bool SubmitInIdle();
     bool CloseGrave();

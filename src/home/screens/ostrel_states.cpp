@@ -80,7 +80,7 @@ void OstrelStateManager::EnterSetup() {
     advance_lock = true;
     dungeonLayout->initLayoutComplete.Add(this, &OstrelStateManager::initLayoutComplete);
     dungeonLayout->SetOstrel(ostrel->layout);
-    dungeonLayout->KeepHoverClearOf(buttons->ChildrenSnapshot());
+    KeepRoomTooltipsClear();
     SetState(State::CheckJournal);
 
     encyclopedia->SetUp(ostrel->discoveredMonsters, ostrel->skillLevelsReached);

@@ -684,5 +684,41 @@ TEST(HomeScreen, IsWorkedByKeysFromTheBarToAQuest) {
     home.WaitFor(GameManager::State::Dungeon);
 }
 
+// While a new room waits in the hand, a room tapped to read it keeps its tooltip clear of the hint that says
+// where the new room goes, with the house scrolled up under the hint.
+TEST(HomeScreen, ARoomsTooltipLeavesTheHintToPlaceTheNewRoomInView) {
+    struct Case {
+        engine::Int2 pixels;
+        // Where the hall is brought to, as a share of the screen from its top left corner.
+        engine::Vec2 hall;
+    };
+    for (const auto& [pixels, hall] : {Case{{1920, 1080}, {0.5f, 0.18f}}, Case{{1440, 1080}, {0.5f, 0.15f}},
+                                       Case{{2400, 1080}, {0.3f, 0.18f}}, Case{{1024, 768}, {0.6f, 0.2f}}}) {
+        SCOPED_TRACE(fmt::format("{}x{} at {} {}", pixels.x, pixels.y, hall.x, hall.y));
+        Home home({.pixels = pixels});
+        home.save.wendrakes = {Home::MakeHero("Chump")};
+        home.save.tierLevels.push_back({TierGroup::Warrior, {1}});
+        home.Arrive(PlayCards);
+        ASSERT_TRUE(home.Find("placingHint").IsActive());
+
+        engine::Node& house = HomeScreen().dungeonLayout->Self();
+        const float perPixel = 1.0f / glm::length(engine::LocalToScreen(*house.Parent()).yAxis);
+        const engine::Vec2 move = hall * engine::Vec2(pixels) - home.CellAt(0, 0);
+        house.SetLocalPosition(house.LocalPosition() + engine::Vec3(move.x, -move.y, 0.0f) * perPixel);
+        home.RunFor(0.5f);
+
+        // Clear of the hero who stands in the middle of the room.
+        home.Tap(home.CellAt(0, 0) + engine::Vec2(-85.0f, -85.0f));
+        home.RunFor(1.0f);
+        const engine::Node* tooltip =
+            HomeScreen().dungeonLayout->getTileAt(0, 0, false)->Self().Find("Tooltip");
+        ASSERT_TRUE(tooltip != nullptr && tooltip->IsActive());
+        home.Snap(fmt::format("home-tooltip-while-placing-{}-{}-{}", pixels.x, hall.x, hall.y));
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 } // namespace
 } // namespace ostrel
