@@ -184,6 +184,12 @@ void HeroDetails::HideTooltips() {
     for (MonoBattleCard* card : cards) {
         card->HideTooltip();
     }
+    // Each badge's own, opened by a tap on it or under a resting pointer.
+    for (engine::Node* badge : traits->Children()) {
+        if (auto* trait = badge->Get<MonoBattleTrait>()) {
+            trait->HideTooltip();
+        }
+    }
     HideTraitTooltips();
 }
 

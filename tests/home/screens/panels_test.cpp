@@ -292,6 +292,60 @@ TEST_P(Panels, ACardsTooltipOnTheSheetGoesWithItsPage) {
     EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
 }
 
+// A badge's tooltip, opened by a finger or under a pointer that rests on it, goes with the sheet whichever
+// way the player leaves it.
+TEST_P(Panels, ATraitsTooltipOnTheSheetGoesWithItsPage) {
+    save.wendrakes.push_back(MakeHero("Barbarian"));
+    for (int i = 0; i < 3; ++i) {
+        save.wendrakes.front()->RollForScar();
+    }
+    ComeHome(0);
+    TapInto("WendrakesBtn", Wendrakes);
+    TapInto("roster_card0", WendrakesDetails);
+    std::vector<MonoBattleTrait*> badges;
+    for (engine::Node* child : Find("heroSheet/details_traits/traits").Children()) {
+        if (child->IsActiveSelf()) {
+            badges.push_back(child->Get<MonoBattleTrait>());
+        }
+    }
+    ASSERT_GE(badges.size(), 2u);
+    // The last, which may stand in the right-hand column and have its tooltip moved over to the left.
+    MonoBattleTrait& badge = *badges.back();
+    const engine::Vec2 place = Aim(badge);
+
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        OstrelState next;
+        const char* back;
+    };
+    const Way ways[] = {
+        {"customise", [&] { Tap("details_customise"); }, OstrelState::HeroCustomise, "customise_done"},
+        {"close", [&] { Tap("details_close"); }, Wendrakes, "roster_card0"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        if (Kind() == PointerKind::Mouse) {
+            Hover(place);
+        } else {
+            Tap(place);
+        }
+        RunFor(0.5f);
+        ASSERT_TRUE(badge.GetTooltip()->IsShowing());
+        Look(fmt::format("badge_tooltip_before_{}", way.name));
+
+        way.leave();
+        Reach(way.next);
+        Look(fmt::format("badge_tooltip_after_{}", way.name));
+        EXPECT_FALSE(badge.GetTooltip()->IsShowing());
+        engine::Painter painter;
+        painter.Paint(GetWorld());
+        EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
+        EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
+        TapInto(way.back, WendrakesDetails);
+    }
+}
+
 TEST_P(Panels, AHomeWithoutHeroesSaysSo) {
     save.graveyard = {MakeHero("Chump")};
     save.hireCooldowns = {{"Chump", 1}};
