@@ -47,6 +47,11 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
     }
     if (charsheet) {
         AddShown(rects, charsheet->Self().Find("sheet_toggle"));
+        // And the whole of it, unrolled: the map stays in play beside it, and what a room's panels would hide
+        // there is read with them.
+        if (charsheet->Showing()) {
+            AddShown(rects, charsheet->Self().Find("paper"));
+        }
     }
     // The tutorial's hint, once it has slid out to its place.
     if (const Prompt* hint = GameManager::instance ? GameManager::instance->labelPrompt.Get() : nullptr;

@@ -1,4 +1,5 @@
 #include "app/game_manager.h"
+#include "app/options/options.h"
 #include "app/prefab_cache.h"
 #include "app/widgets/tooltip.h"
 #include "content/bark_type.h"
@@ -30,6 +31,7 @@
 #include "run/objectives/gold_values.h"
 #include "run/objectives/objective_column.h"
 #include "run/objectives/objective_label.h"
+#include "run/sheet/character_sheet.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
 
@@ -57,9 +59,10 @@ void GiveTwoTraits(Monster& monster) {
 /// A row of three rooms with the hero in the first and a rat put in the second, whose panels are looked at.
 class Hovering : public QuestGame {
 public:
-    explicit Hovering(engine::Int2 pixels, LOCALE language = LOCALE::EN)
+    explicit Hovering(engine::Int2 pixels, LOCALE language = LOCALE::EN,
+                      PointerKind pointer = PointerKind::Mouse)
         : QuestGame({.pixels = pixels,
-                     .pointer = PointerKind::Mouse,
+                     .pointer = pointer,
                      .settings = [language](GameSettings& settings) { settings.SetLocale(language); }}),
           run(Begin("TrialBoard")) {
         run.wipeHand();
@@ -772,6 +775,82 @@ TEST(MapHover, PanelsKeepClearOfTheGoldsBreakdown) {
             game.RunFor(1.5f);
             game.Snap(fmt::format("gold-breakdown-{}-{}", pixels.x, static_cast<int>(aside * 10)));
             game.ExpectNoneCovered("GoldObjective", "map/layout/");
+        }
+    }
+}
+// A page opened over the map, the hero's sheet or the options, takes a monster's details with the map: those
+// of a room tapped or pointed at before it opened, and of a room that lies under the page where the pointer
+// now rests on it, by either device.
+TEST(MapHover, DetailsGoWithTheMapUnderAPageOpenedOverIt) {
+    struct Way {
+        std::string_view name;
+        PointerKind pointer;
+        std::string_view button;
+        std::string_view page;
+    };
+    const std::vector<Way> ways{{"sheet-mouse", PointerKind::Mouse, "sheet_toggle", "CharacterSheet/paper"},
+                                {"sheet-touch", PointerKind::Touch, "sheet_toggle", "CharacterSheet/paper"},
+                                {"options-mouse", PointerKind::Mouse, "optionsBtn", ""},
+                                {"options-touch", PointerKind::Touch, "optionsBtn", ""}};
+    for (const engine::Int2 pixels : Shapes) {
+        for (const auto& [name, pointer, button, page] : ways) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
+            Hovering game(pixels, LOCALE::EN, pointer);
+            GiveTwoTraits(game.Rat());
+            const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
+            ASSERT_NE(details, nullptr);
+            const auto look = [&] {
+                if (pointer == PointerKind::Touch) {
+                    game.Tap(game.At(1));
+                } else {
+                    game.Hover(game.At(1));
+                }
+                game.RunFor(1.5f);
+            };
+
+            // Opened over the room's details...
+            look();
+            ASSERT_TRUE(details->IsShowing());
+            if (pointer == PointerKind::Touch) {
+                game.Tap(game.Find(button));
+            } else {
+                game.Click(game.Find(button));
+            }
+            game.RunFor(1.5f);
+            EXPECT_FALSE(details->IsShowing()) << "opened over them";
+
+            // ...and over the room, where the pointer then goes.
+            const engine::Rect over = engine::ScreenRectOf(
+                page.empty() ? GameManager::instance->optionsPane->Self() : game.Find(page));
+            game.BringTo(1, over.Centre() / engine::ScreenSize());
+            look();
+            game.Snap(fmt::format("details-under-{}-{}", pixels.x, name));
+            EXPECT_FALSE(details->IsShowing()) << "pointed at through it";
+            game.ExpectNoneCovered("", "ItemDetails");
+        }
+    }
+}
+// The hero's sheet, unrolled, leaves the map in play beside it: a monster's room just past its edge, with the
+// hero on the far side, opens its details away from him, but not over the sheet's words.
+TEST(MapHover, PanelsKeepClearOfTheUnrolledSheet) {
+    for (const engine::Int2 pixels : Shapes) {
+        for (const float up : {0.3f, 0.6f}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, up));
+            Hovering game(pixels);
+            GiveTwoTraits(game.Rat());
+            game.run.hero->SetTile(&game.Cell(2), 0.0f);
+            game.Click(game.Find("sheet_toggle"));
+            game.RunFor(1.5f);
+            ASSERT_TRUE(game.run.charsheet->Showing());
+            const engine::Rect sheet = engine::ScreenRectOf(game.Find("CharacterSheet/paper"));
+            const float cell = std::abs(game.At(1).x - game.At(0).x);
+            game.BringTo(1, engine::Vec2(sheet.max.x + 0.6f * cell, sheet.min.y + up * sheet.Height()) /
+                                engine::ScreenSize());
+
+            game.LookAt(1, fmt::format("beside-sheet-{}-{}", pixels.x, static_cast<int>(up * 10)));
+            const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
+            ASSERT_TRUE(details != nullptr && details->IsShowing());
+            game.ExpectNoneCovered("CharacterSheet", "map/layout");
         }
     }
 }
