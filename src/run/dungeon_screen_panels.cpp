@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_prompt.h"
+#include "presentation/battle/favour.h"
 #include "run/dungeon_state_manager.h"
 #include "run/hand_bar.h"
 #include "run/objectives/gold_values.h"
@@ -51,6 +52,17 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
         // there is read with them.
         if (charsheet->Showing()) {
             AddShown(rects, charsheet->Self().Find("paper"));
+        }
+    }
+    // The favour stone's options, while they are open or on their way to or from it: the map stays in play
+    // above and beside them, and a room's details that were showing when they opened move off their words.
+    if (favour) {
+        if (const engine::Node* menu = favour->Self().Find("menu"); menu != nullptr && menu->IsActive()) {
+            for (const FavourEntry* option : favour->Slots()) {
+                if (option != nullptr) {
+                    AddShown(rects, &option->Self());
+                }
+            }
         }
     }
     // The tutorial's hint, once it has slid out to its place.

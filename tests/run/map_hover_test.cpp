@@ -26,6 +26,8 @@
 #include "map/views/dungeon_fountain.h"
 #include "map/views/item_details.h"
 #include "persistence/game_settings.h"
+#include "presentation/battle/favour.h"
+#include "presentation/battle/favour_entry.h"
 #include "presentation/cards/mono_card.h"
 #include "run/hand_bar.h"
 #include "run/objectives/gold_values.h"
@@ -851,6 +853,57 @@ TEST(MapHover, PanelsKeepClearOfTheUnrolledSheet) {
             const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
             ASSERT_TRUE(details != nullptr && details->IsShowing());
             game.ExpectNoneCovered("CharacterSheet", "map/layout");
+        }
+    }
+}
+// The favour stone's menu, opened while a room's details show (as the controller's focus opens it, or a
+// finger that comes to rest on the stone), leaves the map in play above and beside it: the details of a room
+// just past its options stand clear of the options' words once it has opened.
+TEST(MapHover, PanelsKeepClearOfTheOpenFavourMenu) {
+    struct Place {
+        std::string_view name;
+        bool above;
+        float along;
+    };
+    const std::vector<Place> places{
+        {"above-left", true, 0.2f}, {"beside-middle", false, 0.5f}, {"beside-high", false, 0.75f}};
+    for (const engine::Int2 pixels : Shapes) {
+        for (const auto& [name, above, along] : places) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
+            Hovering game(pixels, LOCALE::EN, PointerKind::Touch);
+            GiveTwoTraits(game.Rat());
+            game.run.hero->SetTile(&game.Cell(2), 0.0f);
+            Favour& favour = *game.run.favour;
+
+            // Where its options stand once open.
+            game.Tap(favour.favourStone);
+            game.RunFor(1.5f);
+            ASSERT_TRUE(favour.IsOpen());
+            engine::Rect menu = engine::ScreenRectOf(favour.Slots()[0]->Self());
+            for (const FavourEntry* option : favour.Slots()) {
+                const engine::Rect rect = engine::ScreenRectOf(option->Self());
+                menu.min = glm::min(menu.min, rect.min);
+                menu.max = glm::max(menu.max, rect.max);
+            }
+            favour.Minimise();
+            game.RunFor(1.5f);
+            ASSERT_FALSE(favour.IsOpen());
+
+            const float cell = std::abs(game.At(1).x - game.At(0).x);
+            game.BringTo(
+                1, (above ? engine::Vec2(menu.min.x + along * menu.Width(), menu.max.y + 0.6f * cell)
+                          : engine::Vec2(menu.max.x + 0.6f * cell, menu.min.y + along * menu.Height())) /
+                       engine::ScreenSize());
+            game.Tap(game.At(1));
+            game.RunFor(1.5f);
+            const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
+            ASSERT_TRUE(details != nullptr && details->IsShowing());
+
+            favour.Maximise();
+            game.RunFor(1.5f);
+            ASSERT_TRUE(favour.IsOpen());
+            game.Snap(fmt::format("beside-favour-{}-{}", pixels.x, name));
+            game.ExpectNoneCovered("favour/menu", "ItemDetails");
         }
     }
 }
