@@ -199,8 +199,9 @@ TEST(Hand, TheMapFollowsADragAndScrollsUnderACardAtTheEdge) {
     EXPECT_GT(board.At(1).x, before.x);
 }
 
-// A card's details opened by a tap go with the quest's screen when the quest is lost, whether the player
-// gives up from the options or the hero falls while the hand is up: none is left under the summary.
+// A card's details, opened by a tap or under a resting mouse, go with the quest's screen when the quest is
+// lost, whether the player gives up from the options or the hero falls while the hand is up: none is left
+// under the summary.
 TEST(Hand, ACardsDetailsGoWhenTheQuestIsLost) {
     struct Loss {
         const char* name;
@@ -217,26 +218,33 @@ TEST(Hand, ACardsDetailsGoWhenTheQuestIsLost) {
          }},
         {"fallen", [](Board& board) { board.run.GameOver(VictoryState::Lose); }},
     };
-    for (const Loss& loss : losses) {
-        SCOPED_TRACE(loss.name);
-        Board board({.pointer = PointerKind::Touch});
-        MonoCard& bat = board.View(4);
-        board.Tap(bat.front);
-        board.RunFor(1.0f);
-        const std::vector<Tooltip*> tooltips = bat.Self().GetAllInChildren<Tooltip>();
-        ASSERT_TRUE(std::ranges::any_of(tooltips, &Tooltip::IsShowing));
+    for (const PointerKind pointer : {PointerKind::Touch, PointerKind::Mouse}) {
+        for (const Loss& loss : losses) {
+            const char* device = pointer == PointerKind::Touch ? "touch" : "mouse";
+            SCOPED_TRACE(fmt::format("{}, {}", device, loss.name));
+            Board board({.pointer = pointer});
+            MonoCard& bat = board.View(4);
+            if (pointer == PointerKind::Touch) {
+                board.Tap(bat.front);
+            } else {
+                board.Hover(bat.front);
+            }
+            board.RunFor(1.0f);
+            const std::vector<Tooltip*> tooltips = bat.Self().GetAllInChildren<Tooltip>();
+            ASSERT_TRUE(std::ranges::any_of(tooltips, &Tooltip::IsShowing));
 
-        loss.lose(board);
-        const GameOverSummary& summary = board.AwaitSummary();
-        EXPECT_FALSE(summary.Shown().won);
-        board.RunFor(1.0f);
-        board.Snap(fmt::format("lost_{}", loss.name));
-        EXPECT_FALSE(std::ranges::any_of(tooltips, &Tooltip::IsShowing));
-        EXPECT_FALSE(bat.IsUnrolled());
-        engine::Painter painter;
-        painter.Paint(board.GetWorld());
-        EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
-        EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
+            loss.lose(board);
+            const GameOverSummary& summary = board.AwaitSummary();
+            EXPECT_FALSE(summary.Shown().won);
+            board.RunFor(1.0f);
+            board.Snap(fmt::format("lost_{}_{}", device, loss.name));
+            EXPECT_FALSE(std::ranges::any_of(tooltips, &Tooltip::IsShowing));
+            EXPECT_FALSE(bat.IsUnrolled());
+            engine::Painter painter;
+            painter.Paint(board.GetWorld());
+            EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
+            EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
+        }
     }
 }
 
