@@ -208,7 +208,7 @@ TEST(Hand, ACardsDetailsGoWhenTheQuestIsLost) {
         std::function<void(Board&)> lose;
     };
     const Loss losses[] = {
-        {"given up",
+        {"given-up",
          [](Board& board) {
              board.Tap(board.Manager().optionsBtn);
              board.RunFor(0.5f);
