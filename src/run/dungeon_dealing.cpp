@@ -271,6 +271,17 @@ void DungeonStateManager::SetHandUnplayable(bool excludePlaying) {
     }
 }
 
+void DungeonStateManager::CloseHandDetails() {
+    for (const auto& card : hand) {
+        if (MonoCard* view = ViewOf(*card)) {
+            view->HideTooltips();
+            if (view->IsUnrolled()) {
+                view->ScrollDown();
+            }
+        }
+    }
+}
+
 void DungeonStateManager::setCardsToPlay() {
     handBar->ShowCardsLeft(CardsLeftToPlay());
 }

@@ -55,6 +55,8 @@ void DungeonStateManager::HaltPlay() {
     if (PlacingCard()) {
         CancelPlaying();
     }
+    // A card's details opened by a tap would stay up under the summary, with nothing left to close them.
+    CloseHandDetails();
     SetHandUnplayable(false);
     handBar->HideCardsLeft();
     handBar->ShowEndTurn(false);

@@ -175,6 +175,8 @@ public:
     void SortHand();
     void SetHandPlayable();
     void SetHandUnplayable(bool excludePlaying);
+    /// Rolls up every card of the hand whose details are open, and hides its tooltips.
+    void CloseHandDetails();
     void setCardsToPlay();
     void wipeHand();
 

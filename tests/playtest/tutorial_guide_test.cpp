@@ -968,7 +968,7 @@ TEST(TutorialGuide, ALessonWhosePageIsClosedHidesUntilThePageIsBack) {
 /// Opens something to read over the lesson, and closes it again.
 class PageOpener final : public LessonDisturber {
 public:
-    enum class Page { Options, HeroSheet, Favour };
+    enum class Page { Options, HeroSheet, Favour, Customise };
 
     PageOpener(const Options& options, std::string_view stage, int step, Page page)
         : LessonDisturber(options, stage, step), page(page) {}
@@ -985,6 +985,14 @@ private:
         case Page::Favour:
             pointer.Tap(Stone(game));
             break;
+        case Page::Customise:
+            // From the roster, through the hero's sheet.
+            pointer.Tap("WendrakesBtn");
+            Linger(pointer, 1.0f);
+            pointer.Tap("roster_card0");
+            Linger(pointer, 1.0f);
+            pointer.Tap("details_customise");
+            break;
         }
     }
 
@@ -1000,6 +1008,14 @@ private:
             // Away from the stone's offers, which then close.
             pointer.Tap(engine::Vec2(960.0f, 540.0f));
             (void)game;
+            break;
+        case Page::Customise:
+            EXPECT_EQ(game.ostrel->CurrentState(), OstrelState::HeroCustomise);
+            pointer.Tap("customise_done");
+            Linger(pointer, 1.0f);
+            pointer.Tap("details_close");
+            Linger(pointer, 1.0f);
+            pointer.Tap("roster_close");
             break;
         }
     }
@@ -1030,6 +1046,7 @@ TEST(TutorialGuide, ALessonGivesWayToWhatThePlayerOpensOverIt) {
         {"CellarSecondTurn", 2, Favour},    {"CellarSecondTurn", 3, HeroSheet},
         {"CellarSecondTurn", 7, HeroSheet}, {"CellarSecondTurn", 7, Options},
         {"HomeFirstVisit", 2, Options},     {"HomeFirstVisit", 6, Options},
+        {"HomeFirstVisit", 2, Customise},
     };
     int seed = 80;
     for (const Case& each : cases) {

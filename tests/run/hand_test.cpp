@@ -1,3 +1,4 @@
+#include "app/widgets/tooltip.h"
 #include "battle/actions/run_actions.h"
 #include "battle/favour_data.h"
 #include "content/card.h"
@@ -5,6 +6,7 @@
 #include "content/monster.h"
 #include "content/quests/quest_data.h"
 #include "engine/core/schema.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -26,6 +28,7 @@
 #include "run/hand_bar.h"
 #include "run/loot/loot_selection.h"
 #include "run/sheet/character_sheet.h"
+#include "run/summary/game_over_summary.h"
 #include "support/proofreading.h"
 #include "support/quest_game.h"
 
@@ -194,6 +197,55 @@ TEST(Hand, TheMapFollowsADragAndScrollsUnderACardAtTheEdge) {
     board.MoveTo(engine::Vec2(20, 540));
     board.RunFor(0.5f);
     EXPECT_GT(board.At(1).x, before.x);
+}
+
+// A card's details, opened by a tap or under a resting mouse, go with the quest's screen when the quest is
+// lost, whether the player gives up from the options or the hero falls while the hand is up: none is left
+// under the summary.
+TEST(Hand, ACardsDetailsGoWhenTheQuestIsLost) {
+    struct Loss {
+        const char* name;
+        std::function<void(Board&)> lose;
+    };
+    const Loss losses[] = {
+        {"given-up",
+         [](Board& board) {
+             board.Tap(board.Manager().optionsBtn);
+             board.RunFor(0.5f);
+             board.Tap("abandon");
+             board.RunFor(0.3f);
+             board.Tap("btn_yes");
+         }},
+        {"fallen", [](Board& board) { board.run.GameOver(VictoryState::Lose); }},
+    };
+    for (const PointerKind pointer : {PointerKind::Touch, PointerKind::Mouse}) {
+        for (const Loss& loss : losses) {
+            const char* device = pointer == PointerKind::Touch ? "touch" : "mouse";
+            SCOPED_TRACE(fmt::format("{}, {}", device, loss.name));
+            Board board({.pointer = pointer});
+            MonoCard& bat = board.View(4);
+            if (pointer == PointerKind::Touch) {
+                board.Tap(bat.front);
+            } else {
+                board.Hover(bat.front);
+            }
+            board.RunFor(1.0f);
+            const std::vector<Tooltip*> tooltips = bat.Self().GetAllInChildren<Tooltip>();
+            ASSERT_TRUE(std::ranges::any_of(tooltips, &Tooltip::IsShowing));
+
+            loss.lose(board);
+            const GameOverSummary& summary = board.AwaitSummary();
+            EXPECT_FALSE(summary.Shown().won);
+            board.RunFor(1.0f);
+            board.Snap(fmt::format("lost_{}_{}", device, loss.name));
+            EXPECT_FALSE(std::ranges::any_of(tooltips, &Tooltip::IsShowing));
+            EXPECT_FALSE(bat.IsUnrolled());
+            engine::Painter painter;
+            painter.Paint(board.GetWorld());
+            EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
+            EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
+        }
+    }
 }
 
 // A monster's details stand where the preview of the card being carried would be seen.

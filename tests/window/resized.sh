@@ -6,7 +6,7 @@
 # A size with a + after it is followed at once by the next, with no time between for a picture. Before each
 # size and after it, the pointer goes over the window, and unless NO_CLICK is set it clicks its middle, and
 # after the second picture at a size the top right corner. The first picture at a size is taken PAUSE seconds
-# after it was given. At the end come the lines that the program said, each after "said".
+# after it was given. At the end the program is told to end, and the lines that it said come, each after "said".
 set -eu
 
 screen=$1/Xvfb_screen0
@@ -16,7 +16,17 @@ shift 3
 
 "$@" >"$shots/said" &
 program=$!
-trap 'kill "$program" 2>/dev/null || true; sed "s/^/said /" "$shots/said"' EXIT
+# Its last words come after it is told to end: wait for them, a while.
+finish() {
+    kill "$program" 2>/dev/null || true
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill -9 "$program" 2>/dev/null || true
+    sed "s/^/said /" "$shots/said"
+}
+trap finish EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^(Window test|Ostrel)$' | head -n 1)
 xdotool windowmove --sync "$window" 0 0

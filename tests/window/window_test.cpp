@@ -279,7 +279,8 @@ TEST(Window, AResizedWindowShowsTheWholeScreenAtItsNewSize) {
 
         // The button in the top right corner is found where the window shows it, at each size.
         const std::vector<std::string> clicks{"ready",           "hello 2400x1080", "hello 2400x1080",
-                                              "hello 1920x1440", "hello 1920x1080", "hello 1920x1440"};
+                                              "hello 1920x1440", "hello 1920x1080", "hello 1920x1440",
+                                              "goodbye"};
         EXPECT_EQ(resized.said, clicks) << moving;
     }
 }

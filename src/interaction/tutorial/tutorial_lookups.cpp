@@ -103,6 +103,7 @@ bool PlayerHasOpenedAPage(const TutorialRun& run) {
         case OstrelState::ExpandDetailsExamine:
         case OstrelState::Wendrakes:
         case OstrelState::WendrakesDetails:
+        case OstrelState::HeroCustomise:
         case OstrelState::Graveyard:
         case OstrelState::GraveyardDetails:
         case OstrelState::Journal:
