@@ -281,16 +281,16 @@ TEST(HomeScreen, AHomeWhoseRoomsAreAllUnknownGetsItsHallBackToBuildBeside) {
     }
 }
 
+/// A house whose ice house, at (3, 1), stands beside the graveyard and its "New!" sign.
+const std::vector<OstrelLayoutRoom> IceHouseBesideTheGraveyard{
+    {"TrophyRoom", -1, 0}, {"SteamRoom", 1, 0}, {"Cloister", 2, 0}, {"Graveyard", 2, 1}, {"IceHouse", 3, 1}};
+
 // A room's tooltip, pointed at, leaves the "New!" sign of the graveyard beside it in view.
 TEST(HomeScreen, ARoomsTooltipLeavesTheNextRoomsNewSignInView) {
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}, {1440, 1080}}) {
         SCOPED_TRACE(pixels.x);
         Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
-        home.ArriveAtTheGlacier({{"TrophyRoom", -1, 0},
-                                 {"SteamRoom", 1, 0},
-                                 {"Cloister", 2, 0},
-                                 {"Graveyard", 2, 1},
-                                 {"IceHouse", 3, 1}});
+        home.ArriveAtTheGlacier(IceHouseBesideTheGraveyard);
         home.Hover(home.CellAt(3, 1));
         home.RunFor(1.5f);
         home.Snap(fmt::format("home-room-tooltip-{}", pixels.x));
@@ -304,11 +304,7 @@ TEST(HomeScreen, ATappedRoomsTooltipGoesWhenAPageOpensOverTheHouse) {
     for (const OstrelState page : {Wendrakes, Encyclopedia}) {
         SCOPED_TRACE(engine::EnumName(page));
         Home home({.pixels = {1440, 1080}, .pointer = PointerKind::Touch});
-        home.ArriveAtTheGlacier({{"TrophyRoom", -1, 0},
-                                 {"SteamRoom", 1, 0},
-                                 {"Cloister", 2, 0},
-                                 {"Graveyard", 2, 1},
-                                 {"IceHouse", 3, 1}});
+        home.ArriveAtTheGlacier(IceHouseBesideTheGraveyard);
         home.Tap(home.CellAt(3, 1));
         home.RunFor(1.5f);
         const engine::Node* tooltip =
