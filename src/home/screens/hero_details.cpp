@@ -280,19 +280,8 @@ void HeroDetails::AddTraits(const std::vector<Trait>& shownTraits) {
     const auto badges = ShowChildren<MonoBattleTrait>(*traits, std::ssize(_traits), "BattleTrait");
     for (std::size_t index = 0; index < badges.size(); ++index) {
         badges[index]->SetTrait(BattleTrait(_traits[index]), true, BattleTrait::ShowDir::Left);
-        // Each time it opens, as the badge sets its tooltip down on its own side.
-        MonoBattleTrait& badge = *badges[index];
-        badge.ExamineCallback.RemoveAll(this);
         const float shift = static_cast<float>(static_cast<int>(index) % columns) * pitch;
-        if (shift > 0.0f) {
-            badge.ExamineCallback.Add(
-                this, [tooltip = engine::Ref<Tooltip>(badge.GetTooltip()), shift](auto&&...) {
-                    if (tooltip) {
-                        tooltip->Self().SetLocalPosition(tooltip->Self().LocalPosition() -
-                                                         engine::Vec3(shift, 0.0f, 0.0f));
-                    }
-                });
-        }
+        badges[index]->ReachPastBadgesOnTheLeft(shift);
     }
 }
 

@@ -230,16 +230,27 @@ void MonoBattleTrait::PlaceBelowRow(engine::Node& side) const {
     }
 }
 
-/// The side above the badge is drawn for a tooltip of the design's size, standing clear of the badge. One
-/// made larger, by the platform's tooltip scale or by a text that needs more lines, grows about its middle
-/// and would reach down over the badge it explains; it stands on the side's foot instead.
+/// Each side is drawn for a tooltip of the design's size, standing clear of the badge. One made larger, by the
+/// platform's tooltip scale or by a text that needs more lines, grows about its middle and would reach over the
+/// badge it explains; it keeps the side's edge by the badge instead: the foot of the side above, the right edge
+/// of the side on the left, the left edge of the one on the right.
 void MonoBattleTrait::StandOnSide(engine::Node& side) const {
-    if (showDir != BattleTrait::ShowDir::Top || &side != tooltipTop.Get()) {
+    const engine::Vec2 spare = glm::max(engine::Vec2(tooltip->Width(), tooltip->Height()) - side.Size(), 0.0f) * 0.5f;
+    engine::Vec3 place{};
+    if (&side == tooltipTop.Get()) {
+        place.y = spare.y;
+    } else if (tooltipRow) {
+        // Below the row, which clears every badge of it.
+        return;
+    } else if (&side == tooltipLeft.Get()) {
+        place.x = -leftReach - spare.x;
+    } else if (&side == tooltipRight.Get()) {
+        place.x = spare.x;
+    } else {
         return;
     }
-    const float lift = std::max(0.0f, (tooltip->Height() - side.Size().y) * 0.5f);
-    if (std::abs(tooltip->Self().LocalPosition().y - lift) > 1e-3f) {
-        tooltip->Self().SetLocalPosition(engine::Vec3(0.0f, lift, 0.0f));
+    if (glm::distance(tooltip->Self().LocalPosition(), place) > 1e-3f) {
+        tooltip->Self().SetLocalPosition(place);
     }
 }
 

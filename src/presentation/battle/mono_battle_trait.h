@@ -41,6 +41,10 @@ public:
     /// its side from the row's edge.
     void HangTooltipBelow(engine::Node* row) { tooltipRow = row; }
 
+    /// From then on the tooltip of the left side opens that much further to the left, past the badges of its
+    /// row that stand there.
+    void ReachPastBadgesOnTheLeft(float distance) { leftReach = distance; }
+
     void Sort(float, bool, float) override {}
     engine::Vec3 GetIndexPosition(int) const override { return {}; }
     engine::Vec3 GetNextPosition() const override { return {}; }
@@ -73,6 +77,8 @@ private:
     engine::Ref<engine::Node> tooltipRight;
     engine::Ref<engine::Node> tooltipTop;
     engine::Ref<engine::Node> tooltipRow;
+
+    float leftReach = 0.0f;
 
     std::optional<Trait> trait;
     BattleTrait::ShowDir showDir = BattleTrait::ShowDir::Top;

@@ -223,6 +223,52 @@ TEST_P(Panels, AClassLookedAtFromTheShopHidesNoneOfTheShop) {
     }
 }
 
+// A trait's tooltip on a class's sheet stands beside its badge at whatever size the platform draws
+// tooltips: grown about its middle, it would reach back over the name that it explains.
+TEST_P(Panels, ATraitsTooltipInTheShopLeavesItsBadgeInView) {
+    ComeHome(50);
+    TapInto("ExpandBtn", Expand);
+    for (const UnlockSlot* slot : HomeScreen().unlockTree->unlocks) {
+        if (!CanReach(slot)) {
+            continue;
+        }
+        TapInto(slot, ExpandDetails);
+        // A blessing's card unrolls at a tap, and a class's opens its sheet.
+        if (CanReach("unlock_card")) {
+            Tap("unlock_card");
+            RunFor(1.5f);
+        }
+        if (HomeScreen().CurrentState() == ExpandDetailsExamine) {
+            for (engine::Node* child : Find("classSheet/details_traits/traits").Children()) {
+                auto* badge = child->IsActiveSelf() ? child->Get<MonoBattleTrait>() : nullptr;
+                if (badge == nullptr) {
+                    continue;
+                }
+                SCOPED_TRACE(fmt::format("{} {}", slot->Self().Name(), badge->Self().Path()));
+                const engine::Vec2 place = Aim(*badge);
+                if (Kind() == PointerKind::Mouse) {
+                    Hover(place);
+                } else {
+                    Tap(place);
+                }
+                RunFor(0.5f);
+                ASSERT_TRUE(badge->GetTooltip()->IsShowing());
+                Look(fmt::format("class_trait_{}", slot->Self().Name()));
+                engine::Painter painter;
+                painter.Paint(GetWorld());
+                EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
+                EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
+                if (Kind() == PointerKind::Touch) {
+                    Tap(place);
+                    RunFor(0.5f);
+                }
+            }
+            TapInto("details_close", ExpandDetails);
+        }
+        TapInto("unlock_back", Expand);
+    }
+}
+
 TEST_P(Panels, TheRosterPagesAndOpensASheet) {
     for (const char* name : {"Barbarian", "Mime", "Apprentice", "Alchemist"}) {
         save.wendrakes.push_back(MakeHero(name));
