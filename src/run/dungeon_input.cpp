@@ -452,6 +452,8 @@ void DungeonStateManager::EndTurnSubmit() {
 
 void DungeonStateManager::ShowBattleDeck(const std::vector<SkillSet>& skillOrder, bool basic,
                                          const std::string& label) {
+    // Its veil covers the map, beside the sheet that it opens from.
+    ClearNavList();
     SetState(State::DeckDisplay);
     deckDisplay->onHideComplete.Add(this, [this] { SetState(State::PlayCards); });
     deckDisplay->onShowComplete.Add(this,

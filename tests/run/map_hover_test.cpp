@@ -11,6 +11,7 @@
 #include "content/records/monster_data.h"
 #include "content/records/treasure_data.h"
 #include "engine/core/schema.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
 #include "home/model/ostrel_room_data.h"
@@ -854,6 +855,33 @@ TEST(MapHover, PanelsKeepClearOfTheUnrolledSheet) {
             ASSERT_TRUE(details != nullptr && details->IsShowing());
             game.ExpectNoneCovered("CharacterSheet", "map/layout");
         }
+    }
+}
+// The battle deck is opened from the unrolled sheet, beside which the map stays in play: a room pointed at
+// just before, whose details show or are about to, takes them away under the deck's veil.
+TEST(MapHover, DetailsGoUnderTheBattleDeck) {
+    for (const float rested : {0.1f, 1.5f}) {
+        SCOPED_TRACE(fmt::format("rested {} s", rested));
+        Hovering game({2400, 1080});
+        game.Click(game.Find("sheet_toggle"));
+        game.RunFor(1.5f);
+        ASSERT_TRUE(game.run.charsheet->Showing());
+        const engine::Rect sheet = engine::ScreenRectOf(game.Find("CharacterSheet/paper"));
+        const float cell = std::abs(game.At(1).x - game.At(0).x);
+        game.BringTo(1, engine::Vec2(sheet.max.x + 0.6f * cell, sheet.Centre().y) / engine::ScreenSize());
+        const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
+        ASSERT_NE(details, nullptr);
+
+        game.Hover(game.At(1));
+        game.RunFor(rested);
+        game.Click(game.Find("sheet_deck"));
+        game.RunFor(1.5f);
+        ASSERT_EQ(game.run.CurrentState(), DungeonState::DeckDisplay);
+        game.Snap(fmt::format("details-under-deck-{}", static_cast<int>(rested * 10)));
+        EXPECT_FALSE(details->IsShowing());
+        engine::Painter painter;
+        painter.Paint(game.GetWorld());
+        EXPECT_EQ(FindStrayPopUps(painter), std::vector<std::string>{});
     }
 }
 // The favour stone's menu, opened while a room's details show (as the controller's focus opens it, or a
