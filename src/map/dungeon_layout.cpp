@@ -85,6 +85,10 @@ std::vector<engine::Rect> DungeonLayout::ScreenPanels() const {
     return rects;
 }
 
+std::vector<engine::Rect> DungeonLayout::PanelsOpenedBeside() const {
+    return dm ? dm->PanelsOpenedBeside() : std::vector<engine::Rect>{};
+}
+
 DungeonStyle DungeonLayout::Style() const {
     if (quest) {
         return quest->style;

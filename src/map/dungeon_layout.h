@@ -38,6 +38,7 @@ public:
     /// The screen's panels that the cells' hover panels keep clear of: the run's, or at home these.
     void KeepHoverClearOf(std::vector<engine::Ref<engine::Node>> panels) { homePanels = std::move(panels); }
     std::vector<engine::Rect> ScreenPanels() const;
+    std::vector<engine::Rect> PanelsOpenedBeside() const;
     const QuestData* Quest() const { return quest.get(); }
     DungeonStyle Style() const;
     const std::shared_ptr<const engine::Atlas>& Atlas() const { return atlas; }

@@ -358,12 +358,19 @@ private:
         std::vector<float> rises;
         std::vector<float> tooltipsRises;
     };
+
+public:
+    /// What the cell's hover panels keep clear of, in screen pixels.
     struct HoverClear {
+        /// What the player has opened beside the map and reads there.
+        std::vector<engine::Rect> opened;
         std::vector<engine::Rect> panels;
         /// The room above the hero, where he speaks when he has something to say.
         std::vector<engine::Rect> whereTheHeroSpeaks;
         std::vector<engine::Rect> badges;
     };
+
+private:
     HoverClear HoverKeepClear() const;
     std::vector<engine::Rect> HoverSurroundings() const;
     void WatchHoverSurroundings();

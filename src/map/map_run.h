@@ -47,6 +47,10 @@ public:
     /// the button that ends the turn, the goals and the hero's sheet. The map's hover panels keep clear of
     /// them.
     virtual std::vector<engine::Rect> ScreenPanels() const { return {}; }
+
+    /// What the player has opened beside the map and reads there while the map stays in play, in screen
+    /// pixels: the favour stone's options. The hover panels keep clear of them at almost any cost.
+    virtual std::vector<engine::Rect> PanelsOpenedBeside() const { return {}; }
 };
 
 } // namespace ostrel

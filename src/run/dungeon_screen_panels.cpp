@@ -54,17 +54,6 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
             AddShown(rects, charsheet->Self().Find("paper"));
         }
     }
-    // The favour stone's options, while they are open or on their way to or from it: the map stays in play
-    // above and beside them, and a room's details that were showing when they opened move off their words.
-    if (favour) {
-        if (const engine::Node* menu = favour->Self().Find("menu"); menu != nullptr && menu->IsActive()) {
-            for (const FavourEntry* option : favour->Slots()) {
-                if (option != nullptr) {
-                    AddShown(rects, &option->Self());
-                }
-            }
-        }
-    }
     // The tutorial's hint, once it has slid out to its place.
     if (const Prompt* hint = GameManager::instance ? GameManager::instance->labelPrompt.Get() : nullptr;
         hint != nullptr && hint->IsShowing()) {
@@ -76,6 +65,21 @@ std::vector<engine::Rect> DungeonStateManager::ScreenPanels() const {
         for (const TutorialPrompt* bubble : canvas->GetAllInChildren<TutorialPrompt>()) {
             if (bubble->Self().IsActive() && (bubble->IsShown() || bubble->IsGrowing())) {
                 AddShown(rects, &bubble->Panel());
+            }
+        }
+    }
+    return rects;
+}
+
+// The favour stone's options, while they are open or on their way to or from it: the map stays in play above
+// and beside them, and a room's details that were showing when they opened move off their words.
+std::vector<engine::Rect> DungeonStateManager::PanelsOpenedBeside() const {
+    std::vector<engine::Rect> rects;
+    if (const engine::Node* menu = favour ? favour->Self().Find("menu") : nullptr;
+        menu != nullptr && menu->IsActive()) {
+        for (const FavourEntry* option : favour->Slots()) {
+            if (option != nullptr) {
+                AddShown(rects, &option->Self());
             }
         }
     }

@@ -104,6 +104,7 @@ public:
     DungeonTile* PreviewedTile() const override { return MousePlacingTile(); }
     void MovePreview(DungeonTile* cell, float time) override { SetPlacingTile(cell, time); }
     std::vector<engine::Rect> ScreenPanels() const override;
+    std::vector<engine::Rect> PanelsOpenedBeside() const override;
 
     // Tutorials (dungeon_tutorial.cpp)
 

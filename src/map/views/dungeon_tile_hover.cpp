@@ -85,17 +85,22 @@ struct Cover {
     int panelsOverlapped = 0;
 };
 
-/// Where the hero would speak is kept clear too, though an empty room is worth less than words to read now.
-Cover CoverOf(const engine::Rect& box, const std::vector<engine::Rect>& keepClear,
-              const std::vector<engine::Rect>& whereTheHeroSpeaks, const std::vector<engine::Rect>& badges,
-              float cellArea, Reach* reach) {
+/// Whether the level badges of the figures around count against a place.
+enum class Badges { Count, Pass };
+
+/// Where the hero would speak is kept clear too, though an empty room is worth less than words to read now;
+/// what the player has opened beside the map and reads there is kept clear at almost any cost.
+Cover CoverOf(const engine::Rect& box, const DungeonTile::HoverClear& clear, float cellArea, Reach* reach,
+              Badges badges = Badges::Count) {
+    constexpr float OverWhatIsOpened = 1000.0f;
     constexpr float OverWhatIsKeptClear = 20.0f;
     constexpr float OverWhereTheHeroSpeaks = 5.0f;
     constexpr float OverABadge = 1.0f;
 
     Cover cover;
-    for (const auto& [rects, weight] :
-         {std::pair(&keepClear, OverWhatIsKeptClear), {&whereTheHeroSpeaks, OverWhereTheHeroSpeaks}}) {
+    for (const auto& [rects, weight] : {std::pair(&clear.opened, OverWhatIsOpened),
+                                        {&clear.panels, OverWhatIsKeptClear},
+                                        {&clear.whereTheHeroSpeaks, OverWhereTheHeroSpeaks}}) {
         for (const engine::Rect& kept : *rects) {
             const float over = SharedArea(box, kept) / cellArea;
             if (over > 0.0f) {
@@ -107,7 +112,10 @@ Cover CoverOf(const engine::Rect& box, const std::vector<engine::Rect>& keepClea
             }
         }
     }
-    for (const engine::Rect& badge : badges) {
+    if (badges == Badges::Pass) {
+        return cover;
+    }
+    for (const engine::Rect& badge : clear.badges) {
         if (box.Contains(badge.Centre())) {
             cover.hides += OverABadge;
             if (reach != nullptr) {
@@ -235,6 +243,10 @@ void DungeonTile::showTooltip() {
 /// Where the cell stands on the screen, the screen's panels, and what the figures of other cells are saying.
 std::vector<engine::Rect> DungeonTile::HoverSurroundings() const {
     std::vector<engine::Rect> rects = dungeon ? dungeon->ScreenPanels() : std::vector<engine::Rect>{};
+    if (dungeon) {
+        const std::vector<engine::Rect> opened = dungeon->PanelsOpenedBeside();
+        rects.insert(rects.end(), opened.begin(), opened.end());
+    }
     rects.push_back(CellOnScreen(*this));
     const std::vector<engine::Rect> said = OthersSpeaking();
     rects.insert(rects.end(), said.begin(), said.end());
@@ -337,8 +349,7 @@ void DungeonTile::PlaceRoomTooltip() {
         const float outside = (box.Width() * box.Height() - SharedArea(box, screen)) / cellArea;
         hides += outside > 0.001f ? OverAnotherPanel * (1.0f + outside) : 0.0f;
         return hides +
-               CoverOf(box, keepClear.panels, keepClear.whereTheHeroSpeaks, keepClear.badges, cellArea, reach)
-                   .hides;
+               CoverOf(box, keepClear, cellArea, reach).hides;
     };
     const std::size_t firstPlaces = places.size();
     const float cellUnits = pixelsPerUnit > 0.0f ? std::max(cell.Height() / pixelsPerUnit, 0.001f) : 1.0f;
@@ -515,6 +526,7 @@ DungeonTile::HoverClear DungeonTile::HoverKeepClear() const {
         return clear;
     }
     clear.panels = dungeon->ScreenPanels();
+    clear.opened = dungeon->PanelsOpenedBeside();
     const IMapRun* run = dungeon->DM();
     const Hero* hero = run != nullptr ? run->RunHero() : nullptr;
     const DungeonTile* heroCell = hero != nullptr ? hero->CurrentTile() : nullptr;
@@ -640,8 +652,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             shift = engine::Vec2(0.0f, 2.0f * (cell.Centre().y - plate.Centre().y));
             // Slid aside the shorter way past what it would lie over there, by no more than a cell.
             Reach aside;
-            CoverOf({plate.min + *shift, plate.max + *shift}, clear.panels, clear.whereTheHeroSpeaks, {},
-                    1.0f, &aside);
+            CoverOf({plate.min + *shift, plate.max + *shift}, clear, 1.0f, &aside, Badges::Pass);
             if (aside.right && aside.left) {
                 const float slide = *aside.right < -*aside.left ? *aside.right : *aside.left;
                 shift->x += std::abs(slide) <= cell.Width() ? slide : 0.0f;
@@ -654,7 +665,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
             // Raised above the screen's panels that it would lie over there, as the hand below the cell.
             Reach lift;
             const engine::Rect moved{plate.min + *shift, plate.max + *shift};
-            CoverOf(moved, clear.panels, clear.whereTheHeroSpeaks, {}, 1.0f, &lift);
+            CoverOf(moved, clear, 1.0f, &lift, Badges::Pass);
             shift->y += lift.up.value_or(0.0f);
         }
         if (shift && pixels.x > 0.0f && pixels.y > 0.0f) {
@@ -689,8 +700,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     }
     Reach reach{up, down};
     for (std::size_t at = 0; at < shown.size(); ++at) {
-        const Cover cover = CoverOf(shown[at], clear.panels, clear.whereTheHeroSpeaks, clear.badges, cellArea,
-                                    at < rising ? &reach : nullptr);
+        const Cover cover = CoverOf(shown[at], clear, cellArea, at < rising ? &reach : nullptr);
         // A page is moved only to clear what it covers, never onto the screen's own panels.
         const bool moved = at >= rising && (sides.pagesTurned || sides.pagesBeside != 0);
         place.hides +=
@@ -706,7 +716,7 @@ DungeonTile::HoverPlace DungeonTile::PlaceHoverPanels(HoverSides sides, const Ho
     // is not worth parting them from the cell or the details.
     if (panel && column.ChildCount() > 0) {
         Reach alone;
-        CoverOf(shown[1], clear.panels, clear.whereTheHeroSpeaks, {}, cellArea, &alone);
+        CoverOf(shown[1], clear, cellArea, &alone, Badges::Pass);
         for (const std::optional<float> rise : {alone.up, alone.down}) {
             if (rise) {
                 place.tooltipsRises.push_back(sides.tooltipsRise + pushedOn + *rise);
