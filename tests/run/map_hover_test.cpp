@@ -893,9 +893,10 @@ TEST(MapHover, PanelsKeepClearOfTheOpenFavourMenu) {
         bool above;
         float along;
     };
-    const std::vector<Place> places{
-        {"above-left", true, 0.2f},      {"above-right", true, 0.75f},
-        {"beside-middle", false, 0.5f}, {"beside-high", false, 0.75f}};
+    const std::vector<Place> places{{"above-left", true, 0.2f},
+                                    {"above-right", true, 0.75f},
+                                    {"beside-middle", false, 0.5f},
+                                    {"beside-high", false, 0.75f}};
     for (const engine::Int2 pixels : Shapes) {
         for (const auto& [name, above, along] : places) {
             SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));

@@ -348,8 +348,7 @@ void DungeonTile::PlaceRoomTooltip() {
         }
         const float outside = (box.Width() * box.Height() - SharedArea(box, screen)) / cellArea;
         hides += outside > 0.001f ? OverAnotherPanel * (1.0f + outside) : 0.0f;
-        return hides +
-               CoverOf(box, keepClear, cellArea, reach).hides;
+        return hides + CoverOf(box, keepClear, cellArea, reach).hides;
     };
     const std::size_t firstPlaces = places.size();
     const float cellUnits = pixelsPerUnit > 0.0f ? std::max(cell.Height() / pixelsPerUnit, 0.001f) : 1.0f;

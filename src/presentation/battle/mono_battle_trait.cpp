@@ -230,12 +230,13 @@ void MonoBattleTrait::PlaceBelowRow(engine::Node& side) const {
     }
 }
 
-/// Each side is drawn for a tooltip of the design's size, standing clear of the badge. One made larger, by the
-/// platform's tooltip scale or by a text that needs more lines, grows about its middle and would reach over the
-/// badge it explains; it keeps the side's edge by the badge instead: the foot of the side above, the right edge
-/// of the side on the left, the left edge of the one on the right.
+/// Each side is drawn for a tooltip of the design's size, standing clear of the badge. One made larger, by
+/// the platform's tooltip scale or by a text that needs more lines, grows about its middle and would reach
+/// over the badge it explains; it keeps the side's edge by the badge instead: the foot of the side above, the
+/// right edge of the side on the left, the left edge of the one on the right.
 void MonoBattleTrait::StandOnSide(engine::Node& side) const {
-    const engine::Vec2 spare = glm::max(engine::Vec2(tooltip->Width(), tooltip->Height()) - side.Size(), 0.0f) * 0.5f;
+    const engine::Vec2 spare =
+        glm::max(engine::Vec2(tooltip->Width(), tooltip->Height()) - side.Size(), 0.0f) * 0.5f;
     engine::Vec3 place{};
     if (&side == tooltipTop.Get()) {
         place.y = spare.y;
