@@ -174,17 +174,64 @@ TEST(UnwritableFolder, KeepsTheGameFromSavingUntilItCanTakeTheLockAndThenSaves) 
     EXPECT_TRUE(std::filesystem::is_regular_file(disk.Path() / "running.lock"));
 }
 
-/// Kills a process of the test's, whichever way the test ends.
-struct Killer {
-    explicit Killer(pid_t pid) : pid(pid) {}
-    ~Killer() {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    Killer(const Killer&) = delete;
-    Killer& operator=(const Killer&) = delete;
+constexpr uid_t Nobody = 65534;
 
-    pid_t pid;
+/// A first copy of the game, in a process of its own: it starts a game in ledger 0 of the folder, saves it,
+/// and plays on until the test ends, whichever way it ends.
+class FirstCopy {
+public:
+    explicit FirstCopy(const std::filesystem::path& folder, bool asNobody = false) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) {
+            return;
+        }
+        pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            if (asNobody && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
+                _exit(1);
+            }
+            Game game({.dataFolder = folder});
+            game.NewGame(0);
+            GameManager::instance->Saves()->Flush();
+            if (write(ends[1], "!", 1) == 1) {
+                pause();
+            }
+            _exit(1);
+        }
+        close(ends[1]);
+        ready = ends[0];
+    }
+
+    ~FirstCopy() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (ready >= 0) {
+            close(ready);
+        }
+    }
+
+    FirstCopy(const FirstCopy&) = delete;
+    FirstCopy& operator=(const FirstCopy&) = delete;
+
+    /// Whether it has saved its game and plays on, waiting for that as long as a busy machine may take.
+    bool Started() {
+        constexpr int StartMilliseconds = 30'000;
+        if (pid <= 0 || ready < 0) {
+            return false;
+        }
+        pollfd wait{.fd = ready, .events = POLLIN, .revents = 0};
+        char signal = 0;
+        const bool started = poll(&wait, 1, StartMilliseconds) == 1 && read(ready, &signal, 1) == 1;
+        close(std::exchange(ready, -1));
+        return started;
+    }
+
+private:
+    pid_t pid = -1;
+    int ready = -1;
 };
 
 TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
@@ -193,27 +240,8 @@ TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
         return engine::ReadFile(folder.Path() / name).value_or("(none)");
     };
 
-    // The first copy runs in a process of its own: it starts a game in ledger 1 and plays on until it is
-    // killed.
-    std::array<int, 2> ready{};
-    ASSERT_EQ(pipe(ready.data()), 0);
-    const pid_t first = fork();
-    if (first == 0) {
-        close(ready[0]);
-        Game game({.dataFolder = folder.Path()});
-        game.NewGame(0);
-        GameManager::instance->Saves()->Flush();
-        if (write(ready[1], "!", 1) == 1) {
-            pause();
-        }
-        _exit(1);
-    }
-    ASSERT_GT(first, 0);
-    std::optional<Killer> killer(first);
-    close(ready[1]);
-    char signal = 0;
-    const bool started = read(ready[0], &signal, 1) == 1;
-    close(ready[0]);
+    std::optional<FirstCopy> first(std::in_place, folder.Path());
+    const bool started = first->Started();
     const std::string firstSlot = contentOf("GameSaves/Game_0");
     const std::string firstSettings = contentOf("gameSettings");
 
@@ -236,7 +264,7 @@ TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
     EXPECT_EQ(contentOf("gameSettings"), firstSettings);
 
     // Killed, the first copy keeps nobody out.
-    killer.reset();
+    first.reset();
     ASSERT_TRUE(started) << "the first copy did not start";
     Shell third({.dataFolder = folder.Path()});
     EXPECT_FALSE(third.Shows("already running"));
@@ -265,37 +293,13 @@ TEST_P(LockThatIsNoFile, IsSetAsideAndStillKeepsASecondCopyFromSaving) {
     const std::filesystem::path lock = folder.Path() / "running.lock";
     GetParam().make(lock);
     const std::filesystem::file_type kind = std::filesystem::symlink_status(lock).type();
-    constexpr uid_t Nobody = 65534;
     const bool asAnotherUser = GetParam().asAnotherUser && geteuid() == 0;
     if (asAnotherUser) {
         ASSERT_EQ(chown(folder.Path().c_str(), Nobody, Nobody), 0) << std::strerror(errno);
     }
 
-    // The first copy runs in a process of its own, and must start in good time.
-    std::array<int, 2> ready{};
-    ASSERT_EQ(pipe(ready.data()), 0);
-    const pid_t first = fork();
-    if (first == 0) {
-        close(ready[0]);
-        if (asAnotherUser && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
-            _exit(1);
-        }
-        Game game({.dataFolder = folder.Path()});
-        game.NewGame(0);
-        GameManager::instance->Saves()->Flush();
-        if (write(ready[1], "!", 1) == 1) {
-            pause();
-        }
-        _exit(1);
-    }
-    ASSERT_GT(first, 0);
-    const Killer killer(first);
-    close(ready[1]);
-    constexpr int StartMilliseconds = 30'000;
-    pollfd wait{.fd = ready[0], .events = POLLIN, .revents = 0};
-    char signal = 0;
-    const bool started = poll(&wait, 1, StartMilliseconds) == 1 && read(ready[0], &signal, 1) == 1;
-    close(ready[0]);
+    FirstCopy first(folder.Path(), asAnotherUser);
+    const bool started = first.Started();
     ASSERT_TRUE(started) << "the first copy did not start";
     EXPECT_TRUE(engine::ReadFile(folder.Path() / "GameSaves/Game_0"));
 

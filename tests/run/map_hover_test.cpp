@@ -53,6 +53,12 @@ const TutorialCards KnownHand{{TILE, "RegularStraight:EW"},
 
 const std::vector<engine::Int2> Shapes{{1280, 720}, {2400, 1080}, {1024, 768}};
 
+/// Each test of these is run at each of the shapes.
+class MapHoverAt : public testing::TestWithParam<engine::Int2> {};
+INSTANTIATE_TEST_SUITE_P(Shapes, MapHoverAt, testing::ValuesIn(Shapes), [](const auto& shape) {
+    return fmt::format("{}x{}", shape.param.x, shape.param.y);
+});
+
 /// Two traits, whose two tooltips stand beside the monster's details.
 void GiveTwoTraits(Monster& monster) {
     monster.AddTrait(Trait::Sleepy);
@@ -115,6 +121,15 @@ public:
         return fountain != nullptr && fountain->Page() != nullptr && fountain->Page()->IsShowing();
     }
 
+    /// The top of the hand's highest card on the screen.
+    float HandTop() const {
+        float top = 0.0f;
+        for (const engine::Node* card : run.handBar->hand->Children()) {
+            top = std::max(top, engine::ScreenRectOf(*card).max.y);
+        }
+        return top;
+    }
+
     static constexpr float FountainRises = 2.0f;
 
     /// Gives the column's first goal those words.
@@ -174,23 +189,22 @@ private:
 // The trait tooltips of a monster stand beside its details, never on them, wherever the cell lies on the
 // screen: at its right edge, where both would not fit on the side away from the hero, at its left, and in
 // the middle.
-TEST(MapHover, TraitTooltipsKeepOffTheDetailsTheyExplain) {
-    for (const engine::Int2 pixels : Shapes) {
-        for (const float share : {0.8f, 0.5f, 0.12f}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, share));
-            Hovering game(pixels);
-            GiveTwoTraits(game.Rat());
-            game.BringTo(1, {share, 0.5f});
+TEST_P(MapHoverAt, TraitTooltipsKeepOffTheDetailsTheyExplain) {
+    const engine::Int2 pixels = GetParam();
+    for (const float share : {0.8f, 0.5f, 0.12f}) {
+        SCOPED_TRACE(fmt::format("at {}", share));
+        Hovering game(pixels);
+        GiveTwoTraits(game.Rat());
+        game.BringTo(1, {share, 0.5f});
 
-            game.LookAt(1, fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
-            game.ExpectNoneCovered("ItemDetails", "traitTooltips");
-        }
+        game.LookAt(1, fmt::format("traits-{}-{}", pixels.x, static_cast<int>(share * 100)));
+        game.ExpectNoneCovered("ItemDetails", "traitTooltips");
     }
 }
 
 // The hover panels of the map never lie over the screen's own: the hand, the count of cards to play, the
 // goals and the hero's sheet, wherever the cell is scrolled to.
-TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
+TEST_P(MapHoverAt, PanelsKeepClearOfTheScreensOwn) {
     struct Place {
         std::string_view name;
         engine::Vec2 shares;
@@ -200,75 +214,72 @@ TEST(MapHover, PanelsKeepClearOfTheScreensOwn) {
                                     {"beside-slip", {0.7f, 0.4f}},
                                     {"under-goals", {0.72f, 0.8f}},
                                     {"under-sheet", {0.35f, 0.8f}, 2}};
-    for (const engine::Int2 pixels : Shapes) {
-        for (const auto& [name, shares, heroAt] : places) {
-            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
-            Hovering game(pixels);
-            GiveTwoTraits(game.Rat());
-            game.run.hero->SetTile(&game.Cell(heroAt), 0.0f);
-            game.BringTo(1, shares);
+    const engine::Int2 pixels = GetParam();
+    for (const auto& [name, shares, heroAt] : places) {
+        SCOPED_TRACE(fmt::format("{}", name));
+        Hovering game(pixels);
+        GiveTwoTraits(game.Rat());
+        game.run.hero->SetTile(&game.Cell(heroAt), 0.0f);
+        game.BringTo(1, shares);
 
-            game.LookAt(1, fmt::format("screen-{}-{}", pixels.x, name));
-            game.ExpectNoneCovered("dungeonScene/canvas", "map/layout");
-        }
+        game.LookAt(1, fmt::format("screen-{}-{}", pixels.x, name));
+        game.ExpectNoneCovered("dungeonScene/canvas", "map/layout");
     }
 }
 
 // The tutorial's hint bar, out from the screen's left edge, is one of the screen's panels: the panels of a
 // monster's room across it leave its words readable, for they have room on the side towards the hero.
-TEST(MapHover, PanelsKeepClearOfTheHintBar) {
+TEST_P(MapHoverAt, PanelsKeepClearOfTheHintBar) {
     const QorvString hint{.text = "Press and hold End turn"};
-    for (const engine::Int2 pixels : Shapes) {
-        for (const float across : {0.2f, 0.3f}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, across));
-            Hovering game(pixels);
-            GiveTwoTraits(game.Rat());
-            game.run.hero->SetTile(game.run.dungeonLayout->AddTile(RoomOf(W, 3, 0)), 0.0f);
-            Prompt& bar = *GameManager::instance->labelPrompt;
-            bar.SetOffset({0.0f, 150.0f});
-            bar.SetText(&hint, std::nullopt, true);
-            game.RunFor(0.5f);
-            const engine::Rect words = engine::ScreenRectOf(bar.Self());
-            game.BringTo(1, engine::Vec2(across, words.Centre().y / engine::ScreenSize().y));
+    const engine::Int2 pixels = GetParam();
+    for (const float across : {0.2f, 0.3f}) {
+        SCOPED_TRACE(fmt::format("at {}", across));
+        Hovering game(pixels);
+        GiveTwoTraits(game.Rat());
+        game.run.hero->SetTile(game.run.dungeonLayout->AddTile(RoomOf(W, 3, 0)), 0.0f);
+        Prompt& bar = *GameManager::instance->labelPrompt;
+        bar.SetOffset({0.0f, 150.0f});
+        bar.SetText(&hint, std::nullopt, true);
+        game.RunFor(0.5f);
+        const engine::Rect words = engine::ScreenRectOf(bar.Self());
+        game.BringTo(1, engine::Vec2(across, words.Centre().y / engine::ScreenSize().y));
 
-            game.LookAt(1, fmt::format("hint-bar-{}-{}", pixels.x, static_cast<int>(across * 100)));
-            game.ExpectNoneCovered("hint/bar", "map/layout");
-        }
+        game.LookAt(1, fmt::format("hint-bar-{}-{}", pixels.x, static_cast<int>(across * 100)));
+        game.ExpectNoneCovered("hint/bar", "map/layout");
     }
 }
 
 // The lesson's bubble above the hand is as much the screen's as the hint bar: a monster's room scrolled under
 // it opens its panels beside it, and neither lies over the other's words.
-TEST(MapHover, PanelsKeepClearOfTheLessonsBubble) {
+TEST_P(MapHoverAt, PanelsKeepClearOfTheLessonsBubble) {
     const auto stage = std::make_shared<TutorialStage>();
     stage->steps = engine::FromJson<TutorialSteps>(
         R"([{"action": "Prompt", "advanceTrigger": "Click", "size": [820, 210], "anchorTo": "Card",
              "anchorToId": "0.X140.Y440", "anchor": "TopLeft",
              "text": "Each turn deals you five cards. You may play three of them."}])",
         {.source = "test", .authored = true});
-    for (const engine::Int2 pixels : Shapes) {
-        for (const engine::Vec2 within : {engine::Vec2(0.5f, -0.6f), {1.2f, 0.5f}, {1.1f, -0.4f}}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, within.x, within.y));
-            Hovering game(pixels);
-            GiveTwoTraits(game.Rat());
-            // The quests without lessons do not load the bubble's template.
-            PrefabCache::LoadPrefabCallback("UI", "TutorialPrompt", [](PrefabCache::Prefab) {});
-            game.RunUntil([] { return PrefabCache::getPrefab("TutorialPrompt") != nullptr; });
-            TutorialRun lesson(stage);
-            lesson.Bind(&game.run, nullptr, nullptr, MakeTutorialBubble(game.run.UiCanvas()), nullptr);
-            lesson.GetNextStep();
-            game.RunFor(2.0f);
-            const TutorialPrompt& bubble = *lesson.CanvasBubble();
-            ASSERT_TRUE(bubble.IsShown());
-            const engine::Rect words =
-                engine::ScreenRectOf(bubble.Panel().GetInChildren<engine::Label>()->Self());
-            game.BringTo(1, (words.min + within * words.Size()) / engine::ScreenSize());
+    const engine::Int2 pixels = GetParam();
+    for (const engine::Vec2 within : {engine::Vec2(0.5f, -0.6f), {1.2f, 0.5f}, {1.1f, -0.4f}}) {
+        SCOPED_TRACE(fmt::format("at {}, {}", within.x, within.y));
+        Hovering game(pixels);
+        GiveTwoTraits(game.Rat());
+        // The quests without lessons do not load the bubble's template.
+        PrefabCache::LoadPrefabCallback("UI", "TutorialPrompt", [](PrefabCache::Prefab) {});
+        game.RunUntil([] { return PrefabCache::getPrefab("TutorialPrompt") != nullptr; });
+        TutorialRun lesson(stage);
+        lesson.Bind(&game.run, nullptr, nullptr, MakeTutorialBubble(game.run.UiCanvas()), nullptr);
+        lesson.GetNextStep();
+        game.RunFor(2.0f);
+        const TutorialPrompt& bubble = *lesson.CanvasBubble();
+        ASSERT_TRUE(bubble.IsShown());
+        const engine::Rect words =
+            engine::ScreenRectOf(bubble.Panel().GetInChildren<engine::Label>()->Self());
+        game.BringTo(1, (words.min + within * words.Size()) / engine::ScreenSize());
 
-            game.LookAt(1, fmt::format("bubble-{}-{}-{}", pixels.x, static_cast<int>(within.x * 100),
-                                       static_cast<int>(within.y * 100)));
-            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
-                EXPECT_EQ(fault.find("TutorialPrompt"), std::string::npos) << fault;
-            }
+        game.LookAt(1, fmt::format("bubble-{}-{}-{}", pixels.x, static_cast<int>(within.x * 100),
+                                   static_cast<int>(within.y * 100)));
+        for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+            EXPECT_EQ(fault.find("TutorialPrompt"), std::string::npos) << fault;
         }
     }
 }
@@ -305,22 +316,21 @@ TEST(MapHover, TraitTooltipsAtTheRightEdgeRiseClearOfTheCardsToPlay) {
 
 // A room beside the hero, with a fountain and a monster of two traits, under a goal of two lines at the
 // screen's right: the details stand clear of the goal, and so do the fountain's page and the tooltips.
-TEST(MapHover, PanelsOfAFountainsRoomBesideTheHeroKeepClearOfTheGoals) {
-    for (const engine::Int2 pixels : Shapes) {
-        for (const engine::Vec2 shares : {engine::Vec2(0.593f, 0.504f), {0.6f, 0.55f}}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
-            Hovering game(pixels);
-            game.FurnishThirdRoom(FountainData::Name::Combustion,
-                                  MonsterData::Resolve(game.Assets(), "LongWorm"));
-            game.run.hero->SetTile(&game.Cell(1), 0.0f);
-            game.WordFirstGoal("The roof gives way in 3 turns, and the cellar floods with the river");
-            game.RunFor(2.0f);
-            game.BringTo(2, shares);
+TEST_P(MapHoverAt, PanelsOfAFountainsRoomBesideTheHeroKeepClearOfTheGoals) {
+    const engine::Int2 pixels = GetParam();
+    for (const engine::Vec2 shares : {engine::Vec2(0.593f, 0.504f), {0.6f, 0.55f}}) {
+        SCOPED_TRACE(fmt::format("at {}, {}", shares.x, shares.y));
+        Hovering game(pixels);
+        game.FurnishThirdRoom(FountainData::Name::Combustion,
+                              MonsterData::Resolve(game.Assets(), "LongWorm"));
+        game.run.hero->SetTile(&game.Cell(1), 0.0f);
+        game.WordFirstGoal("The roof gives way in 3 turns, and the cellar floods with the river");
+        game.RunFor(2.0f);
+        game.BringTo(2, shares);
 
-            game.LookAt(2, fmt::format("fountain-goals-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
-            EXPECT_TRUE(game.ShowsFountainPage(2));
-            game.ExpectNoneCovered("objectives", "map/layout/");
-        }
+        game.LookAt(2, fmt::format("fountain-goals-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+        EXPECT_TRUE(game.ShowsFountainPage(2));
+        game.ExpectNoneCovered("objectives", "map/layout/");
     }
 }
 
@@ -376,124 +386,114 @@ TEST(MapHover, PanelsGiveWayToTheHeroWhenHeSpeaks) {
 
 // A monster's details and tooltips leave the level badge of a figure on the next cell in view, where rising
 // or sinking beside the monster does so.
-TEST(MapHover, PanelsLeaveTheNextFiguresBadgeInView) {
-    for (const engine::Int2 pixels : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
-        Hovering game(pixels);
-        game.Rat().AddTrait(Trait::Sleepy);
-        game.Drag(CommonDungeonManager::ViewOf(*game.run.CardInHand(1))->front, game.At(2));
-        game.RunFor(1.0f);
-        ASSERT_NE(game.Cell(2).Treasure(), nullptr);
-        game.BringTo(1, {0.5f, 0.55f});
+TEST_P(MapHoverAt, PanelsLeaveTheNextFiguresBadgeInView) {
+    const engine::Int2 pixels = GetParam();
+    Hovering game(pixels);
+    game.Rat().AddTrait(Trait::Sleepy);
+    game.Drag(CommonDungeonManager::ViewOf(*game.run.CardInHand(1))->front, game.At(2));
+    game.RunFor(1.0f);
+    ASSERT_NE(game.Cell(2).Treasure(), nullptr);
+    game.BringTo(1, {0.5f, 0.55f});
 
-        game.LookAt(1, fmt::format("badges-{}", pixels.x));
-        game.ExpectNoneCovered("badge/level", "map/layout/");
-    }
+    game.LookAt(1, fmt::format("badges-{}", pixels.x));
+    game.ExpectNoneCovered("badge/level", "map/layout/");
 }
 
 // A goal that slides into the column after a cell's panels were placed comes to rest clear of them: they
 // keep clear of where the goals rest, not of where they are on their way.
-TEST(MapHover, PanelsKeepClearOfAGoalThatSlidesInLater) {
-    for (const engine::Int2 pixels : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
-        Hovering game(pixels);
-        GiveTwoTraits(game.Rat());
-        game.BringTo(1, {0.72f, 0.8f});
-        std::vector<ObjectiveLabel*> goals;
-        for (engine::Node* goal : game.run.Objectives().Self().Children()) {
-            if (auto* label = goal->Get<ObjectiveLabel>()) {
-                label->Hide();
-                goals.push_back(label);
-            }
+TEST_P(MapHoverAt, PanelsKeepClearOfAGoalThatSlidesInLater) {
+    const engine::Int2 pixels = GetParam();
+    Hovering game(pixels);
+    GiveTwoTraits(game.Rat());
+    game.BringTo(1, {0.72f, 0.8f});
+    std::vector<ObjectiveLabel*> goals;
+    for (engine::Node* goal : game.run.Objectives().Self().Children()) {
+        if (auto* label = goal->Get<ObjectiveLabel>()) {
+            label->Hide();
+            goals.push_back(label);
         }
-        game.RunFor(2.0f);
-
-        game.LookAtWhile(
-            1,
-            [&goals] {
-                for (ObjectiveLabel* label : goals) {
-                    label->Show();
-                }
-            },
-            fmt::format("goals-{}", pixels.x));
-        game.ExpectNoneCovered("objectives", "map/layout");
     }
+    game.RunFor(2.0f);
+
+    game.LookAtWhile(
+        1,
+        [&goals] {
+            for (ObjectiveLabel* label : goals) {
+                label->Show();
+            }
+        },
+        fmt::format("goals-{}", pixels.x));
+    game.ExpectNoneCovered("objectives", "map/layout");
 }
 
 // A goal brought into play after a cell's panels were placed pushes the column's other goals down: the
 // panels give way to where the goals stand then.
-TEST(MapHover, PanelsGiveWayToAGoalBroughtIntoPlayLater) {
-    for (const engine::Int2 pixels : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
-        Hovering game(pixels);
-        GiveTwoTraits(game.Rat());
-        engine::Node& held = *game.run.Objectives().Self().Children().front();
-        held.SetActive(false);
-        game.RunFor(0.5f);
-        game.BringTo(1, {0.6f, 0.8f});
+TEST_P(MapHoverAt, PanelsGiveWayToAGoalBroughtIntoPlayLater) {
+    const engine::Int2 pixels = GetParam();
+    Hovering game(pixels);
+    GiveTwoTraits(game.Rat());
+    engine::Node& held = *game.run.Objectives().Self().Children().front();
+    held.SetActive(false);
+    game.RunFor(0.5f);
+    game.BringTo(1, {0.6f, 0.8f});
 
-        game.LookAtWhile(
-            1,
-            [&held] {
-                held.SetActive(true);
-                held.Get<ObjectiveLabel>()->Show();
-            },
-            fmt::format("goal-in-play-{}", pixels.x));
-        game.ExpectNoneCovered("objectives", "map/layout");
-    }
+    game.LookAtWhile(
+        1,
+        [&held] {
+            held.SetActive(true);
+            held.Get<ObjectiveLabel>()->Show();
+        },
+        fmt::format("goal-in-play-{}", pixels.x));
+    game.ExpectNoneCovered("objectives", "map/layout");
 }
 
 // A boss, whose picture is larger than the cell's other figures, leaves the level of the treasure that it
 // stands on in view: in a room of its own, and in any room that it walks into where a treasure lies.
-TEST(MapHover, ABossLeavesTheLevelOfItsRoomsTreasureInView) {
-    for (const engine::Int2 pixels : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
-        Hovering game(pixels);
-        const auto boss =
-            std::make_shared<Monster>(MonsterData::Resolve(game.Assets(), "SquireGnawbury"), true);
-        game.Cell(2).AddTreasure(TreasureData::Resolve(game.Assets(), "FatPurse"), true);
-        game.Cell(2).AddMonster(boss, 0.0f, {.force = true});
-        game.BringTo(2, {0.5f, 0.55f});
-        game.RunFor(1.0f);
-        game.Snap(fmt::format("boss-{}", pixels.x));
-        game.ExpectNoneCovered("hoard/", "boss/");
-    }
+TEST_P(MapHoverAt, ABossLeavesTheLevelOfItsRoomsTreasureInView) {
+    const engine::Int2 pixels = GetParam();
+    Hovering game(pixels);
+    const auto boss = std::make_shared<Monster>(MonsterData::Resolve(game.Assets(), "SquireGnawbury"), true);
+    game.Cell(2).AddTreasure(TreasureData::Resolve(game.Assets(), "FatPurse"), true);
+    game.Cell(2).AddMonster(boss, 0.0f, {.force = true});
+    game.BringTo(2, {0.5f, 0.55f});
+    game.RunFor(1.0f);
+    game.Snap(fmt::format("boss-{}", pixels.x));
+    game.ExpectNoneCovered("hoard/", "boss/");
 }
 
 // What a boss or a monster says leaves the level badges of the figures around in view: of the monster in the
 // room straight above, and of those beside it; and it stays readable.
-TEST(MapHover, ASpeechBalloonLeavesTheBadgesAroundInView) {
+TEST_P(MapHoverAt, ASpeechBalloonLeavesTheBadgesAroundInView) {
     const std::string line = "You are behind with the rent, Cellar Rat, and the roof leaks.";
-    for (const engine::Int2 pixels : Shapes) {
-        for (const bool boss : {true, false}) {
-            for (const bool besideToo : {false, true}) {
-                SCOPED_TRACE(fmt::format("{}x{} {}{}", pixels.x, pixels.y, boss ? "boss" : "monster",
-                                         besideToo ? " with neighbours beside" : ""));
-                Hovering game(pixels);
-                const auto speaker = std::make_shared<Monster>(
-                    MonsterData::Resolve(game.Assets(), boss ? "SquireGnawbury" : "CellarRat"), boss);
-                game.Cell(2).AddMonster(speaker, 0.0f, {.force = true});
-                for (const int x : besideToo ? std::vector{1, 2, 3} : std::vector{2}) {
-                    LayoutTile above = RoomOf(S, x, 1);
-                    above.monster = game.Rat().monsterData();
-                    game.run.dungeonLayout->AddTile(above);
-                }
-                if (besideToo) {
-                    LayoutTile right = RoomOf(W, 3, 0);
-                    right.monster = game.Rat().monsterData();
-                    game.run.dungeonLayout->AddTile(right);
-                }
-                game.RunFor(0.5f);
-                game.BringTo(2, {0.5f, 0.45f});
+    const engine::Int2 pixels = GetParam();
+    for (const bool boss : {true, false}) {
+        for (const bool besideToo : {false, true}) {
+            SCOPED_TRACE(
+                fmt::format("{}{}", boss ? "boss" : "monster", besideToo ? " with neighbours beside" : ""));
+            Hovering game(pixels);
+            const auto speaker = std::make_shared<Monster>(
+                MonsterData::Resolve(game.Assets(), boss ? "SquireGnawbury" : "CellarRat"), boss);
+            game.Cell(2).AddMonster(speaker, 0.0f, {.force = true});
+            for (const int x : besideToo ? std::vector{1, 2, 3} : std::vector{2}) {
+                LayoutTile above = RoomOf(S, x, 1);
+                above.monster = game.Rat().monsterData();
+                game.run.dungeonLayout->AddTile(above);
+            }
+            if (besideToo) {
+                LayoutTile right = RoomOf(W, 3, 0);
+                right.monster = game.Rat().monsterData();
+                game.run.dungeonLayout->AddTile(right);
+            }
+            game.RunFor(0.5f);
+            game.BringTo(2, {0.5f, 0.45f});
 
-                speaker->View()->Say(line, Expression::None);
-                game.RunFor(1.0f);
-                game.Snap(fmt::format("balloon-{}-{}-{}", pixels.x, boss ? "boss" : "monster", besideToo));
-                game.ExpectNoneCovered("badge/level", "bubble/balloon");
-                // Only bosses speak in a quest, and only theirs may shrink.
-                for (const std::string& fault : ProofreadLabels(game.run.dungeonLayout->Self())) {
-                    EXPECT_FALSE(boss) << fault;
-                }
+            speaker->View()->Say(line, Expression::None);
+            game.RunFor(1.0f);
+            game.Snap(fmt::format("balloon-{}-{}-{}", pixels.x, boss ? "boss" : "monster", besideToo));
+            game.ExpectNoneCovered("badge/level", "bubble/balloon");
+            // Only bosses speak in a quest, and only theirs may shrink.
+            for (const std::string& fault : ProofreadLabels(game.run.dungeonLayout->Self())) {
+                EXPECT_FALSE(boss) << fault;
             }
         }
     }
@@ -501,54 +501,47 @@ TEST(MapHover, ASpeechBalloonLeavesTheBadgesAroundInView) {
 
 // A monster put into the room above while a boss speaks has its level badge left in view too, and what the
 // boss says stays readable: the balloon gives way to it as to the badges that were there when it opened.
-TEST(MapHover, ASpeechBalloonGivesWayToAMonsterPutBesideWhileItSpeaks) {
+TEST_P(MapHoverAt, ASpeechBalloonGivesWayToAMonsterPutBesideWhileItSpeaks) {
     const std::string line = "That Cellar Rat was a paying lodger, and the roof still leaks.";
-    for (const engine::Int2 pixels : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
-        Hovering game(pixels);
-        const auto boss =
-            std::make_shared<Monster>(MonsterData::Resolve(game.Assets(), "SquireGnawbury"), true);
-        game.Cell(2).AddMonster(boss, 0.0f, {.force = true});
-        DungeonTile& above = *game.run.dungeonLayout->AddTile(RoomOf(S, 2, 1));
-        game.RunFor(0.5f);
-        game.BringTo(2, {0.5f, 0.45f});
+    const engine::Int2 pixels = GetParam();
+    Hovering game(pixels);
+    const auto boss = std::make_shared<Monster>(MonsterData::Resolve(game.Assets(), "SquireGnawbury"), true);
+    game.Cell(2).AddMonster(boss, 0.0f, {.force = true});
+    DungeonTile& above = *game.run.dungeonLayout->AddTile(RoomOf(S, 2, 1));
+    game.RunFor(0.5f);
+    game.BringTo(2, {0.5f, 0.45f});
 
-        boss->View()->Say(line, Expression::None);
-        game.RunFor(0.5f);
-        above.AddMonster(game.Rat().monsterData(), false);
-        game.RunFor(1.0f);
-        game.Snap(fmt::format("balloon-late-{}", pixels.x));
-        game.ExpectNoneCovered("badge/level", "bubble/balloon");
-        for (const std::string& fault : ProofreadLabels(game.run.dungeonLayout->Self())) {
-            ADD_FAILURE() << fault;
-        }
+    boss->View()->Say(line, Expression::None);
+    game.RunFor(0.5f);
+    above.AddMonster(game.Rat().monsterData(), false);
+    game.RunFor(1.0f);
+    game.Snap(fmt::format("balloon-late-{}", pixels.x));
+    game.ExpectNoneCovered("badge/level", "bubble/balloon");
+    for (const std::string& fault : ProofreadLabels(game.run.dungeonLayout->Self())) {
+        ADD_FAILURE() << fault;
     }
 }
 
 // A home room's tooltip stands below the room where above it would lie over the goals or the hero's sheet.
-TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
+TEST_P(MapHoverAt, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
     auto bunkhouse = std::make_shared<OstrelRoomData>();
     bunkhouse->roomName.text = "Bunkhouse";
     bunkhouse->description.text = "Straw beds for the weary, and a lamp that is never out.";
     bunkhouse->roomTooltip = true;
-    for (const engine::Int2 pixels : Shapes) {
-        for (const engine::Vec2 shares :
-             {engine::Vec2(0.8f, 0.7f), {0.2f, 0.7f}, {0.5f, 0.3f}, {0.45f, 0.36f}}) {
-            for (const int x : {1, 2}) {
-                SCOPED_TRACE(
-                    fmt::format("{}x{} at {}, {}, room {}", pixels.x, pixels.y, shares.x, shares.y, x));
-                Hovering game(pixels);
-                LayoutTile room = RoomOf(x == 2 ? W : EW, x, 0);
-                room.ostrelRoom = bunkhouse;
-                game.Cell(x).SetTile(room, false);
-                game.RunFor(0.5f);
-                game.BringTo(x, shares);
+    const engine::Int2 pixels = GetParam();
+    for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.7f), {0.2f, 0.7f}, {0.5f, 0.3f}, {0.45f, 0.36f}}) {
+        for (const int x : {1, 2}) {
+            SCOPED_TRACE(fmt::format("at {}, {}, room {}", shares.x, shares.y, x));
+            Hovering game(pixels);
+            LayoutTile room = RoomOf(x == 2 ? W : EW, x, 0);
+            room.ostrelRoom = bunkhouse;
+            game.Cell(x).SetTile(room, false);
+            game.RunFor(0.5f);
+            game.BringTo(x, shares);
 
-                game.LookAt(x, fmt::format("room-tooltip-{}-{}-{}-{}", pixels.x,
-                                           static_cast<int>(shares.x * 100), static_cast<int>(shares.y * 100),
-                                           x));
-                game.ExpectNoneCovered("dungeonScene/canvas", "tooltipPos");
-            }
+            game.LookAt(x, fmt::format("room-tooltip-{}-{}-{}-{}", pixels.x, static_cast<int>(shares.x * 100),
+                                       static_cast<int>(shares.y * 100), x));
+            game.ExpectNoneCovered("dungeonScene/canvas", "tooltipPos");
         }
     }
 }
@@ -557,7 +550,7 @@ TEST(MapHover, ARoomsTooltipKeepsClearOfTheGoalsAndTheSheet) {
 // with the trait tooltips of both: none of them lies over another, over the screen's own panels, or over the
 // level badges of the figures beside them. Nor does the panel of a room that spawns monsters, nor the
 // tooltip of a rune in the room, with the room high on the screen too.
-TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
+TEST_P(MapHoverAt, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
     struct Room {
         std::string_view name;
         bool fountain = false;
@@ -569,81 +562,75 @@ TEST(MapHover, AFountainsPageAndASpawnersPanelTakeTheirPlacesBesideTheDetails) {
                                   {"fountain", true},
                                   {"spawner", false, false, true},
                                   {"fountain-and-rune", true, false, false, true}};
-    for (const engine::Int2 pixels : Shapes) {
-        for (const Room& kind : rooms) {
-            std::vector<engine::Vec2> places{{0.5f, 0.55f}, {0.2f, 0.6f}, {0.45f, 0.36f}};
-            if (kind.rune) {
-                places.emplace_back(0.4f, 0.88f);
+    const engine::Int2 pixels = GetParam();
+    for (const Room& kind : rooms) {
+        std::vector<engine::Vec2> places{{0.5f, 0.55f}, {0.2f, 0.6f}, {0.45f, 0.36f}};
+        if (kind.rune) {
+            places.emplace_back(0.4f, 0.88f);
+        }
+        for (const engine::Vec2 shares : places) {
+            SCOPED_TRACE(fmt::format("{} at {}, {}", kind.name, shares.x, shares.y));
+            Hovering game(pixels);
+            game.Rat().AddTrait(Trait::Sleepy);
+            LayoutTile room = RoomOf(W, 2, 0);
+            if (kind.fountain) {
+                room.fountain = FountainData::Name::Clairvoyance;
             }
-            for (const engine::Vec2 shares : places) {
-                SCOPED_TRACE(
-                    fmt::format("{}x{} {} at {}, {}", pixels.x, pixels.y, kind.name, shares.x, shares.y));
-                Hovering game(pixels);
-                game.Rat().AddTrait(Trait::Sleepy);
-                LayoutTile room = RoomOf(W, 2, 0);
-                if (kind.fountain) {
-                    room.fountain = FountainData::Name::Clairvoyance;
-                }
-                if (kind.monster) {
-                    room.monster = game.Rat().monsterData();
-                }
-                if (kind.spawner) {
-                    room.spawnList.push_back({.monster = game.Rat().monsterData()});
-                }
-                room.favour = kind.rune;
-                game.Cell(2).SetTile(room, false);
-                game.RunFor(Hovering::FountainRises);
-                game.BringTo(2, shares);
+            if (kind.monster) {
+                room.monster = game.Rat().monsterData();
+            }
+            if (kind.spawner) {
+                room.spawnList.push_back({.monster = game.Rat().monsterData()});
+            }
+            room.favour = kind.rune;
+            game.Cell(2).SetTile(room, false);
+            game.RunFor(Hovering::FountainRises);
+            game.BringTo(2, shares);
 
-                game.LookAt(2,
-                            fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
-                EXPECT_EQ(game.ShowsFountainPage(2), kind.fountain);
-                game.ExpectNoneCovered("", "map/layout/");
-            }
+            game.LookAt(2, fmt::format("{}-{}-{}", kind.name, pixels.x, static_cast<int>(shares.x * 100)));
+            EXPECT_EQ(game.ShowsFountainPage(2), kind.fountain);
+            game.ExpectNoneCovered("", "map/layout/");
         }
     }
 }
 
 // A room in the corner under the goals, with a fountain and a monster in it, shows the fountain's page whole:
 // the monster's details, crowded off the edge of the screen, never settle on it.
-TEST(MapHover, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
-    for (const engine::Int2 pixels : Shapes) {
-        for (const FountainData::Name kind : {FountainData::Name::Power, FountainData::Name::Clairvoyance}) {
-            for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.78f), {0.9f, 0.78f}}) {
-                SCOPED_TRACE(fmt::format("{}x{} fountain {} at {}, {}", pixels.x, pixels.y,
-                                         static_cast<int>(kind), shares.x, shares.y));
-                Hovering game(pixels);
-                game.FurnishThirdRoom(kind, game.Rat().monsterData());
-                game.RunFor(0.5f);
-                game.BringTo(2, shares);
+TEST_P(MapHoverAt, AFountainsPageStaysClearOfTheDetailsInACrowdedCorner) {
+    const engine::Int2 pixels = GetParam();
+    for (const FountainData::Name kind : {FountainData::Name::Power, FountainData::Name::Clairvoyance}) {
+        for (const engine::Vec2 shares : {engine::Vec2(0.8f, 0.78f), {0.9f, 0.78f}}) {
+            SCOPED_TRACE(fmt::format("fountain {} at {}, {}", static_cast<int>(kind), shares.x, shares.y));
+            Hovering game(pixels);
+            game.FurnishThirdRoom(kind, game.Rat().monsterData());
+            game.RunFor(0.5f);
+            game.BringTo(2, shares);
 
-                game.LookAt(2, fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
-                                           static_cast<int>(shares.x * 100)));
-                EXPECT_TRUE(game.ShowsFountainPage(2));
-                game.ExpectNoneCovered("fountain/", "map/layout/");
-            }
+            game.LookAt(2, fmt::format("corner-{}-{}-{}", pixels.x, static_cast<int>(kind),
+                                       static_cast<int>(shares.x * 100)));
+            EXPECT_TRUE(game.ShowsFountainPage(2));
+            game.ExpectNoneCovered("fountain/", "map/layout/");
         }
     }
 }
 
 // A room just above the hero, with a fountain and a wandering monster of many traits in it, shows the
 // fountain's page clear of the monster's details, with the room high or low on the screen.
-TEST(MapHover, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
-    for (const engine::Int2 pixels : Shapes) {
-        for (const engine::Vec2 shares : {engine::Vec2(0.62f, 0.69f), {0.5f, 0.55f}, {0.75f, 0.69f}}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", pixels.x, pixels.y, shares.x, shares.y));
-            Hovering game(pixels);
-            game.FurnishThirdRoom(FountainData::Name::Combustion,
-                                  MonsterData::Resolve(game.Assets(), "LooseCannon"), SW);
-            DungeonTile& below = *game.run.dungeonLayout->AddTile(RoomOf(N, 2, -1));
-            game.run.hero->SetTile(&below, 0.0f);
-            game.RunFor(0.5f);
-            game.BringTo(2, shares);
+TEST_P(MapHoverAt, AFountainsPageStaysClearOfTheDetailsAboveTheHero) {
+    const engine::Int2 pixels = GetParam();
+    for (const engine::Vec2 shares : {engine::Vec2(0.62f, 0.69f), {0.5f, 0.55f}, {0.75f, 0.69f}}) {
+        SCOPED_TRACE(fmt::format("at {}, {}", shares.x, shares.y));
+        Hovering game(pixels);
+        game.FurnishThirdRoom(FountainData::Name::Combustion,
+                              MonsterData::Resolve(game.Assets(), "LooseCannon"), SW);
+        DungeonTile& below = *game.run.dungeonLayout->AddTile(RoomOf(N, 2, -1));
+        game.run.hero->SetTile(&below, 0.0f);
+        game.RunFor(0.5f);
+        game.BringTo(2, shares);
 
-            game.LookAt(2, fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
-            EXPECT_TRUE(game.ShowsFountainPage(2));
-            game.ExpectNoneCovered("fountain/", "map/layout/");
-        }
+        game.LookAt(2, fmt::format("above-hero-{}-{}", pixels.x, static_cast<int>(shares.x * 100)));
+        EXPECT_TRUE(game.ShowsFountainPage(2));
+        game.ExpectNoneCovered("fountain/", "map/layout/");
     }
 }
 
@@ -676,7 +663,7 @@ TEST(MapHover, AFountainsPageKeepsClearOfTheGoalsAtTheTop) {
 // A room low on the screen, just above the hand or partly under it and below the hero, shows its rune's
 // tooltip, its spawner's panel or its monster's trait tooltips where they leave every card of the hand and
 // the hero readable.
-TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
+TEST_P(MapHoverAt, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
     struct Room {
         std::string_view name;
         bool rune = false;
@@ -686,40 +673,35 @@ TEST(MapHover, PanelsOfARoomBesideTheHandLeaveTheCardsReadable) {
     const std::vector<Room> rooms{{"rune", true}, {"spawner", false, true}, {"traits", false, false, true}};
     // How far the cell's middle stands above the top of the hand, in cells.
     const std::vector<std::pair<std::string_view, float>> heights{{"above", 0.6f}, {"under", 0.1f}};
-    for (const engine::Int2 pixels : Shapes) {
-        for (const Room& kind : rooms) {
-            for (const auto& [where, cells] : heights) {
-                for (const float across : {0.5f, 0.3f}) {
-                    SCOPED_TRACE(fmt::format("{}x{} {} {} the hand at {}", pixels.x, pixels.y, kind.name,
-                                             where, across));
-                    Hovering game(pixels);
-                    LayoutTile below = RoomOf(N, 0, -1);
-                    below.favour = kind.rune;
-                    if (kind.spawner) {
-                        below.spawnList.push_back({.monster = game.Rat().monsterData()});
-                    }
-                    if (kind.traits) {
-                        below.monster = game.Rat().monsterData();
-                    }
-                    DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
-                    if (kind.traits) {
-                        GiveTwoTraits(*low.GetMonster());
-                    }
-                    game.RunFor(0.5f);
-                    float handTop = 0.0f;
-                    for (const engine::Node* card : game.run.handBar->hand->Children()) {
-                        handTop = std::max(handTop, engine::ScreenRectOf(*card).max.y);
-                    }
-                    const float cell = std::abs(game.At(1).x - game.At(0).x);
-                    const engine::Vec2 size = engine::ScreenSize();
-                    game.BringTo(low, {across, (handTop + cells * cell) / size.y});
-
-                    game.Hover(engine::ScreenPositionOf(low.Self()) + engine::Vec2(0.0f, 0.3f * cell));
-                    game.RunFor(1.5f);
-                    game.Snap(fmt::format("low-{}-{}-{}-{}", kind.name, where, pixels.x,
-                                          static_cast<int>(across * 100)));
-                    game.ExpectNoneCovered("dungeonScene/canvas", "map/layout/");
+    const engine::Int2 pixels = GetParam();
+    for (const Room& kind : rooms) {
+        for (const auto& [where, cells] : heights) {
+            for (const float across : {0.5f, 0.3f}) {
+                SCOPED_TRACE(fmt::format("{} {} the hand at {}", kind.name, where, across));
+                Hovering game(pixels);
+                LayoutTile below = RoomOf(N, 0, -1);
+                below.favour = kind.rune;
+                if (kind.spawner) {
+                    below.spawnList.push_back({.monster = game.Rat().monsterData()});
                 }
+                if (kind.traits) {
+                    below.monster = game.Rat().monsterData();
+                }
+                DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
+                if (kind.traits) {
+                    GiveTwoTraits(*low.GetMonster());
+                }
+                game.RunFor(0.5f);
+                const float handTop = game.HandTop();
+                const float cell = std::abs(game.At(1).x - game.At(0).x);
+                const engine::Vec2 size = engine::ScreenSize();
+                game.BringTo(low, {across, (handTop + cells * cell) / size.y});
+
+                game.Hover(engine::ScreenPositionOf(low.Self()) + engine::Vec2(0.0f, 0.3f * cell));
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("low-{}-{}-{}-{}", kind.name, where, pixels.x,
+                                      static_cast<int>(across * 100)));
+                game.ExpectNoneCovered("dungeonScene/canvas", "map/layout/");
             }
         }
     }
@@ -741,10 +723,7 @@ TEST(MapHover, TraitTooltipsOfARoomAtTheEdgeRiseClearOfTheHand) {
             DungeonTile& low = *game.run.dungeonLayout->AddTile(below);
             GiveTwoTraits(*low.GetMonster());
             game.RunFor(0.5f);
-            float handTop = 0.0f;
-            for (const engine::Node* card : game.run.handBar->hand->Children()) {
-                handTop = std::max(handTop, engine::ScreenRectOf(*card).max.y);
-            }
+            const float handTop = game.HandTop();
             const float cell = std::abs(game.At(1).x - game.At(0).x);
             const engine::Vec2 size = engine::ScreenSize();
             game.BringTo(low, {across, (handTop + 0.4f * cell) / size.y});
@@ -784,7 +763,7 @@ TEST(MapHover, PanelsKeepClearOfTheGoldsBreakdown) {
 // A page opened over the map, the hero's sheet or the options, takes a monster's details with the map: those
 // of a room tapped or pointed at before it opened, and of a room that lies under the page where the pointer
 // now rests on it, by either device.
-TEST(MapHover, DetailsGoWithTheMapUnderAPageOpenedOverIt) {
+TEST_P(MapHoverAt, DetailsGoWithTheMapUnderAPageOpenedOverIt) {
     struct Way {
         std::string_view name;
         PointerKind pointer;
@@ -795,66 +774,64 @@ TEST(MapHover, DetailsGoWithTheMapUnderAPageOpenedOverIt) {
                                 {"sheet-touch", PointerKind::Touch, "sheet_toggle", "CharacterSheet/paper"},
                                 {"options-mouse", PointerKind::Mouse, "optionsBtn", ""},
                                 {"options-touch", PointerKind::Touch, "optionsBtn", ""}};
-    for (const engine::Int2 pixels : Shapes) {
-        for (const auto& [name, pointer, button, page] : ways) {
-            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
-            Hovering game(pixels, LOCALE::EN, pointer);
-            GiveTwoTraits(game.Rat());
-            const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
-            ASSERT_NE(details, nullptr);
-            const auto look = [&] {
-                if (pointer == PointerKind::Touch) {
-                    game.Tap(game.At(1));
-                } else {
-                    game.Hover(game.At(1));
-                }
-                game.RunFor(1.5f);
-            };
-
-            // Opened over the room's details...
-            look();
-            ASSERT_TRUE(details->IsShowing());
+    const engine::Int2 pixels = GetParam();
+    for (const auto& [name, pointer, button, page] : ways) {
+        SCOPED_TRACE(fmt::format("{}", name));
+        Hovering game(pixels, LOCALE::EN, pointer);
+        GiveTwoTraits(game.Rat());
+        const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
+        ASSERT_NE(details, nullptr);
+        const auto look = [&] {
             if (pointer == PointerKind::Touch) {
-                game.Tap(game.Find(button));
+                game.Tap(game.At(1));
             } else {
-                game.Click(game.Find(button));
+                game.Hover(game.At(1));
             }
             game.RunFor(1.5f);
-            EXPECT_FALSE(details->IsShowing()) << "opened over them";
+        };
 
-            // ...and over the room, where the pointer then goes.
-            const engine::Rect over = engine::ScreenRectOf(
-                page.empty() ? GameManager::instance->optionsPane->Self() : game.Find(page));
-            game.BringTo(1, over.Centre() / engine::ScreenSize());
-            look();
-            game.Snap(fmt::format("details-under-{}-{}", pixels.x, name));
-            EXPECT_FALSE(details->IsShowing()) << "pointed at through it";
-            game.ExpectNoneCovered("", "ItemDetails");
+        // Opened over the room's details...
+        look();
+        ASSERT_TRUE(details->IsShowing());
+        if (pointer == PointerKind::Touch) {
+            game.Tap(game.Find(button));
+        } else {
+            game.Click(game.Find(button));
         }
+        game.RunFor(1.5f);
+        EXPECT_FALSE(details->IsShowing()) << "opened over them";
+
+        // ...and over the room, where the pointer then goes.
+        const engine::Rect over =
+            engine::ScreenRectOf(page.empty() ? GameManager::instance->optionsPane->Self() : game.Find(page));
+        game.BringTo(1, over.Centre() / engine::ScreenSize());
+        look();
+        game.Snap(fmt::format("details-under-{}-{}", pixels.x, name));
+        EXPECT_FALSE(details->IsShowing()) << "pointed at through it";
+        game.ExpectNoneCovered("", "ItemDetails");
     }
 }
 // The hero's sheet, unrolled, leaves the map in play beside it: a monster's room just past its edge, with the
 // hero on the far side, opens its details away from him, but not over the sheet's words.
-TEST(MapHover, PanelsKeepClearOfTheUnrolledSheet) {
-    for (const engine::Int2 pixels : Shapes) {
-        for (const float up : {0.3f, 0.6f}) {
-            SCOPED_TRACE(fmt::format("{}x{} at {}", pixels.x, pixels.y, up));
-            Hovering game(pixels);
-            GiveTwoTraits(game.Rat());
-            game.run.hero->SetTile(&game.Cell(2), 0.0f);
-            game.Click(game.Find("sheet_toggle"));
-            game.RunFor(1.5f);
-            ASSERT_TRUE(game.run.charsheet->Showing());
-            const engine::Rect sheet = engine::ScreenRectOf(game.Find("CharacterSheet/paper"));
-            const float cell = std::abs(game.At(1).x - game.At(0).x);
-            game.BringTo(1, engine::Vec2(sheet.max.x + 0.6f * cell, sheet.min.y + up * sheet.Height()) /
-                                engine::ScreenSize());
+TEST_P(MapHoverAt, PanelsKeepClearOfTheUnrolledSheet) {
+    const engine::Int2 pixels = GetParam();
+    for (const float up : {0.3f, 0.6f}) {
+        SCOPED_TRACE(fmt::format("at {}", up));
+        Hovering game(pixels);
+        GiveTwoTraits(game.Rat());
+        game.run.hero->SetTile(&game.Cell(2), 0.0f);
+        game.Click(game.Find("sheet_toggle"));
+        game.RunFor(1.5f);
+        ASSERT_TRUE(game.run.charsheet->Showing());
+        const engine::Rect sheet = engine::ScreenRectOf(game.Find("CharacterSheet/paper"));
+        const float cell = std::abs(game.At(1).x - game.At(0).x);
+        game.BringTo(1, engine::Vec2(sheet.max.x + 0.6f * cell, sheet.min.y + up * sheet.Height()) /
+                            engine::ScreenSize());
 
-            game.LookAt(1, fmt::format("beside-sheet-{}-{}", pixels.x, static_cast<int>(up * 10)));
-            const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
-            ASSERT_TRUE(details != nullptr && details->IsShowing());
-            game.ExpectNoneCovered("CharacterSheet", "map/layout");
-        }
+        game.LookAt(1, fmt::format("beside-sheet-{}-{}", pixels.x, static_cast<int>(up * 10)));
+        const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
+        ASSERT_TRUE(details != nullptr && details->IsShowing());
+        game.ExpectNoneCovered("CharacterSheet", "map/layout");
     }
 }
 // The battle deck is opened from the unrolled sheet, beside which the map stays in play: a room pointed at
@@ -887,7 +864,7 @@ TEST(MapHover, DetailsGoUnderTheBattleDeck) {
 // The favour stone's menu, opened while a room's details show (as the controller's focus opens it, or a
 // finger that comes to rest on the stone), leaves the map in play above and beside it: the details of a room
 // just past its options stand clear of the options' words once it has opened.
-TEST(MapHover, PanelsKeepClearOfTheOpenFavourMenu) {
+TEST_P(MapHoverAt, PanelsKeepClearOfTheOpenFavourMenu) {
     struct Place {
         std::string_view name;
         bool above;
@@ -897,44 +874,42 @@ TEST(MapHover, PanelsKeepClearOfTheOpenFavourMenu) {
                                     {"above-right", true, 0.75f},
                                     {"beside-middle", false, 0.5f},
                                     {"beside-high", false, 0.75f}};
-    for (const engine::Int2 pixels : Shapes) {
-        for (const auto& [name, above, along] : places) {
-            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.x, pixels.y, name));
-            Hovering game(pixels, LOCALE::EN, PointerKind::Touch);
-            GiveTwoTraits(game.Rat());
-            game.run.hero->SetTile(&game.Cell(2), 0.0f);
-            Favour& favour = *game.run.favour;
+    const engine::Int2 pixels = GetParam();
+    for (const auto& [name, above, along] : places) {
+        SCOPED_TRACE(fmt::format("{}", name));
+        Hovering game(pixels, LOCALE::EN, PointerKind::Touch);
+        GiveTwoTraits(game.Rat());
+        game.run.hero->SetTile(&game.Cell(2), 0.0f);
+        Favour& favour = *game.run.favour;
 
-            // Where its options stand once open.
-            game.Tap(favour.favourStone);
-            game.RunFor(1.5f);
-            ASSERT_TRUE(favour.IsOpen());
-            engine::Rect menu = engine::ScreenRectOf(favour.Slots()[0]->Self());
-            for (const FavourEntry* option : favour.Slots()) {
-                const engine::Rect rect = engine::ScreenRectOf(option->Self());
-                menu.min = glm::min(menu.min, rect.min);
-                menu.max = glm::max(menu.max, rect.max);
-            }
-            favour.Minimise();
-            game.RunFor(1.5f);
-            ASSERT_FALSE(favour.IsOpen());
-
-            const float cell = std::abs(game.At(1).x - game.At(0).x);
-            game.BringTo(
-                1, (above ? engine::Vec2(menu.min.x + along * menu.Width(), menu.max.y + 0.6f * cell)
-                          : engine::Vec2(menu.max.x + 0.6f * cell, menu.min.y + along * menu.Height())) /
-                       engine::ScreenSize());
-            game.Tap(game.At(1));
-            game.RunFor(1.5f);
-            const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
-            ASSERT_TRUE(details != nullptr && details->IsShowing());
-
-            favour.Maximise();
-            game.RunFor(1.5f);
-            ASSERT_TRUE(favour.IsOpen());
-            game.Snap(fmt::format("beside-favour-{}-{}", pixels.x, name));
-            game.ExpectNoneCovered("favour/menu", "ItemDetails");
+        // Where its options stand once open.
+        game.Tap(favour.favourStone);
+        game.RunFor(1.5f);
+        ASSERT_TRUE(favour.IsOpen());
+        engine::Rect menu = engine::ScreenRectOf(favour.Slots()[0]->Self());
+        for (const FavourEntry* option : favour.Slots()) {
+            const engine::Rect rect = engine::ScreenRectOf(option->Self());
+            menu.min = glm::min(menu.min, rect.min);
+            menu.max = glm::max(menu.max, rect.max);
         }
+        favour.Minimise();
+        game.RunFor(1.5f);
+        ASSERT_FALSE(favour.IsOpen());
+
+        const float cell = std::abs(game.At(1).x - game.At(0).x);
+        game.BringTo(1, (above ? engine::Vec2(menu.min.x + along * menu.Width(), menu.max.y + 0.6f * cell)
+                               : engine::Vec2(menu.max.x + 0.6f * cell, menu.min.y + along * menu.Height())) /
+                            engine::ScreenSize());
+        game.Tap(game.At(1));
+        game.RunFor(1.5f);
+        const auto* details = game.Cell(1).Self().GetInChildren<ItemDetails>();
+        ASSERT_TRUE(details != nullptr && details->IsShowing());
+
+        favour.Maximise();
+        game.RunFor(1.5f);
+        ASSERT_TRUE(favour.IsOpen());
+        game.Snap(fmt::format("beside-favour-{}-{}", pixels.x, name));
+        game.ExpectNoneCovered("favour/menu", "ItemDetails");
     }
 }
 } // namespace

@@ -114,6 +114,20 @@ public:
         }
     }
 
+    /// Owns the group's first tier, and had its blessing chosen last.
+    void BlessWith(TierGroup group) {
+        Own(group);
+        save.lastBlessing = group;
+    }
+
+    /// Comes home to the first adventure's page of the world map, with every adventure already revealed.
+    void OpenTheFirstAdventure() {
+        save.mapAdventuresToReveal.clear();
+        Arrive();
+        TapInto("ExploreBtn", Map);
+        TapInto("adventure1/btn", MapAdventure);
+    }
+
     void WinAdventure(int id) {
         const auto quests = static_cast<std::size_t>(Manager().Quests()->NumQuestsInAdvenutre(id));
         save.questLog[id] = FlagsText(std::vector(quests, 1));
@@ -503,12 +517,8 @@ TEST(WorldMap, SendsTheHeroAndTheBlessingThatWerePagedTo) {
     home.Furnish();
     home.save.lastWendrake = home.save.wendrakes[0]->IdName();
     home.Own(TierGroup::Trickster);
-    home.Own(TierGroup::Crone);
-    home.save.lastBlessing = TierGroup::Crone;
-    home.save.mapAdventuresToReveal.clear();
-    home.Arrive();
-    home.TapInto("ExploreBtn", Map);
-    home.TapInto("adventure1/btn", MapAdventure);
+    home.BlessWith(TierGroup::Crone);
+    home.OpenTheFirstAdventure();
 
     const OstrelMap& map = *HomeScreen().map;
     EXPECT_EQ(map.CurrentHero(), home.save.wendrakes[0]);
@@ -552,14 +562,10 @@ TEST_P(BlessingOnTheHero, KeepsTheNameThatTheMapOfferedItBy) {
                }});
     home.Furnish();
     home.save.lastWendrake = home.save.wendrakes[0]->IdName();
-    home.Own(TierGroup::Crone);
+    home.BlessWith(TierGroup::Crone);
     home.save.tierLevels.back().levels = {1, 1};
-    home.save.lastBlessing = TierGroup::Crone;
-    home.save.mapAdventuresToReveal.clear();
     home.save.dungeonTutorialCompleted = true;
-    home.Arrive();
-    home.TapInto("ExploreBtn", Map);
-    home.TapInto("adventure1/btn", MapAdventure);
+    home.OpenTheFirstAdventure();
 
     const std::shared_ptr<const BlessingData> blessing = HomeScreen().map->CurrentBlessing();
     ASSERT_NE(blessing, nullptr);
@@ -596,12 +602,8 @@ TEST(WorldMap, SaysAPileIsEmptyOnlyWhereNoCardLies) {
         SCOPED_TRACE(pixels.x);
         Home home({.pixels = pixels});
         home.Furnish();
-        home.Own(TierGroup::Crone);
-        home.save.lastBlessing = TierGroup::Crone;
-        home.save.mapAdventuresToReveal.clear();
-        home.Arrive();
-        home.TapInto("ExploreBtn", Map);
-        home.TapInto("adventure1/btn", MapAdventure);
+        home.BlessWith(TierGroup::Crone);
+        home.OpenTheFirstAdventure();
         home.Snap(fmt::format("map-piles-{}", pixels.x));
         for (const std::string& fault : FindCoveredText(home.GetWorld())) {
             ADD_FAILURE() << fault;
@@ -625,12 +627,8 @@ TEST(WorldMap, ACardLookedAtCoversNothingOfThePopUp) {
             Home home({.pixels = pixels, .pointer = pointer});
             home.Furnish();
             home.Own(TierGroup::Trickster);
-            home.Own(TierGroup::Crone);
-            home.save.lastBlessing = TierGroup::Crone;
-            home.save.mapAdventuresToReveal.clear();
-            home.Arrive();
-            home.TapInto("ExploreBtn", Map);
-            home.TapInto("adventure1/btn", MapAdventure);
+            home.BlessWith(TierGroup::Crone);
+            home.OpenTheFirstAdventure();
 
             for (const char* pile : {"heroes", "blessings"}) {
                 SCOPED_TRACE(pile);
