@@ -81,7 +81,7 @@ std::string GameSaveData::Summary() const {
 }
 
 void GameSaveData::BeforeWrite() {
-    serializedTimestamp = timestamp.Timestamp();
+    serializedTimestamp = {.text = timestamp.Timestamp()};
     checksum = Checksum();
 }
 
@@ -93,7 +93,9 @@ void GameSaveData::AfterRead() {
 
     // The checksum was made from the time on the clock of the game that saved it. Without that time the rest
     // may still be sound, but nothing can tell.
-    const std::optional<engine::DateTime> stored = engine::DateTime::ParseTimestamp(serializedTimestamp);
+    const std::optional<engine::DateTime> stored =
+        serializedTimestamp.isText ? engine::DateTime::ParseTimestamp(serializedTimestamp.text)
+                                   : std::nullopt;
     knowsWhenItWasSaved = stored.has_value();
     timestamp = stored.value_or(engine::DateTime());
     matchedItsChecksum = knowsWhenItWasSaved && checksum == Checksum();

@@ -10,6 +10,30 @@ struct BattleSession;
 struct DunegeonSession;
 struct OstrelSaveData;
 
+/// The time of saving as the file holds it. Whatever stands there that is no text reads as an odd time, so
+/// that the rest of the slot is still played.
+struct StoredTimestamp {
+    std::string text;
+    bool isText = true;
+};
+
+} // namespace ostrel
+
+namespace engine {
+
+template <>
+struct Codec<ostrel::StoredTimestamp> {
+    static void Read(ostrel::StoredTimestamp& value, const DataReader& reader) {
+        value.isText = reader.IsString();
+        value.text = value.isText ? reader.String() : std::string();
+    }
+    static void Write(const ostrel::StoredTimestamp& value, JsonWriter& writer) { writer.String(value.text); }
+};
+
+} // namespace engine
+
+namespace ostrel {
+
 /// One save slot, and the whole content of its file.
 class GameSaveData : public engine::Object {
 public:
@@ -44,7 +68,7 @@ private:
     void BeforeWrite();
     void AfterRead();
 
-    std::string serializedTimestamp;
+    StoredTimestamp serializedTimestamp;
     bool matchedItsChecksum = true;
     bool knowsWhenItWasSaved = true;
 };

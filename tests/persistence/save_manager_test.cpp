@@ -220,8 +220,11 @@ TEST_F(SaveManagerTest, ASlotWhoseTimeAloneIsOddPlaysAndIsCopiedAsideBeforeItIsS
                                            std::chrono::hours(13)};
     const engine::DateTime writtenAt({.year = 2024, .month = 3, .day = 5, .hour = 13}, 0);
 
-    for (const std::string_view time : {"2024-03-05T14:07:09+01:60", "", "9999-99-99T99:99:99+99:99"}) {
-        const std::string odd = engine::ReplaceAll(SlotFile, "2024-03-05T14:07:09+01:00", time);
+    // Texts that are no time, and values that are no text.
+    for (const std::string_view time :
+         {R"("2024-03-05T14:07:09+01:60")", R"("")", R"("9999-99-99T99:99:99+99:99")", "12345", "-1", "1.5",
+          "true", "null", "[]", "{}", R"(["2024-03-05T14:07:09+01:00"])"}) {
+        const std::string odd = engine::ReplaceAll(SlotFile, R"("2024-03-05T14:07:09+01:00")", time);
         Put("GameSaves/Game_1", odd);
         std::filesystem::last_write_time(folder.Path() / "GameSaves/Game_1",
                                          std::chrono::file_clock::from_sys(written));
