@@ -32,7 +32,13 @@ public:
     /// Only hands the content over; `Process` writes it.
     void Write(std::string content) { pending = std::move(content); }
 
-    /// Has the next write move the present file aside, under a free name that ends in ".damaged".
+    /// Makes the folder, first moving aside, under a free name that ends in ".damaged", whatever stands in
+    /// its place that is no folder and leads to none: a file, or a link that leads nowhere or to itself.
+    /// Quietly leaves what it cannot mend to the write that follows, which tells why it fails.
+    static void MakeFolder(const std::filesystem::path& folder);
+
+    /// Has the next write move the present file aside, under a free name that ends in ".damaged". A folder
+    /// that stands where the file or its kept copy is to be written is moved aside alike.
     void MarkDamaged() { damaged = true; }
     bool IsMarkedDamaged() const { return damaged; }
 
@@ -73,6 +79,8 @@ private:
     void CollectTask();
 
     std::filesystem::path path;
+    /// Below a folder of the data folder, which each write makes if need be.
+    bool inFolderOfItsOwn = false;
     std::optional<std::string> pending;
     bool damaged = false;
     /// Empty when nothing is to be copied aside before the next write.

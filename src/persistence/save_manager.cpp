@@ -82,9 +82,16 @@ SaveManager::SaveManager() : settingsDef("gameSettings", "") {
         return;
     }
 
-    // A folder that cannot be made shows as the failure of the first write.
-    std::error_code ignored;
-    std::filesystem::create_directories(Machine().DataFolder() / SavesDir, ignored);
+    // A folder that cannot be made shows as the failure of the first write. What stands in its place is moved
+    // aside before the slots are read, so that they read as empty rather than damaged; never without the
+    // lock.
+    const std::filesystem::path saves = Machine().DataFolder() / SavesDir;
+    if (lock->IsHeld() || lock->IsUnsupported()) {
+        QorvFile::MakeFolder(saves);
+    } else {
+        std::error_code ignored;
+        std::filesystem::create_directories(saves, ignored);
+    }
 
     // A game killed in the middle of a save leaves its draft behind; the file itself is whole.
     const auto removeDrafts = [](const QorvFile& file) {

@@ -372,6 +372,72 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<NoSave>& info) { return std::string(info.param.name); });
 
+/// What may stand where the game must write a file or keep a copy of one, and would stop every save of it.
+struct Obstacle {
+    const char* name;
+    /// Below the data folder.
+    const char* path;
+    std::function<void(const std::filesystem::path&)> make;
+    /// Slot 0 as the game finds it, if it finds one.
+    std::string slot;
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out) {
+    *out << obstacle.name;
+}
+
+const auto AFolder = [](const std::filesystem::path& path) { engine::WriteFile(path / "notes", "kept"); };
+
+class ObstacleToSaving : public SaveManagerTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(ObstacleToSaving, IsMovedAsideAndEverySessionSaves) {
+    const std::filesystem::path obstacle = folder.Path() / GetParam().path;
+    if (!GetParam().slot.empty()) {
+        Put("GameSaves/Game_0", GetParam().slot);
+    }
+    Put("gameSettings", SettingsFile);
+    GetParam().make(obstacle);
+    const std::filesystem::file_type kind = std::filesystem::symlink_status(obstacle).type();
+
+    // Two sessions, as the home saves a purchase: the first moves the obstacle aside, the second finds its
+    // place taken by what the game keeps there.
+    for (const int gold : {555, 777}) {
+        SaveManager& saves = Start();
+        EXPECT_FALSE(saves.IsSetAside(0)) << gold;
+        if (!saves.GetSlot(0)) {
+            saves.NewGame(0, nullptr, false);
+        }
+        saves.PlayGame(0);
+        game->RunUntil([] { return CurrentOstrel() != nullptr; });
+        CurrentOstrel()->SetGold(gold);
+        CurrentOstrel()->TrySave();
+        Quit();
+
+        EXPECT_NE(Get("GameSaves/Game_0").find(fmt::format(R"("gold":{},)", gold)), std::string::npos)
+            << gold;
+        EXPECT_TRUE(Get("gameSettings").starts_with(R"({"lastSlot":0,)")) << gold;
+        EXPECT_EQ(std::filesystem::symlink_status(obstacle.string() + ".damaged").type(), kind) << gold;
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(obstacle.string() + ".2.damaged")))
+            << gold;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(folder.Path() / "GameSaves")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ObstacleToSaving,
+    testing::Values(Obstacle{"AFolderForTheSlotAsFound", "GameSaves/Game_0.previous", AFolder, SlotFile},
+                    Obstacle{"AFolderForTheSlotThatIsNotWhatWasSaved", "GameSaves/Game_0.mismatch", AFolder,
+                             WithOneBitFlippedIn(SlotFile, R"("gold":120)")},
+                    Obstacle{"AFolderForTheSettingsAsFound", "gameSettings.previous", AFolder, SlotFile},
+                    Obstacle{"ASaveFolderThatLinksToItself", "GameSaves",
+                             [](const std::filesystem::path& path) {
+                                 std::filesystem::create_symlink("GameSaves", path);
+                             }},
+                    Obstacle{"ASaveFolderThatIsAFile", "GameSaves",
+                             [](const std::filesystem::path& path) { engine::WriteFile(path, "notes"); }}),
+    [](const testing::TestParamInfo<Obstacle>& info) { return std::string(info.param.name); });
+
 TEST_F(SaveManagerTest, DamagedSettingsAreKeptAsideWhenTheDefaultsReplaceThem) {
     const std::string cut = SettingsFile.substr(0, SettingsFile.size() / 2);
     Put("gameSettings", cut);
