@@ -289,6 +289,9 @@ void SaveManager::SaveGame(GameSaveData& data) {
     if (!MaySave()) {
         return;
     }
+    if (settingsUnwritten && !IsQueued(settingsDef)) {
+        SaveSettings();
+    }
 
     QorvFile& file = slotDefs[data.slot];
     engine::Node* label = GameManager::instance->savingLabel;
@@ -300,6 +303,8 @@ void SaveManager::SaveGame(GameSaveData& data) {
 }
 
 void SaveManager::SaveSettings() {
+    // Until it is written, as when the game next saves or quits.
+    settingsUnwritten = true;
     if (!MaySave()) {
         return;
     }
@@ -308,8 +313,12 @@ void SaveManager::SaveSettings() {
     Enqueue(settingsDef);
 }
 
+bool SaveManager::IsQueued(const QorvFile& file) const {
+    return std::ranges::count(saveQueue, &file) > 0;
+}
+
 void SaveManager::Enqueue(QorvFile& file) {
-    if (std::ranges::count(saveQueue, &file) == 0) {
+    if (!IsQueued(file)) {
         file.WriteComplete.Add([this, &file] {
             std::erase(saveQueue, &file);
             NoteOutcome(file);
@@ -319,6 +328,9 @@ void SaveManager::Enqueue(QorvFile& file) {
 }
 
 void SaveManager::NoteOutcome(const QorvFile& file) {
+    if (&file == &settingsDef) {
+        settingsUnwritten = file.Failure().has_value();
+    }
     if (file.Failure()) {
         NoteFailure(NoticeFor(*file.Failure()));
         return;
@@ -368,6 +380,9 @@ void SaveManager::Update() {
 }
 
 void SaveManager::Flush() {
+    if (settingsUnwritten && !IsQueued(settingsDef)) {
+        SaveSettings();
+    }
     while (!saveQueue.empty()) {
         QorvFile& file = *saveQueue.front();
         file.Flush();

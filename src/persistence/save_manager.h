@@ -41,7 +41,8 @@ public:
 
     /// A save that fails is told on screen, and again at most once a minute by the clock while saves keep
     /// failing. A game that another copy is running on saves nothing, and says so; so does one that cannot
-    /// take the lock, until it can.
+    /// take the lock, until it can. Settings that could not be written are written again with the next save
+    /// of a slot, and when the game quits.
     void SaveGame(GameSaveData& data);
     void SaveSettings();
 
@@ -65,6 +66,7 @@ private:
     void SaveActiveGame();
     void EnterActiveGame();
     void Enqueue(QorvFile& file);
+    bool IsQueued(const QorvFile& file) const;
     void NoteOutcome(const QorvFile& file);
     void NoteFailure(const char* notice);
     void TellOfFailure();
@@ -80,6 +82,9 @@ private:
     bool toldOfLockFailure = false;
 
     std::unique_ptr<GameSettings> settings;
+    /// A change of the settings that has not been written, because the lock could not be had or the write
+    /// failed. It is written with the next save of a slot, or when the game quits.
+    bool settingsUnwritten = false;
     std::array<std::shared_ptr<GameSaveData>, TotalSlots> slots;
     QorvFile settingsDef;
     std::deque<QorvFile> slotDefs;

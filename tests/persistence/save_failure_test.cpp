@@ -155,6 +155,61 @@ TEST_F(SaveFailureTest, AReadOnlyFolderIsToldInThePlayersLanguage) {
     EXPECT_NE(Slot(), "(none)");
 }
 
+TEST(SettingsChangeThatCannotBeWritten, IsWrittenOnceItCanByAnotherSaveOrByQuitting) {
+    const struct {
+        const char* name;
+        /// Read-only from the start, so that the lock cannot be had; else the disk is full.
+        bool lockCannotBeHad;
+        /// Saves the home after the disk is free, and before the game quits.
+        bool playsOn;
+    } cases[] = {
+        {"a full disk, and the home saved once it is free", false, true},
+        {"a full disk, and the game quit once it is free", false, false},
+        {"a lock that cannot be had, and the game quit once it can", true, false},
+    };
+    for (const auto& each : cases) {
+        SmallDisk disk;
+        if (!disk.IsMounted()) {
+            GTEST_SKIP() << "A small disk cannot be mounted here, which takes root: " << disk.Refusal();
+        }
+        const std::filesystem::path file = disk.Path() / "gameSettings";
+        const auto holdsTheChange = [&] {
+            return engine::ReadFile(file).value_or("").find(R"("bonusGold":true)") != std::string::npos;
+        };
+
+        if (each.lockCannotBeHad) {
+            disk.SetReadOnly(true);
+        }
+        std::optional<Shell> game(std::in_place, GameOptions{.dataFolder = disk.Path()});
+        game->ExpectError(each.lockCannotBeHad ? "Cannot take the lock" : "Could not save");
+        if (!each.lockCannotBeHad) {
+            game->Play(game->FreshHome());
+            game->Saves().Flush();
+            disk.Fill();
+        }
+
+        PlayerSettings()->SetBonusGold(true);
+        PlayerSettings()->TrySave();
+        game->RunFor(3.0f);
+        EXPECT_FALSE(holdsTheChange()) << each.name;
+
+        if (each.lockCannotBeHad) {
+            disk.SetReadOnly(false);
+        } else {
+            disk.Free();
+        }
+        game->RunFor(3.0f);
+        if (each.playsOn) {
+            SaveManager& saves = game->Saves();
+            saves.SaveGame(*saves.ActiveGame);
+            game->RunUntil([&] { return !saves.IsWriting(); });
+            EXPECT_TRUE(holdsTheChange()) << each.name;
+        }
+        game.reset();
+        EXPECT_TRUE(holdsTheChange()) << each.name;
+    }
+}
+
 TEST(UnwritableFolder, KeepsTheGameFromSavingUntilItCanTakeTheLockAndThenSaves) {
     SmallDisk disk;
     if (!disk.IsMounted()) {
