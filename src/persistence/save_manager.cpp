@@ -362,8 +362,8 @@ void SaveManager::TellOfFailure() {
         return;
     }
 
-    game.saveNotice->SetMessage(UIText(std::exchange(untoldFailure, nullptr)), NoticeUnrollSeconds,
-                                NoticeSeconds);
+    game.saveNotice->SetMessageClearOfText(UIText(std::exchange(untoldFailure, nullptr)), NoticeUnrollSeconds,
+                                           NoticeSeconds);
     lastToldAt = Machine().Now();
 }
 

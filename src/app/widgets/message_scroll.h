@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace engine {
 class Animator;
 class Label;
@@ -21,6 +23,11 @@ public:
     }
     void Hide() { Hide(plain); }
 
+    /// As `SetMessage`, where the banner covers none of the text that is shown around it: as high as it can
+    /// from its own place, at its full size where it fits and smaller where only that fits, never below the
+    /// size at which it reads. Where nothing fits, it stands in its own place.
+    void SetMessageClearOfText(const std::string& msg, float speed, float autoHideDelay);
+
     void SetMessageLevelUp(const std::string& msg, float speed, float autoHideDelay) {
         Show(levelUp, msg, speed, autoHideDelay);
     }
@@ -35,11 +42,15 @@ private:
 
     void Show(Variant& variant, const std::string& msg, float speed, float autoHideDelay);
     void Hide(Variant& variant);
+    void PlaceClearOfText();
 
     engine::Ref<engine::Label> text;
     engine::Ref<engine::Animator> animator;
     Variant plain{"Show", "Hide"};
     Variant levelUp{"ShowLevelUp", "HideLevelUp"};
+
+    /// Where the template puts it, once it has been moved from there.
+    std::optional<engine::Vec3> ownPlace;
 };
 
 } // namespace ostrel

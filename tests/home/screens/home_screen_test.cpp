@@ -1,4 +1,5 @@
 #include "app/options/options.h"
+#include "app/widgets/message_scroll.h"
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/hero_data.h"
@@ -6,6 +7,7 @@
 #include "content/quests/region_data.h"
 #include "content/records/blessing_data.h"
 #include "content/records/class_data.h"
+#include "devtools/debug_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
@@ -32,6 +34,8 @@
 #include "run/sheet/character_sheet.h"
 #include "support/game.h"
 #include "support/proofreading.h"
+
+#include <unistd.h>
 
 namespace ostrel {
 namespace {
@@ -710,6 +714,50 @@ TEST(HomeScreen, ARoomsTooltipLeavesTheHintToPlaceTheNewRoomInView) {
         home.Snap(fmt::format("home-tooltip-while-placing-{}-{}-{}", pixels.x, hall.x, hall.y));
         for (const std::string& fault : FindCoveredText(home.GetWorld())) {
             ADD_FAILURE() << fault;
+        }
+    }
+}
+
+/// Has the next save of slot 0 fail as on a full disk: the draft that it writes first leads to a device that
+/// is always full. The failed save removes the link.
+void FillTheDiskForTheNextSave(Home& home) {
+    const std::filesystem::path draft =
+        home.GetHost().DataFolder() / "GameSaves" / fmt::format("Game_0.{}.tmp", getpid());
+    std::filesystem::create_symlink("/dev/full", draft);
+}
+
+// A save that fails is told clear of what the home gives to read: the hint and the room cards while a new
+// room waits in the hand, and the title of the looking glass.
+TEST(HomeScreen, AFailedSaveIsToldClearOfTheHomesText) {
+    for (const engine::Int2 pixels : {engine::Int2{1920, 1080}, engine::Int2{1440, 1080}}) {
+        for (const OstrelState state : {PlayCards, HeroCustomise}) {
+            SCOPED_TRACE(fmt::format("{}x{} in {}", pixels.x, pixels.y, engine::EnumName(state)));
+            Home home({.pixels = pixels});
+            home.ExpectError("Could not save");
+            home.save.wendrakes = {Home::MakeHero("Chump")};
+            if (state == PlayCards) {
+                home.save.tierLevels.push_back({TierGroup::Warrior, {1}});
+                home.Arrive(PlayCards);
+                ASSERT_TRUE(home.Find("placingHint").IsActive());
+            } else {
+                home.Arrive();
+                home.TapInto("WendrakesBtn", Wendrakes);
+                home.TapInto(home.Find<MonoCard>("WendrakeList").front, WendrakesDetails);
+                home.TapInto("details_customise", HeroCustomise);
+            }
+
+            // As in the released game, which has no developer's panel to tell of the error as well.
+            home.Manager().Debug()->Self().SetActive(false);
+            SaveManager& saves = *home.Manager().Saves();
+            FillTheDiskForTheNextSave(home);
+            saves.SaveGame(*saves.ActiveGame);
+            home.RunUntil([&] { return !saves.IsWriting(); });
+            home.RunFor(2.0f);
+            ASSERT_TRUE(home.Manager().saveNotice->Self().Find("scroll")->IsActive());
+            home.Snap(fmt::format("home-save-failed-{}-{}x{}", engine::EnumName(state), pixels.x, pixels.y));
+            for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+                ADD_FAILURE() << fault;
+            }
         }
     }
 }
