@@ -50,11 +50,11 @@ std::vector<engine::Rect> TextInView(const engine::Node& banner) {
     const auto isText = [](const Stroke& stroke) {
         return dynamic_cast<const engine::Label*>(stroke.graphic) != nullptr;
     };
-    const auto isBanners = [&](const Stroke& stroke) { return stroke.graphic->Self().IsWithin(&banner); };
+    const auto isOwn = [&](const Stroke& stroke) { return stroke.graphic->Self().IsWithin(&banner); };
 
     std::vector<std::optional<Cover>> covers(strokes.size());
     for (std::size_t index = 0; index < strokes.size(); ++index) {
-        if (isText(strokes[index]) || isBanners(strokes[index])) {
+        if (isText(strokes[index]) || isOwn(strokes[index])) {
             continue;
         }
         for (const engine::DrawList::ScreenQuad& quad : quadsOf(strokes[index])) {
@@ -84,7 +84,7 @@ std::vector<engine::Rect> TextInView(const engine::Node& banner) {
 
     std::vector<engine::Rect> glyphs;
     for (std::size_t index = 0; index < strokes.size(); ++index) {
-        if (!isText(strokes[index]) || isBanners(strokes[index])) {
+        if (!isText(strokes[index]) || isOwn(strokes[index])) {
             continue;
         }
         for (const engine::DrawList::ScreenQuad& quad : quadsOf(strokes[index])) {
