@@ -533,6 +533,33 @@ TEST(HeroSheet, FollowsTheHeroAndOpensItsDeckSkillsAndTraits) {
     EXPECT_EQ(game.Run().CurrentState(), DungeonState::PlayCards);
 }
 
+// The traits' heading points onwards, and answers a click, only while there are traits to read.
+TEST(HeroSheet, TheTraitsHeadingOpensSomethingOnlyWhenThereAreTraits) {
+    LootGame game({.pointer = PointerKind::Mouse});
+    game.Tap("sheet_toggle");
+    game.RunFor(1.0f);
+    const engine::Node& heading = game.Find("sheet_traits");
+    const auto pointsOnwards = [&] {
+        for (const engine::Image* image : heading.GetAllInChildren<engine::Image>()) {
+            if (image->IsLive() && image->GetSprite() &&
+                image->GetSprite()->Name().ends_with("chevronRight")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(game.TheHero()->Traits().empty());
+    game.Snap("sheet_no_traits");
+    EXPECT_FALSE(pointsOnwards());
+    EXPECT_FALSE(heading.Get<engine::Button>()->IsInteractable());
+
+    game.TheHero()->AddTrait(Trait::Wise);
+    game.RunFor(2.0f);
+    game.Snap("sheet_a_trait");
+    EXPECT_TRUE(pointsOnwards());
+    EXPECT_TRUE(heading.Get<engine::Button>()->IsInteractable());
+}
+
 TEST(HeroSheet, ALongFountainNameStaysReadable) {
     LootGame game;
     game.TheHero()->AddFountain(FountainData::Name::Clairvoyance);
