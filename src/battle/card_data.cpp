@@ -91,16 +91,23 @@ void CardData::Describe(engine::Schema<CardData>& schema) {
 }
 
 std::string CardData::EvolvedDescription(const CardActionSets& evoActions) const {
+    // Each language joins the parts as it joins clauses: Chinese and Japanese with their own comma and colon.
     std::string text;
-    const auto append = [&text](std::string_view separator, const CardActionPtr& action) {
-        const std::string part = action ? action->Description() : std::string();
-        text = std::string(engine::Trim(fmt::format("{}{}{}", text, separator, part)));
+    const auto append = [&text](std::string_view joiner, std::string_view plain,
+                                const CardActionPtr& action) {
+        const std::string part(engine::Trim(action ? action->Description() : std::string()));
+        if (text.empty() || part.empty()) {
+            text = text.empty() ? part : text;
+            return;
+        }
+        const std::string pattern = UIText(joiner);
+        text = FormatText(pattern.empty() ? plain : pattern, {text, part});
     };
 
     for (const CardActionSet& set : evoActions) {
-        append(&set == evoActions.data() ? "" : ", ", set.action);
+        append("card_join_actions", "{0}, {1}", set.action);
         if (!set.resultActions.empty()) {
-            append(": ", set.resultActions.front());
+            append("card_join_result", "{0}: {1}", set.resultActions.front());
         }
     }
 

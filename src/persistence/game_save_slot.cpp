@@ -65,6 +65,10 @@ void GameSaveSlot::Submit() {
 
 void GameSaveSlot::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &GameSaveSlot::setText);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        setText();
+    }
 }
 
 void GameSaveSlot::OnDisabled() {
@@ -77,6 +81,7 @@ void GameSaveSlot::setText() {
         dateLabel->SetText(data->timestamp.FullUniversalText(LanguageOf(CurrentLocale())));
         detailsLabel->SetText(DetailsOf(*data->ostrelData));
     }
+    written.Mark();
 }
 
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/ui_selectable.h"
+#include "content/locale/texts.h"
 
 namespace engine {
 class Label;
@@ -44,6 +45,9 @@ private:
     engine::Event<> onSubmitCallback;
     std::shared_ptr<const GameSaveData> data;
     int slotIndex = 0;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include "content/locale/texts.h"
 #include "content/records/skill_data.h"
+#include "engine/core/strings.h"
 #include "support/random_battle.h"
 
 // The hero starts with cards 0 to 2, and has drawn another by the time a played turn is looked at. The
@@ -379,6 +380,62 @@ TEST(CardFaces, EveryAuthoredCardSaysWhatItDoes) {
                 set.action->PaseCardDisplay(1, 0);
             }
         }
+    }
+}
+
+// A card that does several things says them in one sentence, joined as its language joins clauses, and what
+// follows a hit is set after it as that language sets a colon.
+TEST(CardFaces, ACardsActionsAreJoinedAsItsLanguageJoinsThem) {
+    const struct {
+        LOCALE language;
+        std::string_view comma;
+        std::string_view colon;
+    } languages[] = {{LOCALE::EN, ", ", ": "},
+                     {LOCALE::ZHHANS, "，", "："},
+                     {LOCALE::ZHHANT, "，", "："},
+                     {LOCALE::JA, "、", "："},
+                     {LOCALE::KO, ", ", ": "}};
+
+    Duel duel;
+    engine::Loader& assets = duel.stage.Assets();
+    duel.Deal({}, {});
+    std::vector<std::string> paths = assets.List("Data/Classes/Cards");
+    std::ranges::copy(assets.List("Data/CardData/Skills/Hero"), std::back_inserter(paths));
+    std::ranges::copy(assets.List("Data/CardData/Skills/Monster"), std::back_inserter(paths));
+
+    for (const auto& [language, comma, colon] : languages) {
+        duel.locale.SwitchTo(language);
+        int joined = 0;
+        int followed = 0;
+        for (const std::string& path : paths) {
+            const auto skill = assets.Get<SkillData>(path);
+            for (const BattleCardPtr& card : skill->cards) {
+                const CardActionSets& sets = card->Data->actions;
+                const std::string text = card->Data->Description();
+                SCOPED_TRACE(
+                    fmt::format("{} {}: {}", LocaleCode(language), card->Data->cardTitle.text, text));
+                const std::string first = sets.empty() || !sets[0].action
+                                              ? std::string()
+                                              : std::string(engine::Trim(sets[0].action->Description()));
+                if (first.empty()) {
+                    continue;
+                }
+                if (sets.size() >= 2) {
+                    ++joined;
+                    EXPECT_TRUE(text.starts_with(first + std::string(comma)));
+                }
+                if (!sets[0].resultActions.empty() && !sets[0].resultActions[0]->Description().empty()) {
+                    ++followed;
+                    EXPECT_TRUE(text.starts_with(first + std::string(colon)));
+                }
+                if (comma != ", ") {
+                    EXPECT_EQ(text.find(", "), std::string::npos);
+                    EXPECT_EQ(text.find(": "), std::string::npos);
+                }
+            }
+        }
+        EXPECT_GT(joined, 20) << LocaleCode(language);
+        EXPECT_GT(followed, 0) << LocaleCode(language);
     }
 }
 

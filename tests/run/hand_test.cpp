@@ -3,9 +3,13 @@
 #include "battle/favour_data.h"
 #include "content/card.h"
 #include "content/hero.h"
+#include "content/locale/locale_manager.h"
+#include "content/locale/text_tables.h"
+#include "content/locale/texts.h"
 #include "content/monster.h"
 #include "content/quests/quest_data.h"
 #include "engine/core/schema.h"
+#include "engine/core/strings.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
@@ -246,6 +250,34 @@ TEST(Hand, ACardsDetailsGoWhenTheQuestIsLost) {
             EXPECT_EQ(FindCoveredText(painter), std::vector<std::string>{});
         }
     }
+}
+
+// A language chosen in the options reaches the tooltips of the cards already dealt, which are made hidden and
+// only shown later: the bat's trait is explained in English after a switch from Chinese.
+TEST(Hand, ADealtCardsTooltipsFollowALanguageChosenInPlay) {
+    Board board({.settings = [](GameSettings& settings) { settings.SetLocale(LOCALE::ZHHANS); }});
+    board.ChooseLanguage(LOCALE::EN);
+
+    MonoCard& bat = board.View(4);
+    board.Tap(bat.front);
+    board.RunFor(1.0f);
+    board.Snap("bat_zhhans_to_en");
+    const TraitLocale& nightOwl = *LocaleManager::Instance()->GetTraitLocale(Trait::NightOwl);
+    int found = 0;
+    for (const Tooltip* tooltip : bat.Self().GetAllInChildren<Tooltip>()) {
+        std::vector<std::string> texts;
+        for (const engine::Label* label : tooltip->Self().GetAllInChildren<engine::Label>()) {
+            if (label->IsLive() && !label->Text().empty()) {
+                texts.push_back(label->Text());
+            }
+        }
+        if (tooltip->IsShowing()) {
+            found += static_cast<int>(std::ranges::count(texts, nightOwl.name.Text()));
+            EXPECT_EQ(std::ranges::count(texts, WithHearts(nightOwl.description.Text())), 1)
+                << engine::Join(texts, " | ");
+        }
+    }
+    EXPECT_EQ(found, 1) << "no tooltip of the card says " << nightOwl.name.Text();
 }
 
 // A monster's details stand where the preview of the card being carried would be seen.

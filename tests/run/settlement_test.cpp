@@ -1,5 +1,8 @@
 #include "content/hero.h"
 #include "content/quests/quest_data.h"
+#include "engine/render/image.h"
+#include "engine/render/screen_space.h"
+#include "engine/render/sprite.h"
 #include "home/model/ostrel.h"
 #include "home/model/ostrel_room_data.h"
 #include "persistence/game_settings.h"
@@ -149,6 +152,34 @@ TEST(Summary, ABonusExplainedHidesNoTextOfThePage) {
                 ADD_FAILURE() << index << ": " << fault;
             }
         }
+    }
+}
+
+// Every line of the tally is gold, and says so by a coin beside its number, as the total does: "Monsters 4"
+// is the gold that the monsters brought, not how many fell.
+TEST(Summary, EachLineOfTheTallyIsGold) {
+    QuestGame game({.pixels = {1280, 720}, .pointer = PointerKind::Mouse});
+    game.Begin("1-Cellar-B").GameOver(VictoryState::Win);
+    GameOverSummary& summary = game.AwaitSummary();
+    game.RunFor(4.0f);
+    game.Snap("victory-tally");
+    for (const char* line : {"map", "monsters", "loot", "quest", "total"}) {
+        SCOPED_TRACE(line);
+        const engine::Node& row = *summary.Self().Find(line);
+        const engine::Rect value = engine::ScreenRectOf(*row.Find("value"));
+        int coins = 0;
+        for (const engine::Image* image : row.GetAllInChildren<engine::Image>()) {
+            const engine::Rect drawn = engine::ScreenRectOf(image->Self());
+            const bool beside = drawn.min.x >= value.max.x - 1.0f &&
+                                drawn.min.x <= value.max.x + drawn.Size().x && drawn.min.y < value.max.y &&
+                                drawn.max.y > value.min.y;
+            coins += image->IsLive() && image->GetSprite() && image->GetSprite()->Name().ends_with("gold") &&
+                     beside;
+        }
+        EXPECT_EQ(coins, 1);
+    }
+    for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+        ADD_FAILURE() << fault;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/atlas_cache.h"
 #include "app/boot.h"
+#include "app/options/options.h"
 #include "app/title/menu_state_manager.h"
 #include "content/quests/quest_manager.h"
 #include "home/model/ostrel_save_data.h"
@@ -58,6 +59,17 @@ void Game::Snap(std::string_view name) {
     if (const char* folder = std::getenv("OSTREL_SHOTS")) {
         Shoot(std::filesystem::path(folder) / fmt::format("{}.png", name));
     }
+}
+
+void Game::ChooseLanguage(LOCALE language) {
+    Tap(Manager().optionsBtn);
+    RunFor(0.5f);
+    Tap("languages");
+    RunFor(0.5f);
+    Tap(language == LOCALE::EN ? std::string("lang_english") : fmt::format("lang_{}", LocaleCode(language)));
+    RunFor(0.5f);
+    Tap(Manager().optionsPane->Self().Find("close"));
+    RunFor(1.0f);
 }
 
 } // namespace ostrel

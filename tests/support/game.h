@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_manager.h"
+#include "content/locale/locale.h"
 #include "support/stage.h"
 
 namespace ostrel {
@@ -47,6 +48,10 @@ public:
 
     /// Saves a picture under that name when the environment's OSTREL_SHOTS names a folder.
     void Snap(std::string_view name);
+
+    /// As a player does: opens the options by their button, picks the language from their list and closes
+    /// them again.
+    void ChooseLanguage(LOCALE language);
 };
 
 } // namespace ostrel

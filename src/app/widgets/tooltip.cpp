@@ -88,6 +88,26 @@ void Tooltip::SetTrait(Trait trait, bool shadowEnabled) {
     }
 }
 
+void Tooltip::OnEnabled() {
+    LocaleManager::OnLocaleChanged.Add(this, &Tooltip::FollowLanguage);
+}
+
+void Tooltip::OnDisabled() {
+    LocaleManager::OnLocaleChanged.Remove(this, &Tooltip::FollowLanguage);
+}
+
+void Tooltip::FollowLanguage() {
+    const LocaleManager* locale = LocaleManager::Instance();
+    const TraitLocale* texts = locale != nullptr ? locale->GetTraitLocale(explained) : nullptr;
+    if (explained == Trait::None || !written.IsStale() || texts == nullptr) {
+        return;
+    }
+
+    // As it was set up, and as it shows now.
+    Fill(texts->description.Text(), texts->name.Text(),
+         {.hideOnSet = false, .shadowEnabled = shadow->IsActiveSelf(), .scaleable = scaleable});
+}
+
 void Tooltip::Fill(std::string_view text, const std::optional<std::string>& title,
                    const TooltipOptions& options) {
     inited = !RepeatsItsChain();
@@ -108,6 +128,7 @@ void Tooltip::Fill(std::string_view text, const std::optional<std::string>& titl
     titleLabel->SetText(title.value_or(""));
     shadow->SetActive(options.shadowEnabled);
     GrowToHoldText();
+    written.Mark();
 
     if (options.hideOnSet) {
         Hide();
@@ -222,6 +243,7 @@ engine::Rect Tooltip::OnScreen() const {
 }
 
 void Tooltip::Show() {
+    FollowLanguage();
     nudge = {};
     ApplySize();
     Self().SetLocalScale(0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/trait.h"
+#include "content/locale/texts.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "presentation/cards/carosel_item.h"
@@ -61,7 +62,13 @@ public:
     engine::Ref<engine::Canvas> canvas;
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnLateUpdate() override;
+
+    /// A tooltip that explains a trait looks its texts up again once the language has changed: it is made
+    /// hidden, and may be shown long after.
+    void FollowLanguage();
     void Fill(std::string_view text, const std::optional<std::string>& title, const TooltipOptions& options);
     bool RepeatsItsChain() const;
     std::string TakeBadge(const std::string& text);
@@ -90,6 +97,7 @@ private:
 
     Trait explained = Trait::None;
     Trait badge = Trait::None;
+    WrittenLanguage written;
     bool inited = false;
     bool scaleable = true;
     int positionOrder = 0;

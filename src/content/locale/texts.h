@@ -2,6 +2,7 @@
 
 #include "content/locale/locale.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,18 @@ std::string FormatText(std::string_view pattern, const std::vector<std::string>&
 
 /// Turns every "{hp}" into the markup of a heart.
 std::string WithHearts(std::string_view text);
+
+/// The language that a view last wrote its texts in. A view that stops listening for a change of language
+/// while it is switched off asks, when it is switched on again, whether it has missed one.
+class WrittenLanguage {
+public:
+    void Mark() { written = CurrentLocale(); }
+
+    /// Only once something has been written, and in another language.
+    bool IsStale() const { return written.has_value() && *written != CurrentLocale(); }
+
+private:
+    std::optional<LOCALE> written;
+};
 
 } // namespace ostrel

@@ -82,6 +82,10 @@ engine::Vec3 UnlockSlot::ScreenPosition() const {
 
 void UnlockSlot::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &UnlockSlot::setText);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        setText();
+    }
 }
 
 void UnlockSlot::OnDisabled() {
@@ -98,6 +102,7 @@ void UnlockSlot::setText() {
         caption->SetText(title->Text());
         content->SetText(UnlockContent(*entry));
     }
+    written.Mark();
 }
 
 } // namespace ostrel

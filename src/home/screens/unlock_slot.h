@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/locale/texts.h"
 #include "content/tier_group.h"
 #include "engine/scene/component.h"
 #include "interaction/input/navigable.h"
@@ -59,6 +60,9 @@ private:
 
     /// The line that leads here from the tier below, when that one is needed.
     engine::Ref<engine::Node> chain;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

@@ -46,6 +46,10 @@ void ItemDetails::Describe(engine::Schema<ItemDetails>& schema) {
 
 void ItemDetails::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &ItemDetails::setText);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        setText();
+    }
 }
 
 void ItemDetails::OnDisabled() {
@@ -149,6 +153,7 @@ void ItemDetails::setText() {
     } else {
         setFountainText();
     }
+    written.Mark();
 }
 
 void ItemDetails::clearContent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/trait.h"
+#include "content/locale/texts.h"
 #include "engine/scene/component.h"
 #include "presentation/cards/carosel_item.h"
 
@@ -73,6 +74,9 @@ private:
     engine::Ref<engine::Image> spawn_image;
     std::vector<Trait> traits;
     int positionOrder = 0;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

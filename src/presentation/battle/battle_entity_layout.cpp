@@ -70,6 +70,10 @@ void BattleEntityLayout::Describe(engine::Schema<BattleEntityLayout>& schema) {
 
 void BattleEntityLayout::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &BattleEntityLayout::WriteMonsterName);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        WriteMonsterName();
+    }
 }
 
 void BattleEntityLayout::OnDisabled() {
@@ -108,6 +112,7 @@ void BattleEntityLayout::SetEntity(BattleEntity* entity) {
 void BattleEntityLayout::WriteMonsterName() {
     if (IsMonster()) {
         entityName->SetText(m_entity->Name());
+        written.Mark();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/views/entity_layout.h"
+#include "content/locale/texts.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -159,6 +160,9 @@ private:
     engine::SequenceHandle presentation;
     BattleCardPtr selectedPresentCard;
     std::map<BattleCardPtr, engine::Ref<engine::Node>> present_sources;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

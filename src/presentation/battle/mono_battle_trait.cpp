@@ -53,6 +53,10 @@ void MonoBattleTrait::Describe(engine::Schema<MonoBattleTrait>& schema) {
 
 void MonoBattleTrait::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &MonoBattleTrait::setText);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        setText();
+    }
 }
 
 void MonoBattleTrait::OnDisabled() {
@@ -100,6 +104,7 @@ void MonoBattleTrait::setText() {
     }
 
     SetLabel(NameOf(*trait));
+    written.Mark();
     if (!tooltip) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/views/battle_view_parts.h"
+#include "content/locale/texts.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -83,6 +84,9 @@ private:
     std::optional<Trait> trait;
     BattleTrait::ShowDir showDir = BattleTrait::ShowDir::Top;
     engine::Ref<Tooltip> tooltip;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

@@ -64,6 +64,10 @@ void MonoBattleCard::Describe(engine::Schema<MonoBattleCard>& schema) {
 
 void MonoBattleCard::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &MonoBattleCard::setText);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        setText();
+    }
 }
 
 void MonoBattleCard::OnDisabled() {

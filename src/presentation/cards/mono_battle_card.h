@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/views/battle_view_parts.h"
+#include "content/locale/texts.h"
 #include "presentation/cards/mono_card_common.h"
 
 namespace engine {
@@ -155,6 +156,9 @@ private:
     bool force_highlight = false;
     bool dragging = false;
     bool end_drag = false;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

@@ -70,6 +70,10 @@ void MonoCard::Describe(engine::Schema<MonoCard>& schema) {
 void MonoCard::OnEnabled() {
     Animator().SetBool("hero", card && card->type == CardType::HERO);
     LocaleManager::OnLocaleChanged.Add(this, &MonoCard::setText);
+    if (written.IsStale()) {
+        // A card waiting in a pile or pool is switched off, and did not hear of a change of language.
+        setText();
+    }
     setDetailsSize();
 }
 

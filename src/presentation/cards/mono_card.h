@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/card_view.h"
+#include "content/locale/texts.h"
 #include "presentation/cards/mono_card_common.h"
 
 namespace engine {
@@ -166,6 +167,9 @@ private:
     bool force_highlight = false;
     engine::SequenceHandle scaleCardSequence;
     engine::SequenceHandle tooltipSequence;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

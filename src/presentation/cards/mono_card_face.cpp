@@ -206,6 +206,7 @@ void MonoCard::setText() {
             }
         }
     }
+    written.Mark();
     setDetailsSize();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "interaction/audio/sound_manager.h"
 #include "presentation/battle/favour.h"
@@ -62,6 +63,7 @@ void CharacterSheet::Describe(engine::Schema<CharacterSheet>& schema) {
     schema.Required("traitsAndSkillsAnimator", &CharacterSheet::traitsAndSkillsAnimator);
     schema.Required("scrollRect", &CharacterSheet::scrollRect);
     schema.Required("traitsSelectable", &CharacterSheet::traitsSelectable);
+    schema.Field("traitsArrow", &CharacterSheet::traitsArrow);
     schema.Required("deckButtonSelectable", &CharacterSheet::deckButtonSelectable);
     schema.Required("deckButtonImage", &CharacterSheet::deckButtonImage);
     schema.Required("sheetSlots", &CharacterSheet::sheetSlots);
@@ -116,6 +118,12 @@ void CharacterSheet::UpdateSheet(std::shared_ptr<Hero> runHero) {
     refreshes[3] = Start(SettleLists());
 
     notes->UpdateTraitTooltips(*hero, currentTraits);
+    if (traitsArrow) {
+        traitsArrow->SetActive(!currentTraits.empty());
+    }
+    if (auto* heading = traitsSelectable->Self().Get<engine::Button>()) {
+        heading->SetInteractable(!currentTraits.empty());
+    }
     for (CharacterSheetGearSlot* slot : sheetSlots) {
         slot->Refresh(*hero);
     }

@@ -115,6 +115,10 @@ private:
     engine::Ref<engine::Animator> traitsAndSkillsAnimator;
     engine::Ref<engine::ScrollView> scrollRect;
     engine::Ref<UISelectable> traitsSelectable;
+
+    /// Says that the traits' heading opens their notes; it shows, and the heading answers, only while there
+    /// are traits.
+    engine::Ref<engine::Node> traitsArrow;
     std::vector<engine::Ref<CharacterSheetGearSlot>> sheetSlots;
     engine::Ref<engine::Image> lootEquip;
     engine::Ref<MessageScroll> msgScroll;

@@ -28,6 +28,10 @@ void GameOverBonus::Describe(engine::Schema<GameOverBonus>& schema) {
 
 void GameOverBonus::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &GameOverBonus::setText);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        setText();
+    }
 }
 
 void GameOverBonus::OnDisabled() {
@@ -71,6 +75,7 @@ void GameOverBonus::setText() {
     if (tooltipTextObj) {
         tooltip->SetTooltip(tooltipTextObj->Text(), std::nullopt);
     }
+    written.Mark();
     if (trait == Trait::None) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "battle/trait.h"
 #include "content/locale/qorv_string.h"
+#include "content/locale/texts.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_listeners.h"
 #include "interaction/input/navigable.h"
@@ -62,6 +63,9 @@ private:
     Trait trait = Trait::None;
     bool isRare = false;
     std::string heroName;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

@@ -101,6 +101,10 @@ void GameOverSummary::Describe(engine::Schema<GameOverSummary>& schema) {
 
 void GameOverSummary::OnEnabled() {
     LocaleManager::OnLocaleChanged.Add(this, &GameOverSummary::setText);
+    // The language may have changed while it was switched off.
+    if (written.IsStale()) {
+        setText();
+    }
 }
 
 void GameOverSummary::OnDisabled() {
@@ -109,6 +113,7 @@ void GameOverSummary::OnDisabled() {
 
 void GameOverSummary::setText() {
     headerLabel->SetText(UIText(settlement.won ? "gameover_victory" : "gameover_defeat"));
+    written.Mark();
 }
 
 void GameOverSummary::SetGameOver(const Hero& hero, const QuestData& quest, Settlement settled,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/locale/texts.h"
 #include "engine/scene/component.h"
 #include "interaction/input/navigable.h"
 #include "run/summary/settlement.h"
@@ -91,6 +92,9 @@ private:
 
     Settlement settlement;
     NavList navs;
+
+    /// The language its texts were last written in.
+    WrittenLanguage written;
 };
 
 } // namespace ostrel

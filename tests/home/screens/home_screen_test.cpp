@@ -3,6 +3,7 @@
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/hero_data.h"
+#include "content/locale/texts.h"
 #include "content/quests/quest_manager.h"
 #include "content/quests/region_data.h"
 #include "content/records/blessing_data.h"
@@ -34,6 +35,8 @@
 #include "run/sheet/character_sheet.h"
 #include "support/game.h"
 #include "support/proofreading.h"
+
+#include <set>
 
 #include <unistd.h>
 
@@ -599,6 +602,69 @@ TEST_P(BlessingOnTheHero, KeepsTheNameThatTheMapOfferedItBy) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, BlessingOnTheHero, testing::ValuesIn(AllLocales),
                          [](const auto& language) { return std::string(LocaleCode(language.param)); });
+
+// A language chosen in the options while the map is open reaches every card of the blessings' pile, not only
+// the one on top, and the hero sets out with the trait by the name that its card showed.
+TEST(WorldMap, EveryBlessingFollowsALanguageChosenInPlay) {
+    Home home({.pixels = {1280, 720}, .pointer = PointerKind::Mouse, .settings = [](GameSettings& settings) {
+                   settings.SetLocale(LOCALE::JA);
+                   settings.SetBattleSpeed(5.0f);
+               }});
+    home.Furnish();
+    home.save.lastWendrake = home.save.wendrakes[0]->IdName();
+    for (const TierGroup group : {TierGroup::Trickster, TierGroup::Warrior, TierGroup::HealAid}) {
+        home.Own(group);
+    }
+    home.BlessWith(TierGroup::Crone);
+    home.save.dungeonTutorialCompleted = true;
+    home.OpenTheFirstAdventure();
+    home.ChooseLanguage(LOCALE::KO);
+
+    // Each card as it comes to the top, from the first page to the last.
+    const engine::Node& pile = home.Find("blessings");
+    while (pile.Find("left")->IsActive()) {
+        home.TapInto("blessings/left", MapAdventure);
+    }
+    std::set<TierGroup> seen;
+    for (;;) {
+        if (const MonoCard* card = HomeScreen().map->CurrentBlessingCard()) {
+            const BlessingData& blessing = *card->CardObj()->DataAs<BlessingData>();
+            SCOPED_TRACE(blessing.AssetName());
+            seen.insert(blessing.group);
+            const std::vector<std::string> shown = TextsUnder(card->Self());
+            EXPECT_EQ(std::ranges::count(shown, blessing.GetName()), 1) << engine::Join(shown, " | ");
+            EXPECT_EQ(std::ranges::count(shown, WithHearts(blessing.GetDescription())), 1);
+            home.Snap(fmt::format("blessing_map_ja_to_ko_{}", blessing.AssetName()));
+        }
+        if (!pile.Find("right")->IsActive()) {
+            break;
+        }
+        home.TapInto("blessings/right", MapAdventure);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+
+    // The packed lunch lay under the top card when the language changed.
+    while (HomeScreen().map->CurrentBlessing()->group != TierGroup::HealAid) {
+        home.TapInto("blessings/left", MapAdventure);
+    }
+    const std::string packedLunch = HomeScreen().map->CurrentBlessing()->GetName();
+
+    home.Tap("quest_enter");
+    home.WaitFor(GameManager::State::Dungeon);
+    home.RunUntil([&] {
+        const DungeonStateManager* run = home.Manager().dungeon;
+        return run != nullptr && run->CurrentState() == DungeonState::PlayCards;
+    });
+    home.Manager().dungeon->charsheet->Toggle();
+    home.RunFor(2.0f);
+    std::vector<std::string> names;
+    for (const MonoBattleTrait* badge : home.Find("traits").GetAllInChildren<MonoBattleTrait>()) {
+        if (badge->ShownTrait() == Trait::HealAid1) {
+            names = TextsUnder(badge->Self());
+        }
+    }
+    EXPECT_EQ(names, std::vector{packedLunch});
+}
 
 // Where a pile has no card to show, it says so in the card's place, and only then.
 TEST(WorldMap, SaysAPileIsEmptyOnlyWhereNoCardLies) {

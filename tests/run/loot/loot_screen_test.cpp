@@ -4,9 +4,13 @@
 #include "content/locale/texts.h"
 #include "content/quests/quest_data.h"
 #include "content/records/treasure_data.h"
+#include "engine/core/strings.h"
+#include "engine/render/image.h"
 #include "engine/render/screen_space.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "home/model/ostrel.h"
 #include "interaction/input/input_manager.h"
 #include "persistence/game_settings.h"
@@ -23,6 +27,8 @@
 #include "support/proofreading.h"
 #include "support/quest_game.h"
 #include "support/text_floor.h"
+
+#include <set>
 
 namespace ostrel {
 namespace {
@@ -341,6 +347,47 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
     }
 }
 
+// The hint over the offer says what to do with the device in hand: point with a mouse, tap with a finger,
+// move onto a card with a gamepad. It changes with the device while the offer is up.
+TEST(LootScreen, TheHintIsWordedForTheDeviceInUse) {
+    using Style = InputManager::ControllerStyle;
+    const struct {
+        Style style;
+        const char* id;
+    } devices[] = {
+        {Style::Touch, "loot_hint_touch"}, {Style::Mouse, "loot_hint"}, {Style::Xbox, "loot_hint_pad"}};
+
+    for (const LOCALE language : AllLocales) {
+        SCOPED_TRACE(LocaleCode(language));
+        LootGame game({.pixels = {1280, 720},
+                       .pointer = PointerKind::Touch,
+                       .settings = [language](GameSettings& settings) { settings.SetLocale(language); }});
+        game.Offer(2);
+        std::set<std::string> wordings;
+        for (const auto& [style, id] : devices) {
+            game.Manager().Input()->SetStyle(style);
+            game.RunFor(0.5f);
+            const std::string wanted = UIText(id);
+            wordings.insert(wanted);
+            std::vector<std::string> shown;
+            for (const engine::Label* label :
+                 game.Loot().Self().Find("choose")->GetAllInChildren<engine::Label>()) {
+                if (label->IsLive()) {
+                    shown.push_back(label->Text());
+                }
+            }
+            EXPECT_EQ(std::ranges::count(shown, wanted), 1) << id << ": " << engine::Join(shown, " | ");
+            if (style == Style::Touch) {
+                game.Snap(fmt::format("loot-hint-touch-{}", LocaleCode(language)));
+            }
+            for (const std::string& fault : ProofreadLabels(*game.Loot().Self().Find("choose"))) {
+                ADD_FAILURE() << id << ": " << fault;
+            }
+        }
+        EXPECT_EQ(wordings.size(), 3u) << "each device has words of its own";
+    }
+}
+
 // Early on, few items are unlocked and the offer may hold a single card: raised, it stays clear of the skip
 // card beside it, and, like an end card of a larger offer, it grows only as far as its whole face and title
 // stay on screen, clear of the hero's sheet and the goals.
@@ -484,6 +531,33 @@ TEST(HeroSheet, FollowsTheHeroAndOpensItsDeckSkillsAndTraits) {
         game.RunFor(0.5f);
     }
     EXPECT_EQ(game.Run().CurrentState(), DungeonState::PlayCards);
+}
+
+// The traits' heading points onwards, and answers a click, only while there are traits to read.
+TEST(HeroSheet, TheTraitsHeadingOpensSomethingOnlyWhenThereAreTraits) {
+    LootGame game({.pointer = PointerKind::Mouse});
+    game.Tap("sheet_toggle");
+    game.RunFor(1.0f);
+    const engine::Node& heading = game.Find("sheet_traits");
+    const auto pointsOnwards = [&] {
+        for (const engine::Image* image : heading.GetAllInChildren<engine::Image>()) {
+            if (image->IsLive() && image->GetSprite() &&
+                image->GetSprite()->Name().ends_with("chevronRight")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(game.TheHero()->Traits().empty());
+    game.Snap("sheet_no_traits");
+    EXPECT_FALSE(pointsOnwards());
+    EXPECT_FALSE(heading.Get<engine::Button>()->IsInteractable());
+
+    game.TheHero()->AddTrait(Trait::Wise);
+    game.RunFor(2.0f);
+    game.Snap("sheet_a_trait");
+    EXPECT_TRUE(pointsOnwards());
+    EXPECT_TRUE(heading.Get<engine::Button>()->IsInteractable());
 }
 
 TEST(HeroSheet, ALongFountainNameStaysReadable) {
