@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -197,24 +198,7 @@ public:
         pid = fork();
         if (pid == 0) {
             close(ends[0]);
-            umask(way.mask);
-
-            // Its assets are found from the build's folder, entered before it becomes nobody: a home above
-            // the build that only its owner may enter would keep nobody from them by their whole path.
-            std::vector<std::filesystem::path> assets;
-            if (way.asNobody && geteuid() == 0) {
-                if (chdir(engine::ProgramFolder().c_str()) != 0 || setgroups(0, nullptr) != 0 ||
-                    setgid(Nobody) != 0 || setuid(Nobody) != 0) {
-                    _exit(1);
-                }
-                assets = {"data", "fixtures"};
-            }
-            Shell game({.dataFolder = folder, .assetFolders = assets});
-            const std::string report = play(game) + "\n";
-            if (write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size())) {
-                pause();
-            }
-            _exit(1);
+            PlayAndTell(ends[1], folder, play, way);
         }
         close(ends[1]);
         told = ends[0];
@@ -250,6 +234,33 @@ public:
     }
 
 private:
+    /// Whatever becomes of it, the copy never goes back to the test that started it.
+    [[noreturn]] static void PlayAndTell(int end, const std::filesystem::path& folder,
+                                         const std::function<std::string(Shell&)>& play, Way way) {
+        try {
+            umask(way.mask);
+
+            // Its assets are found from the build's folder, entered before it becomes nobody: a home above
+            // the build that only its owner may enter would keep nobody from them by their whole path.
+            std::vector<std::filesystem::path> assets;
+            if (way.asNobody && geteuid() == 0) {
+                if (chdir(engine::ProgramFolder().c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                    setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+                    _exit(1);
+                }
+                assets = {"data", "fixtures"};
+            }
+            Shell game({.dataFolder = folder, .assetFolders = assets});
+            const std::string report = play(game) + "\n";
+            if (write(end, report.data(), report.size()) == static_cast<ssize_t>(report.size())) {
+                pause();
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "The copy of the game stopped: %s\n", error.what());
+        }
+        _exit(1);
+    }
+
     pid_t pid = -1;
     int told = -1;
 };
