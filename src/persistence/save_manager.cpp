@@ -140,8 +140,9 @@ bool SaveManager::TakeLock() {
 }
 
 bool SaveManager::MaySave() {
-    // A lock that could not be taken, as in a folder that could not be written, is tried again; one that
-    // another copy holds is not, since the player is playing that one.
+    // A lock that could not be taken, as in a folder that could not be written, or opened, as when its
+    // permissions were taken away, is tried again; one that another copy holds is not, since the player is
+    // playing that one.
     if (lock->IsHeld() || lock->IsUnsupported() || (!lock->IsHeldElsewhere() && TakeLock())) {
         return true;
     }
