@@ -70,6 +70,14 @@ const char* NoticeFor(std::error_code reason) {
     return "save_failed_disk";
 }
 
+/// The text that tells the player why this copy cannot take the lock.
+const char* NoticeFor(const engine::FileLock& lock) {
+    if (lock.IsHeldElsewhere()) {
+        return "save_already_running";
+    }
+    return lock.IsClosed() ? "save_running_for_another_user" : NoticeFor(lock.Failure());
+}
+
 } // namespace
 
 SaveManager::SaveManager() : settingsDef("gameSettings", "") {
@@ -77,8 +85,8 @@ SaveManager::SaveManager() : settingsDef("gameSettings", "") {
         slotDefs.emplace_back(fmt::format("Game_{}", slot), SavesDir);
     }
 
-    if (!TakeLock() && lock->IsHeldElsewhere()) {
-        NoteFailure("save_already_running");
+    if (!TakeLock() && (lock->IsHeldElsewhere() || lock->IsClosed())) {
+        NoteFailure(NoticeFor(*lock));
         return;
     }
 
@@ -123,6 +131,13 @@ bool SaveManager::TakeLock() {
     if (lock->IsHeldElsewhere()) {
         engine::LogError("The game is already running with the saves in {}: this copy saves nothing",
                          Machine().DataFolder().string());
+    } else if (lock->IsClosed() && !toldOfLockFailure) {
+        // Moved aside, it would let this copy save over the saves of another user's copy that holds it.
+        toldOfLockFailure = true;
+        engine::LogError(
+            "Cannot open the lock {}: {}; the game may be running for another user, and this copy "
+            "saves nothing until it can open it",
+            path.string(), lock->Failure().message());
     } else if (!lock->IsHeld() && !lock->IsUnsupported() && !toldOfLockFailure) {
         toldOfLockFailure = true;
         engine::LogError("Cannot take the lock {}: {}; this copy saves nothing until it can", path.string(),
@@ -132,12 +147,13 @@ bool SaveManager::TakeLock() {
 }
 
 bool SaveManager::MaySave() {
-    // A lock that could not be taken, as in a folder that could not be written, is tried again; one that
-    // another copy holds is not, since the player is playing that one.
+    // A lock that could not be taken, as in a folder that could not be written, or opened, as when its
+    // permissions were taken away, is tried again; one that another copy holds is not, since the player is
+    // playing that one.
     if (lock->IsHeld() || lock->IsUnsupported() || (!lock->IsHeldElsewhere() && TakeLock())) {
         return true;
     }
-    NoteFailure(lock->IsHeldElsewhere() ? "save_already_running" : NoticeFor(lock->Failure()));
+    NoteFailure(NoticeFor(*lock));
     return false;
 }
 

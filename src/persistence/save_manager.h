@@ -40,9 +40,10 @@ public:
     void PlayGame(int slot);
 
     /// A save that fails is told on screen, and again at most once a minute by the clock while saves keep
-    /// failing. A game that another copy is running on saves nothing, and says so; so does one that cannot
-    /// take the lock, until it can. Settings that could not be written are written again with the next save
-    /// of a slot, and when the game quits.
+    /// failing. A game that another copy is running on saves nothing, and says so; so does one that finds a
+    /// lock that it may not open, which another user's copy may hold, and one that cannot take the lock, each
+    /// until it can. Settings that could not be written are written again with the next save of a slot, and
+    /// when the game quits.
     void SaveGame(GameSaveData& data);
     void SaveSettings();
 

@@ -2,12 +2,14 @@
 #include "content/locale/locale.h"
 #include "persistence/game_save_data.h"
 
+#include <grp.h>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -231,11 +233,19 @@ TEST(UnwritableFolder, KeepsTheGameFromSavingUntilItCanTakeTheLockAndThenSaves) 
 
 constexpr uid_t Nobody = 65534;
 
-/// A first copy of the game, in a process of its own: it starts a game in ledger 0 of the folder, saves it,
-/// and plays on until the test ends, whichever way it ends.
-class FirstCopy {
+/// A copy of the game in a process of its own. It plays what it is given, tells the test the line that
+/// returns, and plays on until the test ends, whichever way it ends.
+class GameCopy {
 public:
-    explicit FirstCopy(const std::filesystem::path& folder, bool asNobody = false) {
+    struct Way {
+        /// Where the test runs as root; elsewhere it runs as the test's own user.
+        bool asNobody = false;
+
+        /// Of the files and folders it makes.
+        mode_t mask = 022;
+    };
+
+    GameCopy(const std::filesystem::path& folder, const std::function<std::string(Shell&)>& play, Way way) {
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) {
             return;
@@ -243,50 +253,88 @@ public:
         pid = fork();
         if (pid == 0) {
             close(ends[0]);
-            if (asNobody && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
-                _exit(1);
-            }
-            Game game({.dataFolder = folder});
-            game.NewGame(0);
-            GameManager::instance->Saves()->Flush();
-            if (write(ends[1], "!", 1) == 1) {
-                pause();
-            }
-            _exit(1);
+            PlayAndTell(ends[1], folder, play, way);
         }
         close(ends[1]);
-        ready = ends[0];
+        told = ends[0];
     }
 
-    ~FirstCopy() {
+    ~GameCopy() {
         if (pid > 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (ready >= 0) {
-            close(ready);
+        if (told >= 0) {
+            close(told);
         }
     }
 
-    FirstCopy(const FirstCopy&) = delete;
-    FirstCopy& operator=(const FirstCopy&) = delete;
+    GameCopy(const GameCopy&) = delete;
+    GameCopy& operator=(const GameCopy&) = delete;
 
-    /// Whether it has saved its game and plays on, waiting for that as long as a busy machine may take.
-    bool Started() {
+    /// Its line, waiting for it as long as a busy machine may take; empty when it did not come.
+    std::string Report() {
         constexpr int StartMilliseconds = 30'000;
-        if (pid <= 0 || ready < 0) {
-            return false;
+        std::string report;
+        pollfd wait{.fd = told, .events = POLLIN, .revents = 0};
+        char letter = 0;
+        while (pid > 0 && told >= 0 && poll(&wait, 1, StartMilliseconds) == 1 &&
+               read(told, &letter, 1) == 1 && letter != '\n') {
+            report += letter;
         }
-        pollfd wait{.fd = ready, .events = POLLIN, .revents = 0};
-        char signal = 0;
-        const bool started = poll(&wait, 1, StartMilliseconds) == 1 && read(ready, &signal, 1) == 1;
-        close(std::exchange(ready, -1));
-        return started;
+        if (told >= 0) {
+            close(std::exchange(told, -1));
+        }
+        return report;
     }
 
 private:
+    /// Whatever becomes of it, the copy never goes back to the test that started it.
+    [[noreturn]] static void PlayAndTell(int end, const std::filesystem::path& folder,
+                                         const std::function<std::string(Shell&)>& play, Way way) {
+        try {
+            umask(way.mask);
+
+            // Its assets are found from the build's folder, entered before it becomes nobody: a home above
+            // the build that only its owner may enter would keep nobody from them by their whole path.
+            std::vector<std::filesystem::path> assets;
+            if (way.asNobody && geteuid() == 0) {
+                if (chdir(engine::ProgramFolder().c_str()) != 0 || setgroups(0, nullptr) != 0 ||
+                    setgid(Nobody) != 0 || setuid(Nobody) != 0) {
+                    _exit(1);
+                }
+                assets = {"data", "fixtures"};
+            }
+            Shell game({.dataFolder = folder, .assetFolders = assets});
+            const std::string report = play(game) + "\n";
+            if (write(end, report.data(), report.size()) == static_cast<ssize_t>(report.size())) {
+                pause();
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "The copy of the game stopped: %s\n", error.what());
+        }
+        _exit(1);
+    }
+
     pid_t pid = -1;
-    int ready = -1;
+    int told = -1;
+};
+
+/// A first copy, which starts a game in ledger 0 of the folder and saves it.
+class FirstCopy : public GameCopy {
+public:
+    explicit FirstCopy(const std::filesystem::path& folder, Way way = {})
+        : GameCopy(
+              folder,
+              [](Shell& game) {
+                  game.NewGame(0);
+                  game.Saves().Flush();
+                  return "started";
+              },
+              way) {}
+
+    /// Whether it has saved its game and plays on.
+    bool Started() { return Report() == "started"; }
 };
 
 TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
@@ -332,9 +380,6 @@ TEST(SecondCopy, SaysTheGameIsRunningAndWritesNothingUntilTheFirstHasGone) {
 struct NoLockFile {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
-
-    /// Plays the first copy as another user, where the test can, since the system's keeper opens any file.
-    bool asAnotherUser = false;
 };
 
 void PrintTo(const NoLockFile& kind, std::ostream* out) {
@@ -348,12 +393,8 @@ TEST_P(LockThatIsNoFile, IsSetAsideAndStillKeepsASecondCopyFromSaving) {
     const std::filesystem::path lock = folder.Path() / "running.lock";
     GetParam().make(lock);
     const std::filesystem::file_type kind = std::filesystem::symlink_status(lock).type();
-    const bool asAnotherUser = GetParam().asAnotherUser && geteuid() == 0;
-    if (asAnotherUser) {
-        ASSERT_EQ(chown(folder.Path().c_str(), Nobody, Nobody), 0) << std::strerror(errno);
-    }
 
-    FirstCopy first(folder.Path(), asAnotherUser);
+    FirstCopy first(folder.Path());
     const bool started = first.Started();
     ASSERT_TRUE(started) << "the first copy did not start";
     EXPECT_TRUE(engine::ReadFile(folder.Path() / "GameSaves/Game_0"));
@@ -381,14 +422,90 @@ INSTANTIATE_TEST_SUITE_P(
         NoLockFile{"ALinkToNowhere",
                    [](const std::filesystem::path& lock) {
                        std::filesystem::create_symlink("gone/running.lock", lock);
-                   }},
-        NoLockFile{"AFileThatCannotBeOpened",
-                   [](const std::filesystem::path& lock) {
-                       engine::WriteFile(lock, "");
-                       std::filesystem::permissions(lock, std::filesystem::perms::none);
-                   },
-                   true}),
+                   }}),
     [](const testing::TestParamInfo<NoLockFile>& info) { return std::string(info.param.name); });
+
+/// A lock file that the player's copy may not open, in a folder that it may write. Another user's copy may
+/// hold it, so it is no proof that the game is not running.
+struct ClosedLock {
+    const char* name;
+
+    /// Makes the lock, and the copy that holds it, if any.
+    std::function<std::unique_ptr<GameCopy>(const std::filesystem::path& folder)> make;
+
+    /// Whether it takes another user than the one the test runs as.
+    bool takesTwoUsers = false;
+};
+
+void PrintTo(const ClosedLock& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class LockThatCannotBeOpened : public testing::TestWithParam<ClosedLock> {};
+
+TEST_P(LockThatCannotBeOpened, StaysWhereItIsAndTheCopyThatFindsItSaysSoAndSavesNothing) {
+    // The system's keeper opens any file, so where the test runs as root the player's copy runs as nobody.
+    const bool isRoot = geteuid() == 0;
+    if (GetParam().takesTwoUsers && !isRoot) {
+        GTEST_SKIP() << "A copy of another user can be played only where the test runs as root";
+    }
+    const engine::TemporaryFolder folder;
+    if (isRoot) {
+        ASSERT_EQ(chown(folder.Path().c_str(), Nobody, Nobody), 0) << std::strerror(errno);
+    }
+    const std::filesystem::path lock = folder.Path() / "running.lock";
+    const std::unique_ptr<GameCopy> holder = GetParam().make(folder.Path());
+    struct stat found {};
+    ASSERT_EQ(lstat(lock.c_str(), &found), 0) << std::strerror(errno);
+    const auto contentOf = [&](const char* name) {
+        return engine::ReadFile(folder.Path() / name).value_or("(none)");
+    };
+    const std::string settings = contentOf("gameSettings");
+
+    const auto play = [](Shell& game) {
+        game.RunFor(1.0f);
+        const bool told = game.Shows("Another user may be playing: this copy saves nothing.");
+        game.Snap("lock_of_another_user");
+        game.NewGame(1);
+        game.Saves().Settings()->SetBonusGold(true);
+        game.Saves().Settings()->TrySave();
+        game.RunFor(3.0f);
+        return fmt::format("told {}, logged {}", told, game.HasLogged("Cannot open the lock"));
+    };
+    GameCopy player(folder.Path(), play, {.asNobody = true});
+    EXPECT_EQ(player.Report(), "told true, logged true");
+
+    EXPECT_FALSE(engine::ReadFile(folder.Path() / "GameSaves/Game_1")) << "the copy saved a game";
+    EXPECT_EQ(contentOf("gameSettings"), settings);
+    struct stat after {};
+    ASSERT_EQ(lstat(lock.c_str(), &after), 0) << std::strerror(errno);
+    EXPECT_EQ(after.st_ino, found.st_ino);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lock.string() + ".damaged")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LockThatCannotBeOpened,
+    testing::Values(ClosedLock{"OneWithNoPermissions",
+                               [](const std::filesystem::path& folder) {
+                                   const std::filesystem::path lock = folder / "running.lock";
+                                   engine::WriteFile(lock, "");
+                                   std::filesystem::permissions(lock, std::filesystem::perms::none);
+                                   return nullptr;
+                               }},
+                    // Its user keeps the lock to itself and shares the rest of the folder.
+                    ClosedLock{"AnotherUsersHeldByItsCopy",
+                               [](const std::filesystem::path& folder) {
+                                   const std::filesystem::path lock = folder / "running.lock";
+                                   engine::WriteFile(lock, "");
+                                   std::filesystem::permissions(lock,
+                                                                std::filesystem::perms::owner_read |
+                                                                    std::filesystem::perms::owner_write);
+                                   auto first = std::make_unique<FirstCopy>(folder, GameCopy::Way{.mask = 0});
+                                   EXPECT_TRUE(first->Started()) << "the first copy did not start";
+                                   return first;
+                               },
+                               true}),
+    [](const testing::TestParamInfo<ClosedLock>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ostrel

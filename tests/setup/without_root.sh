@@ -19,7 +19,8 @@ done
 printf '#!/bin/sh\n' >"$stubs/bin/dpkg-query"
 printf '#!/bin/sh\necho "$*" >>%s/installed\n' "$stubs" >"$stubs/bin/apt-get"
 printf '#!/bin/sh\necho "Sorry, you may not run sudo here." >&2\nexit 1\n' >"$stubs/refusing/sudo"
-chmod 755 "$stubs"/*/*
+# Only the stubs: a link's mode is that of the program it leads to, which only root may change.
+chmod 755 "$setup" "$stubs/bin/dpkg-query" "$stubs/bin/apt-get" "$stubs/refusing/sudo"
 
 # As root, the set-up is run as nobody.
 as_user=

@@ -12,7 +12,10 @@
 namespace ostrel {
 
 Game::Game(const GameOptions& options)
-    : Stage({.pixels = options.pixels, .pointer = options.pointer, .dataFolder = options.dataFolder}) {
+    : Stage({.pixels = options.pixels,
+             .pointer = options.pointer,
+             .dataFolder = options.dataFolder,
+             .assetFolders = options.assetFolders}) {
     Boot(GetEngine());
     RunUntil([] { return PlayerSettings() != nullptr; });
 

@@ -15,6 +15,9 @@ struct GameOptions {
     /// For a game that is started a second time.
     std::filesystem::path dataFolder;
 
+    /// Left empty, the build's `data` and `fixtures`.
+    std::vector<std::filesystem::path> assetFolders;
+
     /// Changes the player's settings as soon as they have been read.
     std::function<void(GameSettings&)> settings;
 

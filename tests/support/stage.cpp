@@ -14,6 +14,9 @@ StageRig::StageRig(const StageOptions& options) {
     if (!options.dataFolder.empty()) {
         host.dataFolder = options.dataFolder;
     }
+    if (!options.assetFolders.empty()) {
+        host.assetFolders = options.assetFolders;
+    }
 
     engine = std::make_unique<Engine>(host);
 }

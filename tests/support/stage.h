@@ -19,6 +19,9 @@ struct StageOptions {
 
     /// For a game that is started a second time. Left empty, the stage has a temporary folder of its own.
     std::filesystem::path dataFolder;
+
+    /// Left empty, the build's `data` and `fixtures`.
+    std::vector<std::filesystem::path> assetFolders;
 };
 
 /// The host and the engine of a stage, which must stand before the driver that works them.

@@ -67,6 +67,9 @@ void FlushFolder(const fs::path& folder) {
 struct LockFile {
     int handle = -1;
     bool isNoLockFile = false;
+
+    /// A plain file that this user may not open, which may be another user's lock.
+    bool isClosed = false;
     std::error_code error;
 };
 
@@ -96,10 +99,13 @@ LockFile OpenLockFile(const fs::path& path) {
     const int opened = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0) {
         const std::error_code error = LastError();
-        const bool cannotBeOpened = error == std::errc::permission_denied ||
-                                    error == std::errc::operation_not_permitted ||
-                                    error == std::errc::too_many_symbolic_link_levels;
-        return cannotBeOpened ? LockFile{.isNoLockFile = true} : LockFile{.error = error};
+        if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+            return {.isClosed = true, .error = error};
+        }
+
+        // Replaced by a link between the look and the opening.
+        return error == std::errc::too_many_symbolic_link_levels ? LockFile{.isNoLockFile = true}
+                                                                 : LockFile{.error = error};
     }
 
     // Replaced between the look and the opening.
@@ -319,6 +325,7 @@ FileLock::FileLock(const fs::path& path) {
     }
 
     handle = found.handle;
+    closed = found.isClosed;
     failure = found.isNoLockFile ? std::make_error_code(std::errc::file_exists) : found.error;
     if (handle >= 0) {
         Take(path);

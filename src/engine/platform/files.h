@@ -60,8 +60,8 @@ std::filesystem::path FindAssetFolder(const std::filesystem::path& programFolder
 class FileLock {
 public:
     /// Makes the file, and its folder, if need be. Whatever else stands under its name (a folder, a link, a
-    /// pipe, a file that cannot be opened) is moved aside, to a name that ends in ".damaged", and the file is
-    /// made anew. A link is never followed, and nothing waits.
+    /// pipe) is moved aside, to a name that ends in ".damaged", and the file is made anew. A file that this
+    /// user may not open stays. A link is never followed, and nothing waits.
     explicit FileLock(const std::filesystem::path& path);
     ~FileLock();
     FileLock(const FileLock&) = delete;
@@ -74,6 +74,9 @@ public:
 
     /// The file system keeps no locks, so that nobody can hold one there.
     bool IsUnsupported() const { return unsupported; }
+
+    /// The file is there, but this user may not open it: it may be another user's, and held by that user.
+    bool IsClosed() const { return closed; }
 
     /// Why the lock is neither held nor held elsewhere nor unsupported, as when the folder cannot be written.
     std::error_code Failure() const { return failure; }
@@ -88,6 +91,7 @@ private:
     bool held = false;
     bool heldElsewhere = false;
     bool unsupported = false;
+    bool closed = false;
     std::error_code failure;
     std::optional<std::filesystem::path> setAsideAs;
 };
