@@ -59,7 +59,8 @@ void Proofreader::Read() {
     };
     writeDown(seen, ProofreadLabels(engine::Engine::Current().GetWorld().Root()));
     writeDown(seen, FindTextBelowTheFloor(engine::Engine::Current().GetWorld().Root()));
-    writeDown(covered, FindCoveredText(painter, BadgesUnderPointedPanels::SetAside));
+    writeDown(covered,
+              FindCoveredText(painter, BadgesUnderPointedPanels::SetAside, MarksUnderLessons::Count));
     writeDown(covered, FindStrayPopUps(painter));
 }
 

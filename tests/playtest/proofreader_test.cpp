@@ -2,6 +2,7 @@
 
 #include "app/widgets/tooltip.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen_space.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "interaction/tutorial/tutorial_prompt.h"
@@ -201,6 +202,88 @@ TEST(Proofreader, WritesDownTheTutorialsWordsOverAnyText) {
 
     EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/home/gold is covered by the tutorial's "
                                  "Screen/home/TutorialPrompt/panelPositions/Centre/panel: Gold 120\n");
+}
+
+// Covered is a glyph of which any part of what it fills is hidden, not only its middle: a tip laid over the
+// top of a line of tall letters hides them as surely as one over the whole line, and one that stops short of
+// them hides nothing. A button on the text's own canvas is a thing of its own, and hides it alike.
+constexpr std::string_view Tops =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "gain", "size": [400, 60], "position": [0, 200], "Label": {"text": "获得 GAIN", "fontSize": 40}},
+    {"name": "button", "size": [500, 50], "position": [0, 225], "Canvas": {}, "Image": {}},
+
+    {"name": "lose", "size": [400, 60], "position": [0, -200], "Label": {"text": "失去 LOSE", "fontSize": 40}},
+    {"name": "above", "size": [500, 50], "position": [0, -145], "Canvas": {}, "Image": {}},
+
+    {"name": "take", "size": [400, 60], "position": [0, 0], "Label": {"text": "领取 TAKE", "fontSize": 40}},
+    {"name": "press", "size": [500, 50], "position": [0, 25], "Image": {}, "Button": {}}]})";
+
+TEST(Proofreader, WritesDownTextWhoseTopsAreHiddenThoughItsMiddleIsNot) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Tops);
+
+    EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/gain is covered by Screen/button: 获得 GAIN\n"
+                                 "Text on Page: Screen/take is covered by Screen/press: 领取 TAKE\n");
+}
+
+// The map's marks lie in the world under the screen. A lesson's bubble held over them covers a figure's level
+// on its badge and a room's gold as it would any text of the screen; a room's name beside them is the map's
+// to lay out under what the screen holds.
+constexpr std::string_view Map =
+    R"({"name": "World", "Camera": {"halfHeight": 5.4}, "children": [
+    {"name": "room", "children": [
+        {"name": "badge", "children": [
+            {"name": "level", "scale": [0.01, 0.01, 1], "size": [60, 60], "Label": {"text": "3", "fontSize": 40}}]},
+        {"name": "gold", "position": [1, 0], "scale": [0.01, 0.01, 1], "size": [80, 60],
+         "Label": {"text": "+12", "fontSize": 40}},
+        {"name": "title", "position": [0, -0.8], "scale": [0.01, 0.01, 1], "size": [300, 60],
+         "Label": {"text": "Rat cellar", "fontSize": 40}}]}]})";
+
+TEST(Proofreader, WritesDownTheMapsBadgesAndNumbersUnderALesson) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Home);
+    stage.Build(Map);
+    auto* bubble = stage.Instantiate<TutorialPrompt>("UI/TutorialPrompt", &stage.Find("home"));
+    bubble->SetPrompt(PromptAnchor::Centre, "Each turn deals you five cards. You may play three of them.",
+                      {900.0f, 300.0f}, 0.0f);
+    stage.RunUntil([&] { return bubble->IsShown(); });
+
+    // The room where the bubble lies on the screen: the camera shows 10.8 units of the world from its foot to
+    // its top.
+    const engine::Vec2 middle = engine::ScreenRectOf(bubble->Panel()).Centre();
+    const engine::Vec2 screen = engine::ScreenSize();
+    stage.Find("room").SetLocalPosition(engine::Vec3((middle - screen * 0.5f) / screen.y * 10.8f, 0.0f));
+
+    const std::string read = ReadAtRest(stage);
+    EXPECT_NE(read.find("World/room/badge/level is covered by the tutorial's"), std::string::npos) << read;
+    EXPECT_NE(read.find("World/room/gold is covered by the tutorial's"), std::string::npos) << read;
+    EXPECT_EQ(read.find("Rat cellar"), std::string::npos) << read;
+}
+
+// A battle's deck is turned away, and shows its cards' backs at a pile's size. The monster's card to come is
+// turned over on it and read where it lies, so that its words are held to the floor; a card of the deck that
+// is not turned over, or of a deck that faces the player, is a pile's.
+constexpr std::string_view Decks =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "CanvasScaler": {}, "children": [
+    {"name": "deck", "position": [-300, 0], "rotation": [0, 180, 0], "children": [
+        {"name": "foretold", "rotation": [0, 180, 0], "children": [
+            {"name": "title", "size": [400, 60], "position": [0, 100], "Label": {"text": "Bite", "fontSize": 18.8}}]},
+        {"name": "hidden", "children": [
+            {"name": "title", "size": [400, 60], "Label": {"text": "Claw", "fontSize": 18.8}}]}]},
+    {"name": "deck", "position": [300, 0], "children": [
+        {"name": "card", "children": [
+            {"name": "title", "size": [400, 60], "Label": {"text": "Gnaw", "fontSize": 18.8}}]}]}]})";
+
+TEST(Proofreader, HoldsTheCardTurnedOverOnATurnedAwayDeckToTheFloor) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Decks);
+
+    const std::string read = ReadAtRest(stage);
+    EXPECT_NE(read.find("Screen/deck/foretold/title is drawn at 9.4 pixels of the 10.0 of the floor: Bite"),
+              std::string::npos)
+        << read;
+    EXPECT_EQ(read.find("Claw"), std::string::npos) << read;
+    EXPECT_EQ(read.find("Gnaw"), std::string::npos) << read;
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_space.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "map/views/item_details.h"
@@ -48,11 +50,21 @@ float PixelsPerCanvasUnit(const engine::Label& label) {
 
 } // namespace
 
+/// Whether the node is seen from behind, mirrored on the screen.
+static bool IsMirrored(const engine::Node& node) {
+    const engine::Affine toScreen = engine::LocalToScreen(node);
+    return toScreen.xAxis.x * toScreen.yAxis.y - toScreen.xAxis.y * toScreen.yAxis.x <= 0.0f;
+}
+
 /// The battle's piles show where the cards have gone, at half size; a card is read in the hand and where it
-/// is played.
+/// is played. A deck that is turned away, as the battle's are, shows its cards' backs: the one that is turned
+/// over on it shows its face as the card to come, and is read where it lies.
 static bool IsInAPile(const engine::Node& node) {
     for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
-        if (each->Name() == "deck" || each->Name() == "discard" || each->Name() == "playedDiscard") {
+        if (each->Name() == "deck") {
+            return !IsMirrored(*each) || IsMirrored(node);
+        }
+        if (each->Name() == "discard" || each->Name() == "playedDiscard") {
             return true;
         }
     }
@@ -107,11 +119,13 @@ bool IsCloseUp(const engine::Node& node) {
 /// fainter than this is set aside by its screen, as the cards of a hand are while a lesson points at one.
 constexpr std::uint8_t OpaqueAlpha = 204;
 
-/// What a label's text belongs to: the card, badge or tooltip that holds it, else the canvas it is drawn
-/// on. Whatever a panel draws over its own text is its design; only another panel can cover it.
+/// What a label's text belongs to: the card, badge, tooltip or button that holds it, else the canvas it is
+/// drawn on. Whatever a panel draws over its own text is its design; only another panel can cover it. A
+/// button is a thing of its own on its canvas, which hides the canvas's text that it is moved over.
 const engine::Node* PanelOf(const engine::Node& node) {
     for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
-        if (IsCloseUp(*each) || each->Get<engine::Canvas>() != nullptr) {
+        if (IsCloseUp(*each) || each->Get<engine::Button>() != nullptr ||
+            each->Get<engine::Canvas>() != nullptr) {
             return each;
         }
     }
@@ -132,6 +146,21 @@ const engine::Node* RowOf(const engine::Node& node) {
 bool IsInTheWorld(const engine::Node& node) {
     auto* canvas = node.GetInParents<engine::Canvas>();
     return canvas == nullptr || canvas->Root().Mode() == engine::CanvasMode::World;
+}
+
+/// Whether the text is a number, or a sign and a number, as a room's gold or a figure's level is.
+bool IsANumber(std::string_view text) {
+    const bool digits = std::ranges::any_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+    return digits &&
+           std::ranges::none_of(text, [](unsigned char c) { return std::isalpha(c) != 0 || c >= 0x80; });
+}
+
+/// The marks that the map wears: a figure's level and a room's coins on their badges, and any number on it.
+/// They move with the map under what the screen holds in place above it, but are read under the tutorial's
+/// words as much as any text is.
+bool IsAMarkOfTheMap(const engine::Label& label, const engine::Node* panel) {
+    const bool badge = panel != nullptr && IsCloseUp(*panel) && panel->Get<MonoCardCommon>() == nullptr;
+    return IsInTheWorld(label.Self()) && (badge || IsANumber(label.Text()));
 }
 
 /// A card greyed out is out of play for now, and the lesson or the screen that greys it points elsewhere.
@@ -157,20 +186,49 @@ std::span<const engine::DrawList::ScreenQuad> QuadsOf(const engine::DrawList& fr
     return frame.Quads().subspan(stroke.firstQuad, stroke.quadCount);
 }
 
-/// The middle of each glyph that the frame shows of a stroke: a glyph whose middle is hidden cannot be read,
-/// and the blank edges of its quad, or of the label's box, may overlap what they like. None when the text is
-/// drawn faint.
-std::vector<engine::Vec2> GlyphMiddles(const engine::DrawList& frame, const engine::Painter::Stroke& stroke) {
-    std::vector<engine::Vec2> middles;
+/// What a glyph's picture fills of its quad: a letter drawn from a distance texture has a margin all round
+/// in which its edge fades out, and fills no more than what lies inside that.
+engine::Rect InkOf(const engine::DrawList& frame, const engine::DrawList::ScreenQuad& quad) {
+    const engine::Rect bounds = engine::BoundsOf(quad.corners);
+    const engine::Texture* texture = frame.States()[quad.state].texture;
+    if (texture == nullptr || texture->TexelFormat() != engine::Texture::Format::Distance) {
+        return bounds;
+    }
+    const engine::Vec2 texels = glm::abs(quad.uv.max - quad.uv.min) * engine::Vec2(texture->Size());
+    const engine::Vec2 margin = glm::min(engine::Vec2(engine::Texture::DistanceRange / 2.0f) / texels, 0.45f);
+    return {bounds.min + margin * bounds.Size(), bounds.max - margin * bounds.Size()};
+}
+
+/// The points of a glyph that are judged hidden or not: a grid over what it fills, from near its foot to near
+/// its top, so that a glyph whose top or foot is hidden counts as hidden however its middle fares. Tall
+/// letters, as those of Chinese, Japanese and Korean are, reach well above the middle of a Latin line.
+constexpr int InkRows = 5;
+constexpr int InkColumns = 3;
+
+/// The points of each glyph that the frame shows of a stroke: a glyph of which any is hidden cannot be read
+/// whole, and the blank edges of its quad, or of the label's box, may overlap what they like. A glyph whose
+/// middle the clip leaves out is not shown. None when the text is drawn faint.
+std::vector<engine::Vec2> GlyphPoints(const engine::DrawList& frame, const engine::Painter::Stroke& stroke) {
+    std::vector<engine::Vec2> points;
     std::uint8_t strongest = 0;
     for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
-        const engine::Vec2 middle = engine::BoundsOf(quad.corners).Centre();
-        if (frame.States()[quad.state].clip.Contains(middle)) {
-            middles.push_back(middle);
-            strongest = std::max(strongest, quad.color[3]);
+        const engine::Rect& clip = frame.States()[quad.state].clip;
+        if (!clip.Contains(engine::BoundsOf(quad.corners).Centre())) {
+            continue;
+        }
+        strongest = std::max(strongest, quad.color[3]);
+        const engine::Rect ink = InkOf(frame, quad);
+        for (int row = 0; row < InkRows; ++row) {
+            for (int column = 0; column < InkColumns; ++column) {
+                const engine::Vec2 share((column + 0.5f) / InkColumns, (row + 0.5f) / InkRows);
+                const engine::Vec2 point = ink.min + share * ink.Size();
+                if (clip.Contains(point)) {
+                    points.push_back(point);
+                }
+            }
         }
     }
-    return strongest >= OpaqueAlpha ? middles : std::vector<engine::Vec2>{};
+    return strongest >= OpaqueAlpha ? points : std::vector<engine::Vec2>{};
 }
 
 /// Opaque, it spreads over this share of the screen or more: a page, a backdrop or a screen of its own, which
@@ -358,10 +416,12 @@ std::string DescribeCover(const engine::Label& label, const Cover& cover) {
 
 Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_t from,
               std::span<const engine::Vec2> glyphs, const engine::Node& label,
-              BadgesUnderPointedPanels badges) {
+              BadgesUnderPointedPanels badges, MarksUnderLessons marks) {
     const engine::DrawList& frame = painter.LastList();
     const engine::Node* panel = PanelOf(label);
     const bool inTheWorld = IsInTheWorld(label);
+    const bool markOfTheMap =
+        marks == MarksUnderLessons::Count && IsAMarkOfTheMap(*label.Get<engine::Label>(), panel);
     const engine::Node* row = RowOf(label);
     const std::vector<const engine::Node*> roots = PageRoots(painter, pages);
     const bool badgeOnTheMap = badges == BadgesUnderPointedPanels::SetAside && inTheWorld &&
@@ -382,7 +442,8 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
         // Text over text is a fault of its own; here a glyph's quad is mostly clear. Sparks fly over for a
         // moment and are gone.
         if (node.Get<engine::Label>() == stroke.graphic ||
-            node.Get<engine::ParticleSystem>() == stroke.graphic || (inTheWorld && !IsInTheWorld(node)) ||
+            node.Get<engine::ParticleSystem>() == stroke.graphic ||
+            (inTheWorld && !IsInTheWorld(node) && !(markOfTheMap && IsTutorialText(node))) ||
             (row != nullptr && RowOf(node) == row) || (badgeOnTheMap && IsPointedAtPanel(node))) {
             continue;
         }
@@ -454,7 +515,8 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
     return faults;
 }
 
-std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesUnderPointedPanels badges) {
+std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesUnderPointedPanels badges,
+                                         MarksUnderLessons marks) {
     const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
     std::vector<char> pages;
     for (const engine::Painter::Stroke& stroke : strokes) {
@@ -468,11 +530,12 @@ std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesU
             IsGreyedOut(label->Self())) {
             continue;
         }
-        const std::vector<engine::Vec2> glyphs = GlyphMiddles(painter.LastList(), strokes[i]);
+        const std::vector<engine::Vec2> glyphs = GlyphPoints(painter.LastList(), strokes[i]);
         if (glyphs.empty()) {
             continue;
         }
-        if (const Cover cover = CoverOf(painter, pages, i, glyphs, label->Self(), badges); cover.graphic) {
+        if (const Cover cover = CoverOf(painter, pages, i, glyphs, label->Self(), badges, marks);
+            cover.graphic) {
             faults.push_back(DescribeCover(*label, cover));
         }
     }
@@ -514,7 +577,7 @@ std::vector<DrawnPopUp> DrawnPopUps(const engine::Painter& painter) {
         auto* label = stroke.graphic->Self().Get<engine::Label>();
         // Read wherever it is: a pop-up that a pile's card opens is as much in view as any other.
         if (at->words == nullptr && label == stroke.graphic && !label->Text().empty() &&
-            !GlyphMiddles(frame, stroke).empty()) {
+            !GlyphPoints(frame, stroke).empty()) {
             at->words = label;
         }
     }
@@ -581,10 +644,11 @@ std::vector<std::string> FindStrayPopUps(const engine::Painter& painter) {
     return faults;
 }
 
-std::vector<std::string> FindCoveredText(const engine::World& world, BadgesUnderPointedPanels badges) {
+std::vector<std::string> FindCoveredText(const engine::World& world, BadgesUnderPointedPanels badges,
+                                         MarksUnderLessons marks) {
     engine::Painter painter;
     painter.Paint(world);
-    return FindCoveredText(painter, badges);
+    return FindCoveredText(painter, badges, marks);
 }
 
 bool IsTextChangingSize(const engine::Node& root) {

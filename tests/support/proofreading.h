@@ -40,16 +40,23 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root);
 /// player reads the panels then, and the badges are back once the pointer moves on.
 enum class BadgesUnderPointedPanels { Count, SetAside };
 
+/// Whether the marks that the map wears (a figure's level and a room's coins on their badges, and any number
+/// on it) count as covered under the tutorial's words. Laid out by the game, a lesson leaves them in view;
+/// the map moves under the screen, though, and one that the player scrolls may bring them under a lesson.
+enum class MarksUnderLessons { SetAside, Count };
+
 /// Every label of the painter's last frame whose glyphs are hidden behind something opaque of another panel
 /// that is drawn after them; one line for each, which names the label, what covers it and its text. A
 /// tooltip, details panel or open list may lie over other text of its own page, since it is read and then
 /// goes; not over what it explains, nor over another page. The tutorial's words lie over nothing.
 std::vector<std::string> FindCoveredText(const engine::Painter& painter,
-                                         BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count);
+                                         BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count,
+                                         MarksUnderLessons marks = MarksUnderLessons::SetAside);
 
 /// The same for the world as it would be drawn now.
 std::vector<std::string> FindCoveredText(const engine::World& world,
-                                         BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count);
+                                         BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count,
+                                         MarksUnderLessons marks = MarksUnderLessons::SetAside);
 
 /// Every tooltip, details panel or open list of the painter's last frame that leaves the screen, or that is
 /// still shown over a page drawn over what it explains, its own page being closed or hidden; one line for

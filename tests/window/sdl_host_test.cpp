@@ -62,5 +62,39 @@ TEST_F(SdlDevices, AMouseThatLeavesTheWindowIsOffTheScreen) {
     EXPECT_GT(devices.Pointer().position.x, 1920.0f);
 }
 
+/// A pointer that rests while the window changes size lies over what the window now shows at its place, as
+/// the screen is laid out anew: not where its last motion lay on the old screen, which would keep a button
+/// lit that it has left. One that has left the window stays off the screen, taller as it now may be.
+TEST_F(SdlDevices, AMouseThatRestsWhileTheWindowIsResizedLiesWhereTheWindowNowShowsIt) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const struct {
+        Int2 size;
+        Vec2 position;
+    } sizes[] = {
+        {{1024, 576}, {600.9f, 741.6f}}, {{1024, 768}, {600.9f, 1101.6f}}, {{1280, 720}, {480.8f, 809.6f}}};
+    for (const auto& [size, position] : sizes) {
+        SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 320, .y = 180}};
+        SDL_PushEvent(&motion);
+        Step();
+        SDL_SetWindowSize(window, size.x, size.y);
+        Step();
+        EXPECT_LT(glm::distance(devices.Pointer().position, position), 1.0f)
+            << size.x << "x" << size.y << ": " << devices.Pointer().position.x << ", "
+            << devices.Pointer().position.y;
+    }
+
+    SDL_SetWindowSize(window, 1280, 720);
+    SDL_Event leaving{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}};
+    SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 640, .y = 2}};
+    SDL_PushEvent(&motion);
+    SDL_PushEvent(&leaving);
+    Step();
+    EXPECT_GT(devices.Pointer().position.y, 1080.0f);
+    SDL_SetWindowSize(window, 1024, 768);
+    Step();
+    EXPECT_GT(devices.Pointer().position.y, 1440.0f);
+}
+
 } // namespace
 } // namespace engine

@@ -173,20 +173,27 @@ Picture CutWindow(const std::string& screen, Int2 corner, Int2 size) {
     return picture;
 }
 
+Resized ShootWith(std::string_view label, const std::string& script);
+
 /// Gives a window in turn each size of `sizes` (as the script takes them), and keeps what the screen showed
 /// of it after each. `settings` are the script's own. With OSTREL_SHOTS set, the pictures are saved there
 /// too, named after `label`.
 Resized ResizeAndShoot(std::string_view label, std::string_view settings, std::string_view sizes,
                        const std::string& program) {
+    return ShootWith(label, fmt::format("{} '{}/resized.sh' screen shots '{}' {}", settings,
+                                        OSTREL_WINDOW_SCRIPTS, sizes, program));
+}
+
+/// Runs a script of this folder on an Xvfb display, which it is given the folders of, and keeps what the
+/// screen showed of the window each time the script printed a shot's name and the window's place and size.
+Resized ShootWith(std::string_view label, const std::string& script) {
     const TemporaryFolder folder;
     std::filesystem::create_directory(folder.Path() / "screen");
     std::filesystem::create_directory(folder.Path() / "shots");
-    const Outcome outcome = RunCommandIn(
-        folder,
-        fmt::format(
-            "{} XDG_DATA_HOME=\"$PWD/data\" SDL_VIDEODRIVER=x11 xvfb-run -a "
-            "-s \"-screen 0 2600x1200x24 -nocursor -fbdir $PWD/screen\" '{}/resized.sh' screen shots '{}' {}",
-            settings, OSTREL_WINDOW_SCRIPTS, sizes, program));
+    const Outcome outcome =
+        RunCommandIn(folder, fmt::format("XDG_DATA_HOME=\"$PWD/data\" SDL_VIDEODRIVER=x11 xvfb-run -a "
+                                         "-s \"-screen 0 2600x1200x24 -nocursor -fbdir $PWD/screen\" {}",
+                                         script));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
 
     Resized resized;
@@ -302,6 +309,29 @@ TEST(Window, AResizedGameFillsItsWindow) {
         }
         EXPECT_EQ(black, 0) << shot.name;
     }
+}
+
+// A pointer that rests on the options' Audio tab while the window shrinks lies over the Video tab after: that
+// tab is lit, and Audio no longer.
+TEST(Window, AfterAResizeTheOptionsLightTheTabUnderTheRestingPointer) {
+    const std::vector<WindowShot> shots =
+        ShootWith("options", fmt::format("'{}/options_resized.sh' screen shots '{}'", OSTREL_WINDOW_SCRIPTS,
+                                         (ProgramFolder() / "ostrel").string()))
+            .shots;
+    ASSERT_EQ(shots.size(), 2U);
+
+    // The faces of the tabs, left of their words.
+    const auto face = [](const Picture& picture, Int2 at) {
+        const std::uint8_t* pixel =
+            &picture.bytes[(static_cast<size_t>(at.y) * picture.size.x + at.x) * Picture::BytesPerPixel];
+        return Rgb((pixel[0] << 16) | (pixel[1] << 8) | pixel[2]);
+    };
+    const Color lit = face(shots[0].picture, {162, 285});
+    const Color plain = face(shots[0].picture, {162, 356});
+    ASSERT_FALSE(IsNear(lit, plain));
+
+    EXPECT_TRUE(IsNear(face(shots[1].picture, {130, 285}), lit)) << "Video";
+    EXPECT_TRUE(IsNear(face(shots[1].picture, {130, 228}), plain)) << "Audio";
 }
 
 } // namespace

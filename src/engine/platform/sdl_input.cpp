@@ -101,13 +101,13 @@ Vec2 PushOutside(Vec2 position, Vec2 size) {
 void SdlInput::Translate(const SDL_Event& event, const Screen& screen, std::vector<DeviceEvent>& events) {
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        MoveMouse(PixelToLogical(event.motion.x, event.motion.y, screen), events);
+        MoveMouseTo({event.motion.x, event.motion.y}, screen, events);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
             mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-            MoveMouse(PixelToLogical(event.button.x, event.button.y, screen), events);
+            MoveMouseTo({event.button.x, event.button.y}, screen, events);
             events.emplace_back(MouseButtonChanged{mouseDown});
         }
         break;
@@ -168,7 +168,16 @@ void SdlInput::TranslateWindowEvent(const SDL_Event& event, const Screen& screen
 
     // The last motion lies inside the window, where it would keep a button lit or the map scrolling.
     if (what == SDL_WINDOWEVENT_LEAVE && !mouseDown) {
+        mousePixel.reset();
         MoveMouse(PushOutside(mousePosition, screen.logical), events);
+    }
+
+    // A resized window lays the screen out anew under a pointer that has not moved: it now lies over
+    // whatever is drawn at its place in the window, which the last motion's place on the old screen is not.
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED && mouseSeen) {
+        MoveMouse(mousePixel ? PixelToLogical(mousePixel->x, mousePixel->y, screen)
+                             : PushOutside(mousePosition, screen.logical),
+                  events);
     }
 }
 
@@ -193,6 +202,12 @@ void SdlInput::TranslatePadEvent(const SDL_Event& event, std::vector<DeviceEvent
         const bool pointsDown = axis == PadAxis::LeftY || axis == PadAxis::RightY;
         events.emplace_back(PadAxisMoved{pad, *axis, pointsDown ? -value : value});
     }
+}
+
+void SdlInput::MoveMouseTo(Int2 pixel, const Screen& screen, std::vector<DeviceEvent>& events) {
+    mousePixel = pixel;
+    mouseSeen = true;
+    MoveMouse(PixelToLogical(pixel.x, pixel.y, screen), events);
 }
 
 void SdlInput::MoveMouse(Vec2 position, std::vector<DeviceEvent>& events) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/device_event.h"
 
+#include <optional>
 #include <vector>
 
 union SDL_Event;
@@ -22,10 +23,16 @@ public:
 private:
     void TranslateWindowEvent(const SDL_Event& event, const Screen& screen, std::vector<DeviceEvent>& events);
     void TranslatePadEvent(const SDL_Event& event, std::vector<DeviceEvent>& events);
+    /// To a place in the window, in the system's own units.
+    void MoveMouseTo(Int2 pixel, const Screen& screen, std::vector<DeviceEvent>& events);
     void MoveMouse(Vec2 position, std::vector<DeviceEvent>& events);
 
     std::vector<Device> pads;
     Vec2 mousePosition{};
+
+    /// Where the mouse last moved in the window; none since it left it.
+    std::optional<Int2> mousePixel;
+    bool mouseSeen = false;
     bool mouseDown = false;
 };
 

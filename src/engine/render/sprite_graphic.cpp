@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,9 @@ struct Strip {
 };
 
 /// The two borders, and between them the middle an odd number of times, so that mirrored ends always meet.
+/// A repeated middle with less room than it takes shows as much of itself as there is room for, from its own
+/// middle: squeezed, it would be drawn at a far smaller scale than the borders beside it, and a small picture
+/// is read from a blurred copy of the whole sheet, with some of the pictures that lie next to it there.
 void CutStrips(std::vector<Strip>& strips, const Sprite& sprite, const Rect& rect, int axis, float scale,
                bool repeat) {
     constexpr float MostPairs = 50.0f;
@@ -26,15 +31,19 @@ void CutStrips(std::vector<Strip>& strips, const Sprite& sprite, const Rect& rec
     const Vec2 gap(rect.min[axis] + low * scale, rect.max[axis] - high * scale);
 
     const float times = (gap.y - gap.x) / ((middle.y - middle.x) * scale);
-    const bool repeats = repeat && low + high > 0.0f && times > 1.0f;
+    const bool framed = repeat && low + high > 0.0f;
+    const bool repeats = framed && times > 1.0f;
     const int count = repeats ? 1 + 2 * static_cast<int>(std::min(times / 2.0f, MostPairs)) : 1;
     const auto cut = [&](int index) { return std::lerp(gap.x, gap.y, static_cast<float>(index) / count); };
+    const float kept = framed ? std::clamp(times, 0.0f, 1.0f) : 1.0f;
+    const float centre = (middle.x + middle.y) / 2.0f;
+    const Vec2 shown = centre + (middle - centre) * kept;
 
     strips.clear();
     strips.push_back({{0.0f, low}, {rect.min[axis], gap.x}});
     for (int index = 0; index < count; ++index) {
         const int mirrored = index % 2;
-        strips.push_back({middle, {cut(index + mirrored), cut(index + 1 - mirrored)}});
+        strips.push_back({repeats ? middle : shown, {cut(index + mirrored), cut(index + 1 - mirrored)}});
     }
     strips.push_back({{middle.y, sprite.size[axis]}, {gap.y, rect.max[axis]}});
 }

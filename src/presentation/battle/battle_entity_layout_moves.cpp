@@ -19,6 +19,11 @@ constexpr float LiftScale = 1.2f;
 constexpr float TurnSeconds = 0.5f;
 constexpr engine::Vec2 TurnLift{20.0f, 10.0f};
 
+/// A card turned over on its deck is read where it lies, as the card to come: the deck shows its cards at two
+/// thirds of their size, and this brings the one turned over back to about the size of a card in the hand,
+/// where its words are above the floor of readable text (SmallestReadEmShare).
+constexpr float TurnedOverScale = 1.5f;
+
 constexpr float PlaySeconds = 0.3f;
 
 /// Where a monster's card swings out to, in shares of where it starts.
@@ -58,7 +63,7 @@ engine::Sequence BattleEntityLayout::TurnOver(CardRef card) {
 
     card->Self().Tween().Move(rest + engine::Vec3(IsMonster() ? -TurnLift.x : TurnLift.x, TurnLift.y, 0.0f),
                               time);
-    card->Self().Tween().Scale(LiftScale, time);
+    card->Self().Tween().Scale(LiftScale * TurnedOverScale, time);
     co_await engine::Seconds(time * 0.5f);
 
     if (isOnDeck()) {
@@ -68,7 +73,7 @@ engine::Sequence BattleEntityLayout::TurnOver(CardRef card) {
 
     if (isOnDeck()) {
         card->Self().Tween().Move(rest, time);
-        card->Self().Tween().Scale(1.0f, time);
+        card->Self().Tween().Scale(TurnedOverScale, time);
         card->ResetScaleOnHighlight();
     }
 }

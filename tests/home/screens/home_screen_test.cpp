@@ -31,6 +31,7 @@
 #include "persistence/slot_fixture.h"
 #include "presentation/battle/mono_battle_trait.h"
 #include "presentation/cards/mono_card.h"
+#include "presentation/cards/tier_stars.h"
 #include "run/dungeon_state_manager.h"
 #include "run/sheet/character_sheet.h"
 #include "support/game.h"
@@ -667,6 +668,46 @@ TEST(WorldMap, EveryBlessingFollowsALanguageChosenInPlay) {
 }
 
 // Where a pile has no card to show, it says so in the card's place, and only then.
+// The plate under a locked region's stars is drawn small, and the middle of its frame as much as its corners:
+// after the window has shrunk to the smallest size, the left and right sides of the frame look the same from
+// its foot to its top, with no sliver of another colour across them.
+TEST(WorldMap, TheFramesOfTheLockedRegionsStarsKeepTheirSidesWhole) {
+    Home home({.pixels = {1280, 720}});
+    home.Furnish();
+    home.save.mapAdventuresToReveal.clear();
+    home.Arrive();
+    home.TapInto("ExploreBtn", Map);
+    home.Resize({1024, 576});
+    home.RunFor(1.0f);
+    home.Snap("map-locks-1024x576");
+
+    int plates = 0;
+    for (const TierStars* stars : HomeScreen().map->Self().GetAllInChildren<TierStars>()) {
+        const engine::Node* lock = stars->Self().Parent();
+        if (lock == nullptr || lock->Name() != "plate" || !stars->IsLive()) {
+            continue;
+        }
+        ++plates;
+        const engine::Rect plate = engine::ScreenRectOf(*lock);
+        const float middle = plate.Centre().y;
+        const float low = plate.min.y + plate.Size().y * 0.35f;
+        // The darkest that a run across each side shows, from the clear margin of its picture over the
+        // outline into the plate: the ink of the outline, wherever its rough line lies.
+        const auto darkest = [&](float y, float from, float step) {
+            float least = 1.0f;
+            for (int at = 0; at < 12; ++at) {
+                const engine::Color seen = home.Pixel({from + step * static_cast<float>(at), y});
+                least = std::min(least, (seen.r + seen.g + seen.b) / 3.0f);
+            }
+            return least;
+        };
+        for (const auto& [from, step] : {std::pair(plate.min.x + 6.0f, 1.5f), {plate.max.x - 6.0f, -1.5f}}) {
+            EXPECT_NEAR(darkest(middle, from, step), darkest(low, from, step), 0.1f) << lock->Path();
+        }
+    }
+    EXPECT_GE(plates, 4);
+}
+
 TEST(WorldMap, SaysAPileIsEmptyOnlyWhereNoCardLies) {
     for (const engine::Int2 pixels : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
         SCOPED_TRACE(pixels.x);

@@ -20,6 +20,7 @@
 #include "presentation/cards/mono_battle_card.h"
 #include "support/arena.h"
 #include "support/proofreading.h"
+#include "support/text_floor.h"
 
 namespace ostrel {
 namespace {
@@ -327,6 +328,46 @@ TEST(BattleScreen, AFarFannedHandKeepsItsCardsReadable) {
                     ADD_FAILURE() << fault;
                 }
             }
+        }
+    }
+}
+
+// A monster that is Predictable shows its next card face up on its deck. It is read there, and hovered, at
+// every size and in a language of tall letters, as well as any card of the hand.
+TEST(BattleScreen, TheMonstersNextCardShownFaceUpIsDrawnAboveTheFloor) {
+    const struct {
+        engine::Int2 pixels;
+        LOCALE language;
+    } cases[] = {{{1024, 576}, LOCALE::EN},
+                 {{1280, 720}, LOCALE::EN},
+                 {{2400, 1080}, LOCALE::EN},
+                 {{1024, 576}, LOCALE::JA},
+                 {{1280, 720}, LOCALE::JA}};
+    for (const auto& [pixels, language] : cases) {
+        const std::string name = fmt::format("{}x{}-{}", pixels.x, pixels.y, static_cast<int>(language));
+        SCOPED_TRACE(name);
+        Arena arena({.pixels = pixels,
+                     .pointer = PointerKind::Mouse,
+                     .settings = [language](GameSettings& settings) { settings.SetLocale(language); }});
+        arena.Begin(Brawler,
+                    {.cards = {{Hit(2)}, {Spell(1)}, {Hit(1), Spell(1)}}, .traits = {Trait::Predictable}});
+        arena.RunFor(1.5f);
+
+        MonoBattleCard& next = *ViewOf(arena.Battle().monster->cards.getTopDeckCard());
+        ASSERT_TRUE(next.ShowingFront());
+        arena.Snap(fmt::format("battle-next-card-{}", name));
+        for (const std::string& fault : FindTextBelowTheFloor(next.Self())) {
+            ADD_FAILURE() << fault;
+        }
+
+        arena.Hover(next.front);
+        arena.RunFor(2.0f);
+        arena.Snap(fmt::format("battle-next-card-{}-hovered", name));
+        for (const std::string& fault : FindTextBelowTheFloor(next.Self())) {
+            ADD_FAILURE() << "hovered: " << fault;
+        }
+        for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+            ADD_FAILURE() << "hovered: " << fault;
         }
     }
 }

@@ -176,6 +176,44 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
     }
 }
 
+// By touch an offer is tapped, and "Take it" comes under it, over the strip of gains: its tall letters in
+// Chinese, Japanese and Korean reach up to the button, and the strips' cards and hearts down to their edge.
+TEST(LootScreen, TheButtonUnderATappedOfferLeavesTheGainsLabelWholeInEveryLanguage) {
+    const struct {
+        engine::Int2 pixels;
+        LOCALE language;
+    } cases[] = {{{1024, 576}, LOCALE::KO},     {{1024, 768}, LOCALE::ZHHANS}, {{1024, 576}, LOCALE::JA},
+                 {{2400, 1080}, LOCALE::JA},    {{1024, 768}, LOCALE::KO},     {{2400, 1080}, LOCALE::ZHHANS},
+                 {{1280, 720}, LOCALE::ZHHANT}, {{1280, 720}, LOCALE::EN}};
+    const std::vector<std::string_view> names{"BarkWaistcoat", "Toadstool", "HedgeRobe", "Fork"};
+    for (const auto& [pixels, language] : cases) {
+        const std::string name = fmt::format("{}x{}-{}", pixels.x, pixels.y, static_cast<int>(language));
+        SCOPED_TRACE(name);
+        LootGame game({.pixels = pixels,
+                       .pointer = PointerKind::Touch,
+                       .settings = [language](GameSettings& settings) { settings.SetLocale(language); }});
+        game.TheHero()->AddItem(TreasureData::Resolve(game.Assets(), "BearHat"));
+        game.Step(2);
+        LootSelection::Items items;
+        for (const std::string_view item : names) {
+            items.push_back(TreasureData::Resolve(game.Assets(), item));
+        }
+        game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        for (int index = 0; index < std::ssize(names); ++index) {
+            game.Tap(game.Offered(index));
+            game.RunFor(2.5f);
+            game.Snap(fmt::format("loot-take-it-{}-{}", name, index));
+            const engine::Rect button = engine::ScreenRectOf(game.Find("loot_equip"));
+            const engine::Node& caption = *game.Loot().Self().Find("gained")->Find("tab")->Child(0);
+            EXPECT_GE(button.min.y, engine::ScreenRectOf(caption).max.y) << index;
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                ADD_FAILURE() << index << ": " << fault;
+            }
+        }
+    }
+}
+
 // What the cards of a preview do, the item's tooltip and the offer itself are drawn large enough to be read
 // at every window size and shape, with a worn item to lose beside the one to gain.
 TEST(LootScreen, EveryTextOfAPreviewIsDrawnAboveTheFloor) {
@@ -332,8 +370,8 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
                         game.Tap(game.Offered(index));
                     }
                     game.RunFor(1.5f);
-                    game.Snap(fmt::format("loot-raised-{}-{}-{}-{}-{}", quest, static_cast<int>(locale),
-                                          traits.size(), pixels.x, index));
+                    game.Snap(fmt::format("loot-raised-{}-{}-{}-{}-{}-{}", quest, static_cast<int>(locale),
+                                          traits.size(), pixels.x, static_cast<int>(pointer), index));
                     for (const std::string& fault : FindCoveredText(game.GetWorld())) {
                         ADD_FAILURE() << index << ": " << fault;
                     }
