@@ -358,14 +358,20 @@ TEST(CardFaces, LayOutTheirRows) {
                                                 {.pre_str = "for 3 turns", .preHeight = 24}}));
 }
 
+/// Every skill that a class, a hero or a monster is authored with.
+std::vector<std::string> AuthoredSkills(engine::Loader& assets) {
+    std::vector<std::string> paths = assets.List("Data/Classes/Cards");
+    std::ranges::copy(assets.List("Data/CardData/Skills/Hero"), std::back_inserter(paths));
+    std::ranges::copy(assets.List("Data/CardData/Skills/Monster"), std::back_inserter(paths));
+    return paths;
+}
+
 TEST(CardFaces, EveryAuthoredCardSaysWhatItDoes) {
     Duel duel;
     engine::Loader& assets = duel.stage.Assets();
     duel.Deal({}, {});
 
-    std::vector<std::string> paths = assets.List("Data/Classes/Cards");
-    std::ranges::copy(assets.List("Data/CardData/Skills/Hero"), std::back_inserter(paths));
-    std::ranges::copy(assets.List("Data/CardData/Skills/Monster"), std::back_inserter(paths));
+    const std::vector<std::string> paths = AuthoredSkills(assets);
     ASSERT_FALSE(paths.empty());
 
     // A missing interface string is logged as an error, which fails the test.
@@ -399,9 +405,7 @@ TEST(CardFaces, ACardsActionsAreJoinedAsItsLanguageJoinsThem) {
     Duel duel;
     engine::Loader& assets = duel.stage.Assets();
     duel.Deal({}, {});
-    std::vector<std::string> paths = assets.List("Data/Classes/Cards");
-    std::ranges::copy(assets.List("Data/CardData/Skills/Hero"), std::back_inserter(paths));
-    std::ranges::copy(assets.List("Data/CardData/Skills/Monster"), std::back_inserter(paths));
+    const std::vector<std::string> paths = AuthoredSkills(assets);
 
     for (const auto& [language, comma, colon] : languages) {
         duel.locale.SwitchTo(language);

@@ -558,6 +558,26 @@ std::vector<std::string> TextsUnder(const engine::Node& node) {
     return texts;
 }
 
+/// Sets out on the open adventure, unrolls the hero's sheet once the first hand is dealt, and reads the texts
+/// of the trait's badge there.
+std::vector<std::string> SetOutAndReadTheBadgeOf(Home& home, Trait trait) {
+    home.Tap("quest_enter");
+    home.WaitFor(GameManager::State::Dungeon);
+    home.RunUntil([&] {
+        const DungeonStateManager* run = home.Manager().dungeon;
+        return run != nullptr && run->CurrentState() == DungeonState::PlayCards;
+    });
+    home.Manager().dungeon->charsheet->Toggle();
+    home.RunFor(2.0f);
+    std::vector<std::string> names;
+    for (const MonoBattleTrait* badge : home.Find("traits").GetAllInChildren<MonoBattleTrait>()) {
+        if (badge->ShownTrait() == trait) {
+            names = TextsUnder(badge->Self());
+        }
+    }
+    return names;
+}
+
 // The player chose the blessing by the name on its card, so the hero's panel calls its trait by that name
 // too.
 class BlessingOnTheHero : public testing::TestWithParam<LOCALE> {};
@@ -582,22 +602,7 @@ TEST_P(BlessingOnTheHero, KeepsTheNameThatTheMapOfferedItBy) {
     EXPECT_EQ(std::ranges::count(TextsUnder(*home.Find("blessings").Find("top")), name), 1) << name;
     home.Snap(fmt::format("blessing_map_{}", language));
 
-    home.Tap("quest_enter");
-    home.WaitFor(GameManager::State::Dungeon);
-    home.RunUntil([&] {
-        const DungeonStateManager* run = home.Manager().dungeon;
-        return run != nullptr && run->CurrentState() == DungeonState::PlayCards;
-    });
-    home.Manager().dungeon->charsheet->Toggle();
-    home.RunFor(2.0f);
-
-    std::vector<std::string> names;
-    for (const MonoBattleTrait* badge : home.Find("traits").GetAllInChildren<MonoBattleTrait>()) {
-        if (badge->ShownTrait() == blessing->trait) {
-            names = TextsUnder(badge->Self());
-        }
-    }
-    EXPECT_EQ(names, std::vector{name});
+    EXPECT_EQ(SetOutAndReadTheBadgeOf(home, blessing->trait), std::vector{name});
     home.Snap(fmt::format("blessing_hero_panel_{}", language));
 }
 
@@ -650,21 +655,7 @@ TEST(WorldMap, EveryBlessingFollowsALanguageChosenInPlay) {
     }
     const std::string packedLunch = HomeScreen().map->CurrentBlessing()->GetName();
 
-    home.Tap("quest_enter");
-    home.WaitFor(GameManager::State::Dungeon);
-    home.RunUntil([&] {
-        const DungeonStateManager* run = home.Manager().dungeon;
-        return run != nullptr && run->CurrentState() == DungeonState::PlayCards;
-    });
-    home.Manager().dungeon->charsheet->Toggle();
-    home.RunFor(2.0f);
-    std::vector<std::string> names;
-    for (const MonoBattleTrait* badge : home.Find("traits").GetAllInChildren<MonoBattleTrait>()) {
-        if (badge->ShownTrait() == Trait::HealAid1) {
-            names = TextsUnder(badge->Self());
-        }
-    }
-    EXPECT_EQ(names, std::vector{packedLunch});
+    EXPECT_EQ(SetOutAndReadTheBadgeOf(home, Trait::HealAid1), std::vector{packedLunch});
 }
 
 // Where a pile has no card to show, it says so in the card's place, and only then.
