@@ -176,7 +176,8 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
 
     if (placement) {
         Place(pointer, run, *placement);
-    } else {
+    } else if (!hasty || pointer.CanReach(run.handBar->endturn_btn)) {
+        // A lesson may hold the button back from the hasty player.
         pointer.Tap(run.handBar->endturn_btn);
     }
 }
@@ -246,8 +247,10 @@ void QuestPlayer::Place(engine::PointerDriver& pointer, DungeonStateManager& run
         pointer.Drag(FaceOf(*placement.card), target);
     }
 
-    // Someone's entrance or remark may have moved the map meanwhile.
-    misses = std::ranges::count(run.hand, placement.card) > 0 ? misses + 1 : 0;
+    // Someone's entrance or remark may have moved the map meanwhile. A lesson that waits for a tap holds the
+    // hand back from the hasty player.
+    const bool held = hasty && TutorialGuide::AwaitsTap();
+    misses = std::ranges::count(run.hand, placement.card) > 0 && !held ? misses + 1 : 0;
     if (misses == MostMisses) {
         const engine::Node* hit = engine::PickMap().At(target);
         throw engine::Error("\"{}\" did not go on the cell ({}, {}): the pointer is on {}",
@@ -312,7 +315,7 @@ void QuestPlayer::ChooseLoot(engine::PointerDriver& pointer, const DungeonStateM
     const std::shared_ptr<Card> card = PickLoot(run);
     previewed = card;
     if (card && careful) {
-        patience = PreviewReadingSteps;
+        patience = hasty ? random.Range(1, PreviewReadingSteps / 3) : PreviewReadingSteps;
     }
     if (!card) {
         pointer.Tap(screen.skipButton);

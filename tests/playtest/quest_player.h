@@ -13,9 +13,13 @@ namespace ostrel::playtest {
 /// Plays whichever quest is on screen, up to the closing of its summary, and leaves the battles to another.
 class QuestPlayer final : public Player {
 public:
-    QuestPlayer(PlayerKind kind, int seed) : careful(kind == PlayerKind::Careful), random(seed) {}
+    QuestPlayer(PlayerKind kind, int seed)
+        : careful(PlaysCarefully(kind)), hasty(kind == PlayerKind::Hasty), random(seed) {}
 
     void Act(engine::PointerDriver& pointer) override;
+
+    /// Whether it is in the middle of a move that takes more than one tap.
+    bool IsMidway() const { return wantedFavour != 0 || givingUp || !previewed.expired(); }
 
 private:
     void TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& run);
@@ -32,6 +36,9 @@ private:
     bool OneIn(int odds) { return random.Range(0, odds) == 0; }
 
     bool careful;
+
+    /// Plays as the careful one does, but does not wait for the tutorial's lessons, and reads less.
+    bool hasty;
     engine::Random random;
 
     /// Steps to let pass while something slides into place.
