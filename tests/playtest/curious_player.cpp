@@ -70,11 +70,17 @@ bool CuriousPlayer::Act(engine::PointerDriver& pointer, bool free) {
         return false;
     }
 
-    const std::vector<Look> open = Open(pointer);
+    // What it has looked at least often, so that what only some screens offer comes up as often as the rest.
+    std::vector<Look> open = Open(pointer);
     if (open.empty()) {
         return false;
     }
-    Begin(pointer, random.Pick(open));
+    const auto seen = [&](Look look) { return looks[static_cast<size_t>(look)]; };
+    const int fewest = seen(std::ranges::min(open, {}, seen));
+    std::erase_if(open, [&](Look look) { return seen(look) > fewest; });
+    const Look look = random.Pick(open);
+    ++looks[static_cast<size_t>(look)];
+    Begin(pointer, look);
     return !moves.empty();
 }
 
@@ -133,6 +139,8 @@ void CuriousPlayer::Begin(engine::PointerDriver& pointer, Look look) {
         }
         break;
     }
+    case Look::Count:
+        break;
     }
     patience = 0;
     tries = 0;

@@ -18,7 +18,7 @@ public:
     bool Act(engine::PointerDriver& pointer, bool free);
 
 private:
-    enum class Look { Options, HeroSheet, Favour, Roster, CardDetails };
+    enum class Look { Options, HeroSheet, Favour, Roster, CardDetails, Count };
 
     /// A tap, or with a mouse where the mouse only has to point, a hover.
     struct Move {
@@ -34,6 +34,9 @@ private:
     engine::Random random;
     std::optional<LOCALE> own;
     std::vector<Move> moves;
+
+    /// How often it has opened each.
+    std::array<int, static_cast<size_t>(Look::Count)> looks{};
     int patience = 0;
     int tries = 0;
 };
