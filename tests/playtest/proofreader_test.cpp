@@ -190,6 +190,22 @@ TEST(Proofreader, WritesDownATooltipThatOutlivesItsPage) {
     EXPECT_EQ(ReadAtRest(stage), "");
 }
 
+// A trait with a card on its way over it, and a page opened over both, as the options are over a fight.
+constexpr std::string_view UnderAPage =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "trait", "size": [300, 60], "position": [-400, 0], "Label": {"text": "Stealth", "fontSize": 40}},
+    {"name": "card", "size": [300, 100], "position": [-400, 0], "Canvas": {}, "Image": {}},
+    {"name": "options", "size": [1600, 900], "Canvas": {}, "Image": {}}]})";
+
+TEST(Proofreader, SetsAsideTextUnderAPageHoweverMuchElseLiesOverIt) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(UnderAPage);
+    EXPECT_EQ(ReadAtRest(stage), "");
+
+    stage.Find("options").SetActive(false);
+    EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/trait is covered by Screen/card: Stealth\n");
+}
+
 TEST(Proofreader, WritesDownTheTutorialsWordsOverAnyText) {
     engine::Stage stage({.pixels = {1280, 720}});
     stage.Build(Home);

@@ -376,6 +376,8 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
     // The glyphs that nothing of the label's own panel has yet hidden: what its panel draws over them is its
     // design, and a glyph that the player cannot see there is not hidden again by what lies over that.
     std::vector<engine::Vec2> shown(glyphs.begin(), glyphs.end());
+    // The first cover counts only if no page comes over the text after it.
+    std::optional<Cover> first;
     for (size_t i = from + 1; i < painter.Strokes().size() && !shown.empty(); ++i) {
         const engine::Painter::Stroke& stroke = painter.Strokes()[i];
         const engine::Node& node = stroke.graphic->Self();
@@ -401,11 +403,17 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
             if (own) {
                 std::erase_if(shown, hides);
             } else if (kind && std::ranges::any_of(shown, hides)) {
-                return page ? Cover{} : Cover{stroke.graphic, *kind};
+                if (page) {
+                    return {};
+                }
+                if (!first) {
+                    first = Cover{stroke.graphic, *kind};
+                }
+                break;
             }
         }
     }
-    return {};
+    return first.value_or(Cover{});
 }
 
 } // namespace
