@@ -13,6 +13,7 @@
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
+#include "run/sheet/character_sheet.h"
 
 namespace ostrel::playtest {
 
@@ -114,20 +115,43 @@ std::vector<CuriousPlayer::Look> CuriousPlayer::Open(engine::PointerDriver& poin
 void CuriousPlayer::Begin(engine::PointerDriver& pointer, Look look) {
     const GameManager& game = *GameManager::instance;
     const engine::Vec2 aside = engine::ScreenSize() / 2.0f;
+    const auto opened = [](bool wanted, auto shows) { return [=] { return shows() == wanted; }; };
     switch (look) {
-    case Look::Options:
-        moves = {{game.optionsBtn.Get()}, {"gameplay"}, {"languages"}, {NextLanguage()}, {"options/close"}};
+    case Look::Options: {
+        const auto shows = [] { return GameManager::instance->ActiveOptions() != nullptr; };
+        moves = {{game.optionsBtn.Get(), false, opened(true, shows)},
+                 {"gameplay"},
+                 {"languages"},
+                 {NextLanguage()},
+                 {"options/close", false, opened(false, shows)}};
         break;
-    case Look::HeroSheet:
-        moves = {{"sheet_toggle"}, {"sheet_toggle"}};
+    }
+    case Look::HeroSheet: {
+        const auto shows = [] {
+            const DungeonStateManager* run = GameManager::instance->ActiveDungeon();
+            return run != nullptr && run->charsheet && run->charsheet->Showing();
+        };
+        moves = {{"sheet_toggle", false, opened(true, shows)}, {"sheet_toggle", false, opened(false, shows)}};
         break;
-    case Look::Favour:
+    }
+    case Look::Favour: {
+        const auto shows = [] {
+            const Favour* favour = FavourOnScreen(*GameManager::instance);
+            return favour != nullptr && favour->IsOpen();
+        };
         // Away from the stone's offers, which then close.
-        moves = {{FavourOnScreen(game)->favourStone.Get()}, {aside}};
+        moves = {{FavourOnScreen(game)->favourStone.Get(), false, opened(true, shows)},
+                 {aside, false, opened(false, shows)}};
         break;
-    case Look::Roster:
-        moves = {{"WendrakesBtn"}, {"roster_close"}};
+    }
+    case Look::Roster: {
+        const auto shows = [] {
+            const OstrelStateManager* home = GameManager::instance->ActiveOstrel();
+            return home != nullptr && home->CurrentState() == OstrelState::Wendrakes;
+        };
+        moves = {{"WendrakesBtn", false, opened(true, shows)}, {"roster_close", false, opened(false, shows)}};
         break;
+    }
     case Look::CardDetails: {
         // A mouse reads a card by pointing at it, a finger by tapping it; either closes it by going
         // elsewhere.
@@ -167,26 +191,35 @@ void CuriousPlayer::MakeMove(engine::PointerDriver& pointer) {
         return;
     }
 
+    // A move that opens or closes something is made again until it has, as a tap made while a panel is still
+    // on its way may do nothing. Once it plainly does not work, the look round is over, and the other
+    // players deal with whatever is left open.
     const Move& move = moves.front();
-    const std::optional<engine::Vec2> aim = pointer.TryAim(move.target);
-    if (!aim) {
-        // What it opened may still be on its way; once it is plainly not coming, the look round is over and
-        // the other players deal with whatever is left open.
-        patience = RetrySteps;
-        if (++tries == MostTries) {
-            moves.clear();
-        }
+    if (move.done && move.done()) {
+        moves.erase(moves.begin());
+        tries = 0;
+        return;
+    }
+    if (++tries > MostTries) {
+        moves.clear();
         return;
     }
 
+    const std::optional<engine::Vec2> aim = pointer.TryAim(move.target);
+    if (!aim) {
+        patience = RetrySteps;
+        return;
+    }
     if (move.hover) {
         pointer.Hover(*aim);
     } else {
         pointer.Tap(*aim);
     }
-    moves.erase(moves.begin());
+    if (!move.done) {
+        moves.erase(moves.begin());
+        tries = 0;
+    }
     patience = random.Range(ShortestLook, LongestLook);
-    tries = 0;
 }
 
 } // namespace ostrel::playtest

@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 #include "playtest/player.h"
 
+#include <functional>
+
 namespace ostrel::playtest {
 
 /// Now and then opens what a curious player opens, looks at it for a moment and closes it again: the hero's
@@ -20,10 +22,12 @@ public:
 private:
     enum class Look { Options, HeroSheet, Favour, Roster, CardDetails, Count };
 
-    /// A tap, or with a mouse where the mouse only has to point, a hover.
+    /// A tap, or with a mouse where the mouse only has to point, a hover; made again until `done`, if any,
+    /// says that it has worked.
     struct Move {
         engine::Target target;
         bool hover = false;
+        std::function<bool()> done;
     };
 
     std::vector<Look> Open(engine::PointerDriver& pointer) const;

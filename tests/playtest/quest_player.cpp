@@ -32,6 +32,9 @@ namespace {
 
 constexpr int SlideSteps = 30;
 
+/// How many times it waits for the sheet to roll itself up.
+constexpr int SheetWaits = 4;
+
 /// A careful player reads what a loot's preview says, which its cards tell in words a moment after it opens.
 constexpr int PreviewReadingSteps = 3 * engine::StepsPerSecond;
 constexpr int MostDrags = 40;
@@ -144,11 +147,17 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
         return;
     }
 
-    // The sheet may still be up from the last loot.
+    // The sheet may still be up from the last loot, and roll itself up. One that stays up, as one that the
+    // player opened before a fight or the options, is rolled up by hand.
     if (run.charsheet->Showing()) {
+        if (++sheetWaits > SheetWaits && pointer.CanReach("sheet_toggle")) {
+            pointer.Tap("sheet_toggle");
+            sheetWaits = 0;
+        }
         patience = SlideSteps;
         return;
     }
+    sheetWaits = 0;
 
     if (run.Turn() >= HopelessTurn) {
         pointer.Tap(GameManager::instance->optionsBtn);

@@ -47,6 +47,9 @@ private:
     /// The price of the favour for which the panel has been opened, or 0.
     int wantedFavour = 0;
 
+    /// Times in a row that the hero's sheet was up when it came to play.
+    int sheetWaits = 0;
+
     /// Cards in a row that came back to the hand.
     int misses = 0;
     bool givingUp = false;
