@@ -206,6 +206,28 @@ TEST(Proofreader, SetsAsideTextUnderAPageHoweverMuchElseLiesOverIt) {
     EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/trait is covered by Screen/card: Stealth\n");
 }
 
+// A table drawn as a page, with a card on it, and a stone beside the table whose offers open over the card,
+// as the favour stone's do over the hand in a fight.
+constexpr std::string_view Table =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "table", "size": [1600, 800], "Image": {}, "children": [
+        {"name": "card", "size": [300, 60], "position": [-400, -300], "Label": {"text": "Nettle", "fontSize": 40}}]},
+    {"name": "stone", "size": [100, 100], "position": [-800, -300], "Image": {}}]})";
+
+TEST(Proofreader, LetsWhatOpensBesideAPageLieOverItButNotWhatOpensUnderIt) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Table);
+    OpenTooltip(stage, "stone", {400.0f, 0.0f}, "Draw a card");
+    EXPECT_EQ(ReadAtRest(stage), "");
+
+    // Beneath the table, the stone is hidden and its offers outlive it.
+    stage.Find("stone").SetSiblingIndex(0);
+    EXPECT_NE(
+        ReadAtRest(stage).find("Screen/table/card is covered by Screen/stone/Tooltip/visuals/panel, which "
+                               "outlives its page: Nettle"),
+        std::string::npos);
+}
+
 TEST(Proofreader, WritesDownTheTutorialsWordsOverAnyText) {
     engine::Stage stage({.pixels = {1280, 720}});
     stage.Build(Home);

@@ -312,9 +312,20 @@ struct Cover {
     CoverKind kind = CoverKind::Panel;
 };
 
+/// Where the node, or the first of what lies under it, is drawn among the frame's strokes; past the end if
+/// nowhere.
+size_t FirstStrokeOf(const engine::Painter& painter, const engine::Node& node) {
+    const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
+    const auto first = std::ranges::find_if(strokes, [&](const engine::Painter::Stroke& stroke) {
+        return IsUnder(stroke.graphic->Self(), node);
+    });
+    return static_cast<size_t>(first - strokes.begin());
+}
+
 /// How a stroke of another panel that hides the label's glyphs is judged; none where it may lie there.
 std::optional<CoverKind> JudgeCover(const engine::Node& by, const engine::Node& label,
-                                    std::span<const engine::Node* const> roots) {
+                                    std::span<const engine::Node* const> roots,
+                                    const engine::Painter& painter) {
     if (IsTutorialText(by) && !IsTutorialText(label)) {
         return CoverKind::Tutorial;
     }
@@ -330,7 +341,12 @@ std::optional<CoverKind> JudgeCover(const engine::Node& by, const engine::Node& 
     if (IsUnder(label, subject)) {
         return CoverKind::Explanation;
     }
-    if (PageOf(label, roots) != PageOf(subject, roots)) {
+    // Over another page it has outlived its own, which is closed or lies under that page. Over a page drawn
+    // beneath what it explains, as the table of a fight is beneath the stone beside it, it lies over its own
+    // screen.
+    const engine::Node* page = PageOf(label, roots);
+    if (page != PageOf(subject, roots) &&
+        (page == nullptr || FirstStrokeOf(painter, *page) > FirstStrokeOf(painter, subject))) {
         return CoverKind::StrayPopUp;
     }
     return std::nullopt;
@@ -389,7 +405,8 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
             continue;
         }
         const bool own = PanelOf(node) == panel;
-        const std::optional<CoverKind> kind = own ? CoverKind::Panel : JudgeCover(node, label, roots);
+        const std::optional<CoverKind> kind =
+            own ? CoverKind::Panel : JudgeCover(node, label, roots, painter);
         const bool page = pages[i] != 0 && kind == CoverKind::Panel;
         const engine::Rect solid = SolidPart(frame, stroke, edge);
         for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
