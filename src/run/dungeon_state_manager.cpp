@@ -105,6 +105,7 @@ void DungeonStateManager::CheckState() {
         prev_state = std::exchange(state, next_state);
         state_retry = false;
 
+        EndTutorialOvertaken();
         if (state != State::GameOver && !TutorialTakesOver()) {
             EnterState();
             stateChangeCallback.Fire(state);

@@ -317,6 +317,10 @@ private:
     bool CheckForTutorial(const std::function<bool(const TutorialStage&)>& isDue);
     void BeginTutorial(std::shared_ptr<const TutorialStage> stage);
     void CompleteTutorial();
+
+    /// Ends a stage whose moment the player has hurried past: a fight's once it is over, a turn's once the
+    /// turn has ended without the lesson that ends it. A loot's ends with the choice.
+    void EndTutorialOvertaken();
     void TutorialCompleted();
     void RunNoTutorialStage();
     void AskAboutTutorial();

@@ -93,6 +93,16 @@ void DungeonStateManager::BeginTutorial(std::shared_ptr<const TutorialStage> sta
         }
     }
 
+    // The lessons on a loot speak of the offer: once the player has chosen, before or while they speak, they
+    // end with it, and the sheet goes as it does after any loot.
+    if (current_tutorial->dungeonInteruptState == State::Loot && lootSelection) {
+        lootSelection->SelectionCallback.Add(this, [this, started = std::weak_ptr(tutorial_run)] {
+            if (!started.expired() && started.lock() == tutorial_run && !tutorial_run->IsComplete()) {
+                CompleteTutorial();
+            }
+        });
+    }
+
     run.Bind(this, battle, nullptr, canvas_bubble, world_bubble);
     run.CompleteCallback.Add(this, &DungeonStateManager::TutorialCompleted);
     run.GetNextStep();
@@ -103,6 +113,26 @@ void DungeonStateManager::CompleteTutorial() {
         tutorial_run->Complete();
     }
     current_tutorial = nullptr;
+}
+
+void DungeonStateManager::EndTutorialOvertaken() {
+    if (!current_tutorial || !tutorial_run || tutorial_run->IsComplete()) {
+        return;
+    }
+
+    const TutorialStage& stage = *current_tutorial;
+    const TutorialStep* step = tutorial_run->CurrentStep();
+    bool overtaken = false;
+    if (stage.type == TutorialStage::StageType::Battle) {
+        overtaken = state == State::PostBattle || state == State::PostDreadBattle;
+    } else if (stage.type == TutorialStage::StageType::DungeonTurn &&
+               stage.dungeonInteruptState != State::Loot) {
+        overtaken = state == State::EmptyHand &&
+                    !(step && step->advanceTrigger == TutorialStep::AdvanceTrigger::EndTurn);
+    }
+    if (overtaken) {
+        CompleteTutorial();
+    }
 }
 
 void DungeonStateManager::TutorialCompleted() {

@@ -11,6 +11,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/screen_space.h"
 #include "engine/text/label.h"
+#include "engine/ui/button.h"
 #include "home/screens/map_adventure_btn.h"
 #include "home/screens/ostrel_map.h"
 #include "home/screens/ostrel_state_manager.h"
@@ -20,14 +21,18 @@
 #include "interaction/tutorial/tutorial_run.h"
 #include "map/dungeon_layout.h"
 #include "map/dungeon_tile.h"
+#include "playtest/battle_player.h"
 #include "playtest/game_subject.h"
+#include "playtest/photographer.h"
 #include "playtest/playtest.h"
+#include "playtest/quest_player.h"
 #include "playtest/tutorial_guide.h"
 #include "presentation/battle/battle_canvas.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
 #include "presentation/figures/dungeon_hero.h"
 #include "run/dungeon_state_manager.h"
+#include "run/hand_bar.h"
 #include "run/loot/loot_selection.h"
 #include "run/sheet/character_sheet.h"
 #include "support/proofreading.h"
@@ -955,18 +960,54 @@ public:
         Linger(pointer, 1.5f);
         away = held && !held->IsShown();
         covered = CoveredByTheTutorial();
+        if (const TutorialRun* then = TutorialGuide::Running()) {
+            stepThen = then->StepNumber();
+            shownThen = then->CurrentBubble() && then->CurrentBubble()->IsShown();
+        }
 
         Restore(pointer, *game);
         Linger(pointer, 1.5f);
         const TutorialRun* after = TutorialGuide::Running();
         back = after && after->StepNumber() == step && after->CurrentBubble() &&
                after->CurrentBubble()->IsShown() && CoveredByTheTutorial().empty();
+        if (back) {
+            wordsAfter = after->CurrentBubble()->Text();
+            hintAfter = HintText(*game);
+        }
+        // The screen of the run names the lesson alone, and its picture was taken before the disturbance.
+        if (pictureAfter) {
+            Photographer camera(*pictureAfter);
+            for (int waited = 0; waited < 2 * engine::StepsPerSecond && camera.Count() == 0; ++waited) {
+                pointer.MoveTo(engine::Vec2(960.0f, 540.0f), 1.0f / engine::StepsPerSecond);
+                camera.Watch(fmt::format("{}{}-after", stage, step));
+            }
+        }
+    }
+
+    /// What the bar of the screen in front says.
+    static std::string HintText(const GameManager& game) {
+        const BattleManager* battle = game.ActiveBattle();
+        const Prompt* bar = battle ? battle->View()->ScrollPrompt() : game.labelPrompt.Get();
+        const auto labels =
+            bar ? bar->Self().GetAllInChildren<engine::Label>() : std::vector<engine::Label*>{};
+        return bar && bar->IsShowing() && !labels.empty() ? labels.front()->Text() : "";
     }
 
     bool done = false;
     bool away = false;
     bool back = false;
     std::vector<std::string> covered;
+
+    /// The lesson on show once the page has been disturbed.
+    int stepThen = -1;
+    bool shownThen = false;
+
+    /// The lesson's words and hint once the page is back.
+    std::string wordsAfter;
+    std::string hintAfter;
+
+    /// Where to save a picture of the lesson once the page is back.
+    std::optional<std::filesystem::path> pictureAfter;
 
 protected:
     virtual void Disturb(engine::PointerDriver& pointer, GameManager& game) = 0;
@@ -978,10 +1019,12 @@ private:
     int step;
 };
 
-/// Closes the page into which the lesson points, the adventure and then the map, and opens them again.
+/// Closes the page into which the lesson points: the adventure, and then the map unless told to leave it
+/// open; and opens them again.
 class PageCloser final : public LessonDisturber {
 public:
-    using LessonDisturber::LessonDisturber;
+    PageCloser(const Options& options, std::string_view stage, int step, bool closeMap)
+        : LessonDisturber(options, stage, step), closeMap(closeMap) {}
 
 private:
     void Disturb(engine::PointerDriver& pointer, GameManager& game) override {
@@ -990,32 +1033,46 @@ private:
             pointer.Tap("adventure_close");
             Linger(pointer, 1.0f);
         }
-        pointer.Tap("map_close");
+        if (closeMap) {
+            pointer.Tap("map_close");
+        }
+        // The lesson that leads back may wait a moment before it speaks.
+        Linger(pointer, 1.0f);
     }
 
     void Restore(engine::PointerDriver& pointer, GameManager&) override {
-        pointer.Tap("ExploreBtn");
-        Linger(pointer, 2.0f);
+        if (closeMap) {
+            pointer.Tap("ExploreBtn");
+            Linger(pointer, 2.0f);
+        }
         if (adventure) {
             pointer.Tap("adventure1/btn");
         }
     }
 
+    bool closeMap;
     bool adventure = false;
 };
 
-// A bubble that points into the map, or into an adventure on it, goes with it when the player closes it, and
-// is back when the player opens it again.
-TEST(TutorialGuide, ALessonWhosePageIsClosedHidesUntilThePageIsBack) {
+// A lesson that points into the map, or into an adventure on it, gives way when the player closes that page
+// to the lesson that leads there again; opened again, the page has its own lesson back.
+TEST(TutorialGuide, ALessonWhosePageIsClosedGivesWayToTheLessonThatLeadsBack) {
+    struct Case {
+        int step;
+        bool closeMap;
+        int ledBackTo;
+    };
+    const Case cases[] = {{5, true, 4}, {6, false, 5}, {6, true, 4}};
     int seed = 70;
-    for (const int step : {5, 6}) {
+    for (const Case& each : cases) {
         const Options options{.seed = ++seed, .until = {Goal::Kind::Tutorial}};
-        PageCloser player(options, "HomeFirstVisit", step);
+        PageCloser player(options, "HomeFirstVisit", each.step, each.closeMap);
         Play(options, player, "closing the map");
 
-        SCOPED_TRACE(step);
+        SCOPED_TRACE(fmt::format("step {}, the map {}", each.step, each.closeMap ? "closed" : "open"));
         ASSERT_TRUE(player.done);
-        EXPECT_TRUE(player.away);
+        EXPECT_EQ(player.stepThen, each.ledBackTo);
+        EXPECT_TRUE(player.shownThen);
         for (const std::string& fault : player.covered) {
             ADD_FAILURE() << fault;
         }
@@ -1026,7 +1083,7 @@ TEST(TutorialGuide, ALessonWhosePageIsClosedHidesUntilThePageIsBack) {
 /// Opens something to read over the lesson, and closes it again.
 class PageOpener final : public LessonDisturber {
 public:
-    enum class Page { Options, HeroSheet, Favour, Customise };
+    enum class Page { Options, HeroSheet, Favour, Customise, Language };
 
     PageOpener(const Options& options, std::string_view stage, int step, Page page)
         : LessonDisturber(options, stage, step), page(page) {}
@@ -1043,6 +1100,13 @@ private:
         case Page::Favour:
             pointer.Tap(Stone(game));
             break;
+        case Page::Language:
+            pointer.Tap(game.optionsBtn);
+            Linger(pointer, 1.0f);
+            pointer.Tap("languages");
+            Linger(pointer, 0.5f);
+            pointer.Tap("lang_ja");
+            break;
         case Page::Customise:
             // From the roster, through the hero's sheet.
             pointer.Tap("WendrakesBtn");
@@ -1057,6 +1121,7 @@ private:
     void Restore(engine::PointerDriver& pointer, GameManager& game) override {
         switch (page) {
         case Page::Options:
+        case Page::Language:
             pointer.Tap("options/close");
             break;
         case Page::HeroSheet:
@@ -1122,6 +1187,336 @@ TEST(TutorialGuide, ALessonGivesWayToWhatThePlayerOpensOverIt) {
             ADD_FAILURE() << fault;
         }
         EXPECT_TRUE(player.back);
+    }
+}
+
+/// The careful player, except that while the lesson on the end of the turn shows, it picks a card up and
+/// holds it over the map, notes what the hint bar shows then, and lets it go.
+class CardHolder final : public Player {
+public:
+    explicit CardHolder(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        GameManager* game = GameManager::instance;
+        DungeonStateManager* run = game ? game->dungeon.Get() : nullptr;
+        const TutorialRun* tutorial = TutorialGuide::Running();
+        const TutorialStep* step = tutorial ? tutorial->CurrentStep() : nullptr;
+        const TutorialPrompt* bubble = tutorial ? tutorial->CurrentBubble() : nullptr;
+        if (done || run == nullptr || step == nullptr ||
+            step->advanceTrigger != TutorialStep::AdvanceTrigger::EndTurn || bubble == nullptr ||
+            !bubble->IsShown() || game->Input()->IsLocked() || run->CardsInHand() == 0) {
+            player->Act(pointer);
+            return;
+        }
+
+        done = true;
+        const Prompt& bar = *game->labelPrompt;
+        before = bar.IsShowing() && !bar.IsGivingWay();
+        engine::Node* face = CommonDungeonManager::ViewOf(*run->CardInHand(0))->front;
+        pointer.Press(face);
+        pointer.MoveTo(engine::ScreenSize() * engine::Vec2(0.3f, 0.5f), 0.5f);
+        pointer.MoveTo(engine::ScreenSize() * engine::Vec2(0.35f, 0.45f), 1.0f);
+        held = run->IsPlacingCard();
+        buttonWhileHeld = run->handBar->endturn_btn->Self().IsActive();
+        barWhileHeld = bar.IsShowing() && !bar.IsGivingWay();
+        covered = CoveredByTheTutorial();
+        // Let go where it is held: laid there, or back in the hand.
+        pointer.Release();
+        Linger(pointer, 1.5f);
+        after = bar.IsShowing() && !bar.IsGivingWay() && run->handBar->endturn_btn->Self().IsActive();
+    }
+
+    bool done = false;
+    bool before = false;
+    bool held = false;
+    bool buttonWhileHeld = true;
+    bool barWhileHeld = true;
+    bool after = false;
+    std::vector<std::string> covered;
+
+private:
+    std::unique_ptr<Player> player;
+};
+
+// The hint to end the turn goes while a card is held, as the button does, and stands over none of the places
+// offered to the card; both are back once it is put down.
+TEST(TutorialGuide, TheHintToEndTheTurnGoesWhileACardIsHeld) {
+    int seed = 130;
+    for (const engine::PointerKind input : {engine::PointerKind::Mouse, engine::PointerKind::Touch}) {
+        const std::string what = fmt::format("a card held by {}", engine::EnumName(input));
+        const Options options{
+            .seed = ++seed, .until = {Goal::Kind::Tutorial}, .input = input, .shots = ShotsFor(what)};
+        CardHolder player(options);
+        Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(player.done);
+        EXPECT_TRUE(player.before);
+        EXPECT_TRUE(player.held);
+        EXPECT_FALSE(player.buttonWhileHeld);
+        EXPECT_FALSE(player.barWhileHeld);
+        for (const std::string& fault : player.covered) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_TRUE(player.after);
+    }
+}
+
+/// The careful player, noting where the lesson on the hand stands once it is on show.
+class HandLessonWatcher final : public Player {
+public:
+    explicit HandLessonWatcher(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        const DungeonStateManager* run = game ? game->dungeon.Get() : nullptr;
+        const TutorialRun* tutorial = TutorialGuide::Running();
+        const TutorialPrompt* bubble = tutorial ? tutorial->CurrentBubble() : nullptr;
+        if (!seen && run && bubble && bubble->IsShown() && !game->Input()->IsLocked() &&
+            tutorial->Name().ends_with("CellarFirstTurn") && tutorial->StepNumber() == 6) {
+            seen = true;
+            Note(*run, *bubble);
+        }
+        player->Act(pointer);
+    }
+
+    bool seen = false;
+    bool atTheHand = false;
+    std::vector<std::string> over;
+
+private:
+    void Note(const DungeonStateManager& run, const TutorialPrompt& bubble) {
+        // The arrow's point lies on the hand, or just above its cards.
+        engine::Rect hand = engine::ScreenRectOf(*CommonDungeonManager::ViewOf(*run.CardInHand(0))->front);
+        for (int i = 1; i < run.CardsInHand(); ++i) {
+            const engine::Rect face =
+                engine::ScreenRectOf(*CommonDungeonManager::ViewOf(*run.CardInHand(i))->front);
+            hand.min = glm::min(hand.min, face.min);
+            hand.max = glm::max(hand.max, face.max);
+        }
+        const engine::Vec2 point = engine::ScreenPositionOf(bubble.Self());
+        const float reach = 0.1f * hand.Size().y;
+        atTheHand = point.x >= hand.min.x && point.x <= hand.max.x && point.y >= hand.min.y - reach &&
+                    point.y <= hand.max.y + reach;
+
+        // Its panel lies over no word or number of the map: a room's level, a treasure's coins.
+        const engine::Rect panel = engine::ScreenRectOf(bubble.Panel());
+        for (const engine::Label* label : run.dungeonLayout->Self().GetAllInChildren<engine::Label>()) {
+            if (label->Self().IsActive() && !label->Text().empty() &&
+                engine::ScreenRectOf(label->Self()).Overlaps(panel)) {
+                over.push_back(label->Self().Path());
+            }
+        }
+    }
+
+    std::unique_ptr<Player> player;
+};
+
+// The lesson on the five cards of a turn points at the hand, and stands over none of the map's badges, at
+// each shape of the screen.
+TEST(TutorialGuide, TheLessonOnTheHandPointsAtItAndKeepsOffTheMap) {
+    int seed = 140;
+    for (const engine::Int2 size : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        const std::string what = fmt::format("the hand at {}x{}", size.x, size.y);
+        const Options options{
+            .seed = ++seed, .until = {Goal::Kind::Tutorial}, .size = size, .shots = ShotsFor(what)};
+        HandLessonWatcher player(options);
+        Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(player.seen);
+        EXPECT_TRUE(player.atTheHand);
+        for (const std::string& label : player.over) {
+            ADD_FAILURE() << "the lesson lies over " << label;
+        }
+    }
+}
+
+/// Whether the text holds a letter of the Japanese syllabaries.
+bool HasKana(std::string_view text) {
+    // In UTF-8 the syllabaries, from U+3041 to U+30FF, begin with E3 81 to E3 83.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (lead == 0xE3 && next >= 0x81 && next <= 0x83) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A language chosen in the options in the middle of a lesson is the lesson's at once: its words and its hint
+// are in it as soon as the options close, at home, in a quest and in a fight.
+TEST(TutorialGuide, ALessonSpeaksTheLanguageChosenInTheMiddleOfIt) {
+    const std::pair<std::string_view, int> lessons[] = {
+        {"HomeFirstVisit", 2}, {"CellarFirstTurn", 5}, {"CellarFirstFight", 3}};
+    int seed = 120;
+    for (const auto& [stage, step] : lessons) {
+        const std::string what = fmt::format("a new language at {} {}", stage, step);
+        const Options options{.seed = ++seed, .until = {Goal::Kind::Tutorial}, .shots = ShotsFor(what)};
+        PageOpener player(options, stage, step, PageOpener::Page::Language);
+        player.pictureAfter = options.shots;
+        Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(player.done);
+        EXPECT_TRUE(player.back);
+        EXPECT_TRUE(HasKana(player.wordsAfter)) << player.wordsAfter;
+        EXPECT_TRUE(HasKana(player.hintAfter)) << player.hintAfter;
+    }
+}
+
+/// The careful player, except that once the named step of a stage is on show, it does at once what a player
+/// does who does not wait for the lessons: takes the loot, lays the room, ends the turn, plays the fight out
+/// or opens the map. It notes whether the second turn's hand was dealt.
+class HastyPlayer final : public Player {
+public:
+    enum class Move { TakeLoot, LayRoom, EndTurn, PlayFight, OpenMap };
+
+    HastyPlayer(const Options& options, Move move, std::string_view stage, int step)
+        : player(MakePlayer(options)),
+          quest(PlayerKind::Careful, options.seed),
+          battle(PlayerKind::Careful, options.seed),
+          move(move),
+          stage(stage),
+          step(step) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        GameManager* game = GameManager::instance;
+        const DungeonStateManager* run = game ? game->dungeon.Get() : nullptr;
+        secondHand =
+            secondHand || (run && run->Turn() == 1 && run->CurrentState() == DungeonState::PlayCards &&
+                           run->CardsInHand() == DungeonStateManager::HAND_SIZE);
+
+        const TutorialRun* tutorial = TutorialGuide::Running();
+        const TutorialPrompt* bubble = tutorial ? tutorial->CurrentBubble() : nullptr;
+        const bool onShow = tutorial && tutorial->Name().ends_with(stage) && tutorial->StepNumber() == step &&
+                            bubble && bubble->IsShown();
+        if (!begun && onShow && !game->Input()->IsLocked() && !game->WhitingOut()) {
+            begun = true;
+        }
+        if (begun && !done) {
+            Hurry(pointer, *game, onShow);
+            return;
+        }
+        player->Act(pointer);
+    }
+
+    bool begun = false;
+    bool done = false;
+
+    /// The lesson was still on show when the move was made.
+    bool duringLesson = false;
+    bool secondHand = false;
+
+private:
+    static constexpr int MostSteps = 20 * engine::StepsPerSecond;
+    static constexpr int MostDrags = 3;
+
+    void Hurry(engine::PointerDriver& pointer, GameManager& game, bool onShow) {
+        DungeonStateManager* run = game.dungeon.Get();
+        if (++steps > MostSteps) {
+            // Not to be done: the game would not let it.
+            done = true;
+            return;
+        }
+        switch (move) {
+        case Move::TakeLoot:
+            if (run->lootSelection->InLootSelection() && run->lootSelection->AwaitsChoice()) {
+                duringLesson = onShow;
+                quest.Act(pointer);
+            } else {
+                done = steps > 1;
+            }
+            break;
+        case Move::LayRoom: {
+            const Card* room = run->CardInHand(0);
+            const DungeonTile* cell = run->dungeonLayout->getTileAt(0, 1, false);
+            if (room == nullptr || cell == nullptr || ++drags > MostDrags ||
+                run->CardsLeftToPlay() < DungeonStateManager::CARDS_TO_PLAY) {
+                done = true;
+                break;
+            }
+            duringLesson = onShow;
+            pointer.Drag(CommonDungeonManager::ViewOf(*room)->front, BringIntoView(pointer, *run, *cell));
+            break;
+        }
+        case Move::EndTurn:
+            duringLesson = onShow;
+            pointer.Tap(run->handBar->endturn_btn);
+            done = true;
+            break;
+        case Move::PlayFight:
+            if (game.ActiveBattle() == nullptr) {
+                done = steps > 1;
+                break;
+            }
+            duringLesson = duringLesson || onShow;
+            battle.Act(pointer);
+            break;
+        case Move::OpenMap:
+            duringLesson = onShow;
+            pointer.Tap("ExploreBtn");
+            done = true;
+            break;
+        }
+    }
+
+    std::unique_ptr<Player> player;
+    QuestPlayer quest;
+    BattlePlayer battle;
+    Move move;
+    std::string stage;
+    int step;
+    int steps = 0;
+    int drags = 0;
+};
+
+// A player who does what a lesson speaks of while the lesson still shows, or hurries past it, leaves a
+// tutorial that goes on to its end: no lesson waits for what has already happened, or can no longer happen.
+TEST(TutorialGuide, WhatIsDoneBeforeALessonAsksForItLeavesATutorialThatGoesOn) {
+    using enum HastyPlayer::Move;
+    using enum engine::PointerKind;
+    struct Case {
+        HastyPlayer::Move move;
+        std::string_view stage;
+        int step;
+        engine::PointerKind input;
+    };
+    const Case cases[] = {
+        // The loot, by a click and by a tap on an item and then on "Take it", while each of its lessons
+        // shows.
+        {TakeLoot, "CellarFirstLoot", 2, Mouse},
+        {TakeLoot, "CellarFirstLoot", 2, Touch},
+        {TakeLoot, "CellarFirstLoot", 3, Mouse},
+        {TakeLoot, "CellarFirstLoot", 3, Touch},
+        // The room laid while the first lessons speak of the hand.
+        {LayRoom, "CellarFirstTurn", 5, Touch},
+        {LayRoom, "CellarFirstTurn", 6, Mouse},
+        // The first turn ended before its lessons are through.
+        {EndTurn, "CellarFirstTurn", 5, Mouse},
+        {EndTurn, "CellarFirstTurn", 8, Touch},
+        {EndTurn, "CellarFirstTurn", 18, Mouse},
+        // The fight played out while its first lesson shows.
+        {PlayFight, "CellarFirstFight", 2, Touch},
+        // The map opened while the lesson on the gold shows.
+        {OpenMap, "HomeFirstVisit", 2, Mouse},
+    };
+    int seed = 90;
+    for (const Case& each : cases) {
+        const std::string what = fmt::format("{} at {} {} by {}", engine::EnumName(each.move), each.stage,
+                                             each.step, engine::EnumName(each.input));
+        const Options options{
+            .seed = ++seed, .until = {Goal::Kind::Tutorial}, .input = each.input, .shots = ShotsFor(what)};
+        HastyPlayer player(options, each.move, each.stage, each.step);
+        const Report report = Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(player.begun);
+        EXPECT_TRUE(player.done);
+        EXPECT_TRUE(player.duringLesson);
+        EXPECT_TRUE(report.reached);
+        EXPECT_TRUE(player.secondHand);
     }
 }
 

@@ -467,12 +467,11 @@ void ArmTraitExamine(TutorialRun& run, std::string_view traitName) {
         holder = battle->monster.get();
     }
 
-    std::string name;
-    if (const LocaleManager* locale = LocaleManager::Instance()) {
-        if (const TraitLocale* text = locale->GetTraitLocale(*trait)) {
-            name = text->name.Text();
-        }
-    }
+    const auto name = [trait = *trait] {
+        const LocaleManager* locale = LocaleManager::Instance();
+        const TraitLocale* text = locale ? locale->GetTraitLocale(trait) : nullptr;
+        return text ? text->name.Text() : std::string();
+    };
     engine::Ref<IBattleViewTrait> view = holder ? holder->GetBattleViewTrait(*trait) : nullptr;
     if (!view) {
         run.SetTraitTarget(name, nullptr);

@@ -100,6 +100,12 @@ void TutorialPrompt::SetPrompt(PromptAnchor anchor, const std::string& message, 
     show_coro = Start(ShowAfter(delay));
 }
 
+void TutorialPrompt::Rewrite(const std::string& message) {
+    text->SetText(message);
+    engine::RebuildLayout(*panel);
+    KeepPanelOnScreen();
+}
+
 void TutorialPrompt::stopShow() {
     show_coro.Stop();
     show_coro = {};

@@ -22,6 +22,9 @@ public:
     /// Shows `text` with the panel and the arrow on the `anchor` side of the origin.
     void SetPrompt(PromptAnchor anchor, const std::string& text, engine::Vec2 size, float delay);
 
+    /// Puts other words in the bubble where it stands, as it is: in another language, say.
+    void Rewrite(const std::string& text);
+
     /// Locks input and shrinks the bubble; `HideComplete` fires once it is gone.
     void Hide();
 

@@ -16,6 +16,7 @@
 #include "content/locale/locale_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_input.h"
 #include "home/screens/ostrel_state_manager.h"
@@ -26,6 +27,7 @@
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
+#include "run/hand_bar.h"
 #include "run/loot/loot_selection.h"
 
 namespace ostrel {
@@ -69,11 +71,41 @@ InputManager::ControllerStyle CurrentStyle() {
     return input ? input->CurrentStyle() : InputManager::ControllerStyle::Mouse;
 }
 
+/// How far into the home's pages the player is: at home, on the map, in an adventure on it; -1 while any
+/// other page is open, or between them.
+int PageDepth(OstrelState state) {
+    switch (state) {
+    case OstrelState::Idle:
+        return 0;
+    case OstrelState::Map:
+        return 1;
+    case OstrelState::MapAdventure:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+/// The page on which a lesson of the home asks for the next one to be opened; -1 for any other step.
+int PageOfLesson(const TutorialStep& step) {
+    if (step.action != TutorialStep::Action::Prompt || step.advanceTrigger != Trigger::Ostrel) {
+        return -1;
+    }
+    if (step.advanceTriggerId == "Map") {
+        return 0;
+    }
+    if (step.advanceTriggerId == "Adventure") {
+        return 1;
+    }
+    return step.advanceTriggerId == "EnterDungeon" ? 2 : -1;
+}
+
 } // namespace
 
 TutorialRun::TutorialRun(std::shared_ptr<const TutorialStage> stage) : stage(std::move(stage)) {}
 
 TutorialRun::~TutorialRun() {
+    LocaleManager::OnLocaleChanged.RemoveAll(this);
     giveWay.Stop();
     if (disarm) {
         std::exchange(disarm, nullptr)();
@@ -116,11 +148,18 @@ void TutorialRun::Bind(DungeonStateManager* dungeon, BattleManager* battle, Ostr
     if (engine::Component* runner = Runner()) {
         giveWay = runner->Start(GiveWay());
     }
+    LocaleManager::OnLocaleChanged.RemoveAll(this);
+    LocaleManager::OnLocaleChanged.Add(this, &TutorialRun::Rewrite);
 }
 
 engine::Sequence TutorialRun::GiveWay() {
     while (true) {
-        SetGivingWay(PlayerHasOpenedAPage(*this));
+        const bool opened = PlayerHasOpenedAPage(*this);
+        SetGivingWay(opened);
+        if (Prompt* bar = HintBar(); bar && !opened) {
+            bar->SetGivingWay(HintIsAway());
+        }
+        KeepUpWithHome();
 
         // A click answers the lesson only when it began while the lesson was there to be read, and not on a
         // button of its own: one that began while the lesson grew in, or that opens or closes a page, does
@@ -154,6 +193,73 @@ void TutorialRun::SetGivingWay(bool value) {
 
 Prompt* TutorialRun::HintBar() const {
     return Battle() ? BattleBar(Battle()) : (Runner() ? ApplicationBar() : nullptr);
+}
+
+bool TutorialRun::HintIsAway() const {
+    const DungeonStateManager* dungeon = Battle() ? nullptr : Dungeon();
+    const engine::Node* button = dungeon && dungeon->handBar && dungeon->handBar->endturn_btn
+                                     ? dungeon->handBar->endturn_btn->Self().Parent()
+                                     : nullptr;
+    return cur_step && cur_step->advanceTrigger == Trigger::EndTurn && button && !button->IsActive();
+}
+
+void TutorialRun::KeepUpWithHome() {
+    const OstrelStateManager* home = Home();
+    if (home == nullptr || cur_step == nullptr || leaving || completed) {
+        return;
+    }
+    const int depth = PageDepth(home->CurrentState());
+    const int page = PageOfLesson(*cur_step);
+    if (depth < 0) {
+        return;
+    }
+
+    if (page < 0) {
+        // A lesson read at home is passed by once the player has gone on into the map.
+        if (cur_step->action == TutorialStep::Action::Prompt && takenAt >= 0 && depth > takenAt) {
+            Advance();
+        }
+        return;
+    }
+    if (depth > page) {
+        Advance();
+        return;
+    }
+    if (depth == page) {
+        return;
+    }
+    for (int at = step - 2; at >= 0; --at) {
+        if (PageOfLesson(stage->steps[at]) == depth) {
+            prompt_coro.Stop();
+            step = at;
+            GetNextStep();
+            return;
+        }
+    }
+}
+
+void TutorialRun::Rewrite() {
+    if (completed || cur_step == nullptr) {
+        return;
+    }
+    if (target_namer) {
+        target_name = target_namer();
+    }
+    if (TutorialPrompt* bubble = CurrentBubble();
+        bubble && cur_step->action == TutorialStep::Action::Prompt) {
+        bubble->Rewrite(cur_step->text.Text());
+    }
+    // A hint that is still to come, or on its way out, is left to come or to go.
+    Prompt* bar = HintBar();
+    if (!leaving && !prompt_coro.IsRunning() && bar && bar->IsShowing()) {
+        SetLabelPrompt(CurrentStyle(), {}, false, false);
+    }
+}
+
+void TutorialRun::Name(std::function<std::string()> namer) {
+    target_namer = std::move(namer);
+    target_name = target_namer ? target_namer() : std::string();
+    has_target = target_namer != nullptr;
 }
 
 void TutorialRun::Unbind() {
@@ -208,12 +314,25 @@ void TutorialRun::GetNextStep() {
         cur_step && cur_step->action != TutorialStep::Action::Prompt ? cur_step->executionDelay : 0.0f;
     mouse_prompt = touch_prompt = other_prompt = nullptr;
     target_name.clear();
+    target_namer = nullptr;
     has_target = false;
     cur_step = next;
     stepPrompt = nullptr;
     stepComplete.Clear();
+    leaving = false;
     if (disarm) {
         std::exchange(disarm, nullptr)();
+    }
+    // What an earlier step armed and left unanswered, as a step passed by or gone back to does, answers
+    // nothing now.
+    if (InputManager* input = InputManager::Find()) {
+        input->SubmitOverrideCallback.RemoveAll(this);
+    }
+    if (OstrelStateManager* home = Home()) {
+        home->MapOpenCallback.RemoveAll(this);
+        home->AdventureOpenCallback.RemoveAll(this);
+        home->EnterDungeonCallback.RemoveAll(this);
+        takenAt = PageDepth(home->CurrentState());
     }
 
     if (next == nullptr) {
@@ -266,6 +385,7 @@ void TutorialRun::CompleteStep(int stepNumber) {
 }
 
 void TutorialRun::Advance() {
+    leaving = true;
     stepComplete.Clear();
     stepComplete.Add(this, &TutorialRun::HideCurrentStep);
     if (cur_step && cur_step->advanceDismiss) {
@@ -339,9 +459,8 @@ void TutorialRun::ArmTrigger(const TutorialStep& next, engine::Vec2& offset) {
 
 void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
     const int index = ParseWhole(next.advanceTriggerId);
-    auto named = [this](const ICard& data) {
-        target_name = data.GetName();
-        has_target = true;
+    auto named = [this](const std::shared_ptr<const ICard>& data) {
+        Name([data] { return data->GetName(); });
     };
 
     // A card of the hand, at home or in a quest: lit while the bubble points at it, and played to go on.
@@ -366,8 +485,10 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
                 view->SetForceHighlight(true);
             }
         }
-        if (card) {
-            named(*card->Data());
+        if (card && card->Data()) {
+            // Asked for by a lesson, it may be played whatever the lessons before said.
+            card->SetTutDisabled(false);
+            named(card->Data());
         }
         return card;
     };
@@ -384,8 +505,9 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
         if (battle->hero && index >= 0 && index < std::ssize(battle->hero->cards.hand)) {
             const BattleCardPtr& card = battle->hero->cards.hand[index];
             held = dynamic_cast<engine::Object*>(card->ViewCard.Get());
-            target_name = card->Data ? card->Data->cardTitle.Text() : "";
-            has_target = card->Data != nullptr;
+            if (card->Data) {
+                Name([data = card->Data] { return data->cardTitle.Text(); });
+            }
         }
         battle->cardPlayedCallback.Add(this, [this, held] {
             if (auto* view = dynamic_cast<IBattleViewCard*>(held.Get())) {
@@ -490,8 +612,7 @@ void TutorialRun::ArmExamine(const TutorialStep& next) {
                 card->ExamineCallback.Remove(listener);
             }
         };
-        target_name = card->Data()->GetName();
-        has_target = true;
+        Name([data = card->Data()] { return data ? data->GetName() : std::string(); });
         return;
     }
 
@@ -510,9 +631,8 @@ void TutorialRun::ExamineDone() {
     Advance();
 }
 
-void TutorialRun::SetTraitTarget(std::string name, std::function<void()> release) {
-    target_name = std::move(name);
-    has_target = true;
+void TutorialRun::SetTraitTarget(std::function<std::string()> name, std::function<void()> release) {
+    Name(std::move(name));
     disarm = std::move(release);
 }
 
@@ -542,6 +662,7 @@ void TutorialRun::OnSubmit() {
 }
 
 void TutorialRun::HideCurrentStep() {
+    leaving = true;
     Prompt* bar = HintBar();
     if (bar == nullptr || !bar->IsShowing()) {
         GetNextStep();

@@ -89,8 +89,9 @@ public:
     // Examine hooks
     void ExamineDone();
 
-    /// The trait that the hint names, and how to let go of its examine hook.
-    void SetTraitTarget(std::string name, std::function<void()> release);
+    /// The trait that the hint names, asked for again in each new language, and how to let go of its examine
+    /// hook.
+    void SetTraitTarget(std::function<std::string()> name, std::function<void()> release);
 
 private:
     void Advance();
@@ -104,6 +105,21 @@ private:
     engine::Sequence GiveWay();
     void SetGivingWay(bool value);
     Prompt* HintBar() const;
+
+    /// Whether the hint tells the player to press a button that is away, as the end of the turn is while a
+    /// card is held.
+    bool HintIsAway() const;
+
+    /// At home each lesson leads one page further: onto the map, into an adventure, out through its door. A
+    /// lesson whose page the player has already opened, or whose home page the player has left for the map,
+    /// goes on; one whose page has been closed gives way to the lesson that leads back there.
+    void KeepUpWithHome();
+
+    /// The lesson's words and its hint, written again in the language just chosen.
+    void Rewrite();
+
+    /// The step's target's name, in the language of the moment.
+    void Name(std::function<std::string()> namer);
 
     std::shared_ptr<const TutorialStage> stage;
 
@@ -129,7 +145,14 @@ private:
     const QorvString* other_prompt = nullptr;
 
     std::string target_name;
+    std::function<std::string()> target_namer;
     bool has_target = false;
+
+    /// The present step has been answered, and its words are on their way out.
+    bool leaving = false;
+
+    /// How deep into the home's pages the player was when the present step was taken.
+    int takenAt = -1;
     engine::SequenceHandle prompt_coro;
     engine::SequenceHandle giveWay;
 
