@@ -111,12 +111,12 @@ TEST(Proofreader, WritesDownTextDrawnBelowTheFloorOfReadableTextAtEverySizeButNo
 }
 
 /// Reads the stage once it has come to rest, as the playtest reads a screen.
-std::string ReadAtRest(engine::Stage& stage) {
+std::string ReadAtRest(engine::Stage& stage, const engine::Node* foreground = nullptr) {
     std::ostringstream out;
     Proofreader proofreader(out, 1.0f);
     for (int step = 0; step < 3 * engine::StepsPerSecond; ++step) {
         stage.Step();
-        proofreader.Watch("Page");
+        proofreader.Watch("Page", foreground);
         if (!proofreader.IsWaiting()) {
             break;
         }
@@ -213,6 +213,17 @@ constexpr std::string_view Table =
     {"name": "table", "size": [1600, 800], "Image": {}, "children": [
         {"name": "card", "size": [300, 60], "position": [-400, -300], "Label": {"text": "Nettle", "fontSize": 40}}]},
     {"name": "stone", "size": [100, 100], "position": [-800, -300], "Image": {}}]})";
+
+// A card on its way over a trait, and the options opened over the fight in the middle of it: the fight stands
+// still where it was, and the options are what is read.
+TEST(Proofreader, ReadsOnlyThePageOverAGameThatStandsStill) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(UnderAPage);
+    stage.Find("options").SetLocalScale(0.3f);
+    const std::string covered = "Text on Page: Screen/trait is covered by Screen/card: Stealth\n";
+    EXPECT_EQ(ReadAtRest(stage), covered);
+    EXPECT_EQ(ReadAtRest(stage, &stage.Find("options")), "");
+}
 
 TEST(Proofreader, LetsWhatOpensBesideAPageLieOverItButNotWhatOpensUnderIt) {
     engine::Stage stage({.pixels = {1280, 720}});

@@ -32,6 +32,9 @@ namespace {
 
 constexpr int SlideSteps = 30;
 
+/// One turn in this many the hasty player ends while a lesson holds its hand back.
+constexpr int EarlyEndOdds = 5;
+
 /// How many times it waits for the sheet to roll itself up.
 constexpr int SheetWaits = 4;
 
@@ -185,10 +188,20 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
 
     if (placement) {
         Place(pointer, run, *placement);
+    } else if (hasty && TutorialGuide::AwaitsTap() && !EndsTurnEarly(run.Turn())) {
+        // The lesson holds the hand back; on most turns even the hasty player lets it speak.
+        patience = SlideSteps;
     } else if (!hasty || pointer.CanReach(run.handBar->endturn_btn)) {
         // A lesson may hold the button back from the hasty player.
         pointer.Tap(run.handBar->endturn_btn);
     }
+}
+
+bool QuestPlayer::EndsTurnEarly(int turn) {
+    if (std::exchange(decidedTurn, turn) != turn) {
+        endsEarly = OneIn(EarlyEndOdds);
+    }
+    return endsEarly;
 }
 
 std::optional<Placement> QuestPlayer::TutorialPlacement(const DungeonStateManager& run) {
@@ -324,7 +337,8 @@ void QuestPlayer::ChooseLoot(engine::PointerDriver& pointer, const DungeonStateM
     const std::shared_ptr<Card> card = PickLoot(run);
     previewed = card;
     if (card && careful) {
-        patience = hasty ? random.Range(1, PreviewReadingSteps / 3) : PreviewReadingSteps;
+        // The hasty one takes it before, while or after the lessons on loot speak.
+        patience = hasty ? random.Range(1, 2 * PreviewReadingSteps) : PreviewReadingSteps;
     }
     if (!card) {
         pointer.Tap(screen.skipButton);

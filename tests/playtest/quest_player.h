@@ -27,6 +27,9 @@ private:
 
     /// The card that a tutorial bubble asks for, on a cell that takes it.
     static std::optional<Placement> TutorialPlacement(const DungeonStateManager& run);
+
+    /// Whether the hasty player ends this turn while a lesson holds back the hand, decided once a turn.
+    bool EndsTurnEarly(int turn);
     std::vector<Placement> Reachable(std::vector<Placement> placements, int turn) const;
     bool TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost);
     void Place(engine::PointerDriver& pointer, DungeonStateManager& run, const Placement& placement);
@@ -46,6 +49,9 @@ private:
 
     /// The price of the favour for which the panel has been opened, or 0.
     int wantedFavour = 0;
+
+    int decidedTurn = -1;
+    bool endsEarly = false;
 
     /// Times in a row that the hero's sheet was up when it came to play.
     int sheetWaits = 0;

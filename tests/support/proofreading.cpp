@@ -479,7 +479,8 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
     return faults;
 }
 
-std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesUnderPointedPanels badges) {
+std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesUnderPointedPanels badges,
+                                         const engine::Node* within) {
     const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
     std::vector<char> pages;
     for (const engine::Painter::Stroke& stroke : strokes) {
@@ -490,7 +491,7 @@ std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesU
     for (size_t i = 0; i < strokes.size(); ++i) {
         engine::Label* label = strokes[i].graphic->Self().Get<engine::Label>();
         if (label != strokes[i].graphic || !IsSeen(*label) || SeenTextSize(*label) < 1.0f ||
-            IsGreyedOut(label->Self())) {
+            IsGreyedOut(label->Self()) || (within != nullptr && !IsUnder(label->Self(), *within))) {
             continue;
         }
         const std::vector<engine::Vec2> glyphs = GlyphMiddles(painter.LastList(), strokes[i]);
