@@ -239,6 +239,26 @@ TEST(Proofreader, LetsWhatOpensBesideAPageLieOverItButNotWhatOpensUnderIt) {
         std::string::npos);
 }
 
+// A hero with its level, who remarks on the room beside it, over that room's level.
+constexpr std::string_view Remark =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "room", "size": [300, 60], "position": [0, 80], "Label": {"text": "Level 2", "fontSize": 40}},
+    {"name": "hero", "size": [200, 200], "position": [0, -100], "Image": {}, "children": [
+        {"name": "level", "size": [200, 60], "position": [0, -60], "Label": {"text": "Level 1", "fontSize": 40}},
+        {"name": "bubble", "position": [0, 160], "Canvas": {}, "children": [
+            {"name": "balloon", "size": [500, 160], "Image": {}},
+            {"name": "tail", "size": [60, 60], "position": [0, -100], "Image": {}}]}]}]})";
+
+TEST(Proofreader, LetsARemarkLieOverWhatItGoesByButNotOverItsSpeaker) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Remark);
+    EXPECT_EQ(ReadAtRest(stage), "");
+
+    stage.Find("hero/bubble").SetLocalPosition(engine::Vec3(0.0f, -60.0f, 0.0f));
+    EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/hero/level is covered by what explains it, "
+                                 "Screen/hero/bubble/balloon: Level 1\n");
+}
+
 TEST(Proofreader, WritesDownTheTutorialsWordsOverAnyText) {
     engine::Stage stage({.pixels = {1280, 720}});
     stage.Build(Home);

@@ -225,14 +225,24 @@ bool IsUnder(const engine::Node& node, const engine::Node& above) {
     return false;
 }
 
-/// A panel lifted over everything beside what the player points at, or a menu opened from a button.
+/// A remark: a speech bubble, its balloon with a tail, which goes by itself.
+bool IsRemark(const engine::Node& node) {
+    const auto named = [&](std::string_view name) {
+        return std::ranges::any_of(node.Children(),
+                                   [&](const engine::Node* child) { return child->Name() == name; });
+    };
+    return named("balloon") && named("tail");
+}
+
+/// A panel lifted over everything beside what the player points at, a menu opened from a button, or a
+/// remark.
 bool IsPopUp(const engine::Node& node) {
     const auto* canvas = node.Get<engine::Canvas>();
     const bool lifted =
         canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayer() == "Tooltips";
     const bool favours = node.Name() == "menu" && node.Parent() != nullptr && node.Parent()->Get<Favour>();
     return lifted || favours || node.Get<Tooltip>() != nullptr || node.Get<ItemDetails>() != nullptr ||
-           node.Name() == "Dropdown List";
+           node.Name() == "Dropdown List" || IsRemark(node);
 }
 
 /// The tooltip, details panel or menu that holds the node, if any: what is read and then goes.
