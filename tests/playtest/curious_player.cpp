@@ -19,8 +19,10 @@ namespace ostrel::playtest {
 
 namespace {
 
-/// About once in this many steps of play it looks round.
+/// About once in this many steps of play it looks round, and this many times sooner at what it has looked at
+/// less.
 constexpr int CuriousOdds = 600;
+constexpr int SoonerOdds = 10;
 
 // How long it looks at each thing that it opens, and how long it waits for a button that is not there yet.
 constexpr int ShortestLook = engine::StepsPerSecond / 4;
@@ -66,18 +68,22 @@ bool CuriousPlayer::Act(engine::PointerDriver& pointer, bool free) {
 
     const GameManager* game = GameManager::instance;
     if (!free || game == nullptr || game->Input() == nullptr || game->Input()->IsLocked() ||
-        game->WhitingOut() || game->ActiveOptions() || game->confirmPrompt ||
-        random.Range(0, CuriousOdds) != 0) {
+        game->WhitingOut() || game->ActiveOptions() || game->confirmPrompt) {
         return false;
     }
 
-    // What it has looked at least often, so that what only some screens offer comes up as often as the rest.
+    // What it has looked at least often, so that what only some screens offer, and only for a moment, comes
+    // up as often as the rest: where it is on offer, sooner.
     std::vector<Look> open = Open(pointer);
     if (open.empty()) {
         return false;
     }
     const auto seen = [&](Look look) { return looks[static_cast<size_t>(look)]; };
     const int fewest = seen(std::ranges::min(open, {}, seen));
+    const bool behind = fewest == std::ranges::min(looks) && fewest < std::ranges::max(looks);
+    if (random.Range(0, behind ? CuriousOdds / SoonerOdds : CuriousOdds) != 0) {
+        return false;
+    }
     std::erase_if(open, [&](Look look) { return seen(look) > fewest; });
     const Look look = random.Pick(open);
     ++looks[static_cast<size_t>(look)];
