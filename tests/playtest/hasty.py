@@ -11,30 +11,12 @@ error or sanitizer report fails the run, and so does any text that spills, is sh
 
 import argparse
 import sys
-import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from campaigns import INPUTS, LOCALES, SIZES, SPEEDS, Campaign, run_in  # noqa: E402
-from monkey import counts, judge_text, kind_of  # noqa: E402
-
-
-def trial(playtest, seed, quests, index, timeout):
-    """The runs of one data folder: the tutorial, and the quests after it."""
-    device, size = INPUTS[index % len(INPUTS)], SIZES[index % len(SIZES)]
-    speed, locale = SPEEDS[index % len(SPEEDS)], LOCALES[index % len(LOCALES)]
-    runs = []
-    with tempfile.TemporaryDirectory() as home:
-        for until in ("tutorial", f"quests={quests}"):
-            run = Campaign(seed=seed, player="hasty", until=until, input=device, size=size, speed=speed, locale=locale)
-            runs.append(judge_text(run_in(playtest, run, home, timeout)))
-            print(f"seed {seed} ({run.setup()}) to {until}: {run.outcome}, {run.seconds:.0f} s", file=sys.stderr,
-                  flush=True)
-            if run.failed():
-                break
-    return runs
+from monkey import failures, kind_of, play_stages, report  # noqa: E402
 
 
 def main():
@@ -50,8 +32,10 @@ def main():
 
     start = time.monotonic()
     with ThreadPoolExecutor(max_workers=arguments.at_once) as pool:
-        trials = [pool.submit(trial, arguments.playtest, arguments.first_seed + i, arguments.quests, i,
-                              arguments.timeout) for i in range(arguments.seeds)]
+        # Each new game learns the game, and then plays on.
+        stages = [("hasty", "tutorial"), ("hasty", f"quests={arguments.quests}")]
+        trials = [pool.submit(play_stages, arguments.playtest, arguments.first_seed + i, stages, i, arguments.timeout)
+                  for i in range(arguments.seeds)]
         runs = [run for t in trials for run in t.result()]
 
     lines = ["| seed | goal | set-up | outcome | quests | seconds | stalls | errors | text faults | covered |",
@@ -64,17 +48,7 @@ def main():
     failed = [r for r in runs if r.failed()]
     lines += ["", f"{arguments.seeds} data folders, {len(runs)} runs, {len(failed)} failed, "
               f"{(time.monotonic() - start) / 60:.0f} minutes"]
-    for r in failed:
-        lines += ["", f"## Seed {r.seed}, to {r.until}: {r.outcome} ({counts(r)})"]
-        if r.text_faults:
-            lines += [f"- {kind_of(fault)}, step {r.fault_steps.get((state, fault), '?')}, on {state}: {fault}"
-                      for state, fault in sorted(set(r.text_faults))]
-        if r.stalls or r.errors or not r.text_faults:
-            lines += ["```", r.tail.strip(), "```"]
-    text = "\n".join(lines) + "\n"
-    if arguments.table:
-        Path(arguments.table).write_text(text, encoding="utf-8")
-    print(text, end="")
+    report(lines + failures(runs), arguments.table)
     return 1 if failed else 0
 
 
