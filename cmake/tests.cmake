@@ -103,6 +103,11 @@ add_test(NAME Playtest.Monkey
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/monkey.py $<TARGET_FILE:ostrel-playtest>
         --steps 3000 --new 1 --late 1 --late-quests 2 --first-seed 3 --at-once 1)
 
+# The hasty player through the tutorial of two new games, and a quest after it; the long form plays 30 on to three quests.
+add_test(NAME Playtest.Hasty
+    COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/hasty.py $<TARGET_FILE:ostrel-playtest>
+        --seeds 2 --quests 1 --first-seed 3 --at-once 1)
+
 # Short campaigns on the three screen shapes, with both devices and three speeds; the long form plays 100 to the credits.
 add_test(NAME Playtest.Campaigns
     COMMAND ${OSTREL_PYTHON} ${PROJECT_SOURCE_DIR}/tests/playtest/campaigns.py $<TARGET_FILE:ostrel-playtest>

@@ -14,9 +14,12 @@ namespace ostrel::playtest {
 /// against the monster's and saves favour for when it counts; the other makes any legal move.
 class BattlePlayer final : public Player {
 public:
-    BattlePlayer(PlayerKind kind, int seed) : careful(kind == PlayerKind::Careful), random(seed) {}
+    BattlePlayer(PlayerKind kind, int seed) : careful(PlaysCarefully(kind)), random(seed) {}
 
     void Act(engine::PointerDriver& pointer) override;
+
+    /// Whether it is in the middle of a move that takes more than one tap.
+    bool IsMidway() const { return wantedFavour != NoFavour || givingUp; }
 
 private:
     static constexpr int NoFavour = 0;

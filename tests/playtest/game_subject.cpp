@@ -146,6 +146,11 @@ std::string GameSubject::Diagnosis() const {
                        game->dungeon ? QuestDiagnosis(*game->dungeon) : HomeDiagnosis(game->ostrel));
 }
 
+const engine::Node* GameSubject::Foreground() const {
+    const ostrel::Options* pane = GameManager::instance ? GameManager::instance->ActiveOptions() : nullptr;
+    return pane != nullptr ? &pane->Self() : nullptr;
+}
+
 void GameSubject::ApplySettings() {
     settingsApplied = true;
 

@@ -15,6 +15,7 @@ public:
     std::string ScreenState() const override;
     std::string Progress() const override;
     std::string Diagnosis() const override;
+    const engine::Node* Foreground() const override;
 
 private:
     void ApplySettings();

@@ -16,7 +16,7 @@ namespace ostrel::playtest {
 /// cheapest thing and takes the easiest adventure; the other buys, looks round and chooses as it pleases.
 class HomePlayer final : public Player {
 public:
-    HomePlayer(PlayerKind kind, int seed) : careful(kind == PlayerKind::Careful), random(seed) {}
+    HomePlayer(PlayerKind kind, int seed) : careful(PlaysCarefully(kind)), random(seed) {}
 
     void Act(engine::PointerDriver& pointer) override;
 

@@ -44,20 +44,49 @@ def counts(run):
 
 
 
-def trial(playtest, seed, late_quests, steps, index, timeout):
-    """The runs of one data folder: the careful player's late game if any, the monkey, and the careful player after it."""
+def play_stages(playtest, seed, stages, index, timeout):
+    """Plays (player, goal) stages one after another in a new data folder, up to the first that fails; the device, the
+    shape, the speed and the language are those whose turn it is at the index."""
     device, size = INPUTS[index % len(INPUTS)], SIZES[index % len(SIZES)]
     speed, locale = SPEEDS[index % len(SPEEDS)], LOCALES[index % len(LOCALES)]
     runs = []
     with tempfile.TemporaryDirectory() as home:
-        stages = [("careful", f"quests={late_quests}")] if late_quests else []
-        stages += [("monkey", f"steps={steps}"), ("careful", "quests=1")]
         for player, until in stages:
             run = Campaign(seed=seed, player=player, until=until, input=device, size=size, speed=speed, locale=locale)
             runs.append(judge_text(run_in(playtest, run, home, timeout)))
             if run.failed():
                 break
     return runs
+
+
+def trial(playtest, seed, late_quests, steps, index, timeout):
+    """The runs of one data folder: the careful player's late game if any, the monkey, and the careful player after it."""
+    stages = [("careful", f"quests={late_quests}")] if late_quests else []
+    stages += [("monkey", f"steps={steps}"), ("careful", "quests=1")]
+    return play_stages(playtest, seed, stages, index, timeout)
+
+
+def failures(runs):
+    """What went wrong in each failed run: its text faults, or else the end of what it said."""
+    lines = []
+    for r in runs:
+        if not r.failed():
+            continue
+        lines += ["", f"## Seed {r.seed}, {r.player} to {r.until}: {r.outcome}"]
+        if r.text_faults:
+            lines += [f"- {kind_of(fault)}, step {r.fault_steps.get((state, fault), '?')}, on {state}: {fault}"
+                      for state, fault in sorted(set(r.text_faults))]
+        else:
+            lines += ["```", r.tail.strip(), "```"]
+    return lines
+
+
+def report(lines, table):
+    """Writes the lines out, and to the table's file if one is given."""
+    text = "\n".join(lines) + "\n"
+    if table:
+        Path(table).write_text(text, encoding="utf-8")
+    print(text, end="")
 
 
 def main():
@@ -89,17 +118,7 @@ def main():
     monkey_steps = sum(arguments.steps for r in runs if r.player == "monkey" and not r.failed())
     lines += ["", f"{len(folders)} data folders, {monkey_steps} monkey steps played through, {len(failed)} runs failed, "
               f"{(time.monotonic() - start) / 60:.0f} minutes"]
-    for r in failed:
-        lines += ["", f"## Seed {r.seed}, {r.player} to {r.until}: {r.outcome}"]
-        if r.text_faults:
-            lines += [f"- {kind_of(fault)}, step {r.fault_steps.get((state, fault), '?')}, on {state}: {fault}"
-                      for state, fault in sorted(set(r.text_faults))]
-        else:
-            lines += ["```", r.tail.strip(), "```"]
-    text = "\n".join(lines) + "\n"
-    if arguments.table:
-        Path(arguments.table).write_text(text, encoding="utf-8")
-    print(text, end="")
+    report(lines + failures(runs), arguments.table)
     return 1 if failed else 0
 
 

@@ -99,7 +99,9 @@ const std::string_view Options::Usage = R"(Plays the game without a window, thro
   --seed N                                       for the game and the player (1)
   --quest ID, --class NAME                       start in that quest, with a hero of that class
   --until quests=N|steps=N|tutorial|credits      the goal (quests=1)
-  --player careful|random|monkey                 plays to win, makes any legal choice, or taps anywhere (careful)
+  --player careful|random|monkey|hasty           plays to win, makes any legal choice, taps anywhere, or plays
+                                                 to win without waiting for the lessons and opens what a
+                                                 curious player opens (careful)
   --input touch|mouse                            the device (touch)
   --size WxH                                     the display (1920x1080)
   --locale en|zhhans|zhhant|ja|ko                the language

@@ -16,7 +16,12 @@ struct Goal {
     int count = 1;
 };
 
-enum class PlayerKind { Careful, Random, Monkey };
+enum class PlayerKind { Careful, Random, Monkey, Hasty };
+
+/// The careful player and the hasty one choose alike: the hasty one only acts sooner.
+inline bool PlaysCarefully(PlayerKind kind) {
+    return kind == PlayerKind::Careful || kind == PlayerKind::Hasty;
+}
 
 struct Options {
     static const std::string_view Usage;

@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include "playtest/battle_player.h"
+#include "playtest/curious_player.h"
 #include "playtest/home_player.h"
 #include "playtest/monkey_player.h"
 #include "playtest/quest_player.h"
@@ -21,9 +22,15 @@ public:
         if (!options.quest && !options.heroClass) {
             home.emplace(options.player, options.seed);
         }
+        if (options.player == PlayerKind::Hasty) {
+            curious.emplace(options.seed, options.locale);
+        }
     }
 
     void Act(engine::PointerDriver& pointer) override {
+        if (curious && curious->Act(pointer, !battle.IsMidway() && !quest.IsMidway())) {
+            return;
+        }
         if (guide.Act(pointer)) {
             return;
         }
@@ -39,6 +46,7 @@ private:
     QuestPlayer quest;
     TutorialGuide guide;
     std::optional<HomePlayer> home;
+    std::optional<CuriousPlayer> curious;
 };
 
 } // namespace

@@ -71,7 +71,7 @@ private:
             }
             ++report.steps;
             subject.Observe(report.tally);
-            proofreader.Watch(subject.ScreenState());
+            proofreader.Watch(subject.ScreenState(), subject.Foreground());
             const int faults = proofreader.Faults() + proofreader.Covered();
             if (faults > report.textFaults + report.coveredTexts) {
                 // Where to look again: the monkey meets a fault long after the screen that it is on began.

@@ -24,7 +24,7 @@ constexpr int LongestWaitSteps = 3 * engine::StepsPerSecond;
 Proofreader::Proofreader(std::ostream& out, float speed)
     : out(out), longestWaitSteps(static_cast<int>(LongestWaitSteps / std::clamp(speed, 0.1f, 1.0f))) {}
 
-void Proofreader::Watch(const std::string& screenState) {
+void Proofreader::Watch(const std::string& screenState, const engine::Node* foreground) {
     if (screenState != state) {
         state = screenState;
         read = false;
@@ -44,11 +44,11 @@ void Proofreader::Watch(const std::string& screenState) {
     const bool due = stillSteps >= StillStepsAtRest || stepsInState >= longestWaitSteps;
     if (due && (stepsInState >= 2 * longestWaitSteps ||
                 !IsTextChangingSize(engine::Engine::Current().GetWorld().Root()))) {
-        Read();
+        Read(foreground);
     }
 }
 
-void Proofreader::Read() {
+void Proofreader::Read(const engine::Node* foreground) {
     read = true;
     const auto writeDown = [&](std::set<std::string>& found, const std::vector<std::string>& faults) {
         for (const std::string& fault : faults) {
@@ -59,8 +59,8 @@ void Proofreader::Read() {
     };
     writeDown(seen, ProofreadLabels(engine::Engine::Current().GetWorld().Root()));
     writeDown(seen, FindTextBelowTheFloor(engine::Engine::Current().GetWorld().Root()));
-    writeDown(covered,
-              FindCoveredText(painter, BadgesUnderPointedPanels::SetAside, MarksUnderLessons::Count));
+    writeDown(covered, FindCoveredText(painter, BadgesUnderPointedPanels::SetAside, MarksUnderLessons::Count,
+                                       foreground));
     writeDown(covered, FindStrayPopUps(painter));
 }
 

@@ -17,8 +17,9 @@ public:
     /// At an animation speed below 1 a screen takes longer to come in, and is given longer before it is read.
     Proofreader(std::ostream& out, float speed);
 
-    /// To be called after every step.
-    void Watch(const std::string& screenState);
+    /// To be called after every step. `foreground` is a page over a game that stands still wherever it was,
+    /// mid-move or mid-remark, as the options: of text that something covers, only that page's is read.
+    void Watch(const std::string& screenState, const engine::Node* foreground = nullptr);
 
     /// Whether the screen on view has yet to be read.
     bool IsWaiting() const { return !state.empty() && !read; }
@@ -31,7 +32,7 @@ public:
     int Covered() const { return static_cast<int>(covered.size()); }
 
 private:
-    void Read();
+    void Read(const engine::Node* foreground);
 
     std::ostream& out;
     std::set<std::string> seen;

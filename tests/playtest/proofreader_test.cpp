@@ -112,12 +112,12 @@ TEST(Proofreader, WritesDownTextDrawnBelowTheFloorOfReadableTextAtEverySizeButNo
 }
 
 /// Reads the stage once it has come to rest, as the playtest reads a screen.
-std::string ReadAtRest(engine::Stage& stage) {
+std::string ReadAtRest(engine::Stage& stage, const engine::Node* foreground = nullptr) {
     std::ostringstream out;
     Proofreader proofreader(out, 1.0f);
     for (int step = 0; step < 3 * engine::StepsPerSecond; ++step) {
         stage.Step();
-        proofreader.Watch("Page");
+        proofreader.Watch("Page", foreground);
         if (!proofreader.IsWaiting()) {
             break;
         }
@@ -189,6 +189,75 @@ TEST(Proofreader, WritesDownATooltipThatOutlivesItsPage) {
 
     stage.Find("customise").SetActive(false);
     EXPECT_EQ(ReadAtRest(stage), "");
+}
+
+// A trait with a card on its way over it, and a page opened over both, as the options are over a fight.
+constexpr std::string_view UnderAPage =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "trait", "size": [300, 60], "position": [-400, 0], "Label": {"text": "Stealth", "fontSize": 40}},
+    {"name": "card", "size": [300, 100], "position": [-400, 0], "Canvas": {}, "Image": {}},
+    {"name": "options", "size": [1600, 900], "Canvas": {}, "Image": {}}]})";
+
+TEST(Proofreader, SetsAsideTextUnderAPageHoweverMuchElseLiesOverIt) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(UnderAPage);
+    EXPECT_EQ(ReadAtRest(stage), "");
+
+    stage.Find("options").SetActive(false);
+    EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/trait is covered by Screen/card: Stealth\n");
+}
+
+// A table drawn as a page, with a card on it, and a stone beside the table whose offers open over the card,
+// as the favour stone's do over the hand in a fight.
+constexpr std::string_view Table =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "table", "size": [1600, 800], "Image": {}, "children": [
+        {"name": "card", "size": [300, 60], "position": [-400, -300], "Label": {"text": "Nettle", "fontSize": 40}}]},
+    {"name": "stone", "size": [100, 100], "position": [-800, -300], "Image": {}}]})";
+
+// A card on its way over a trait, and the options opened over the fight in the middle of it: the fight stands
+// still where it was, and the options are what is read.
+TEST(Proofreader, ReadsOnlyThePageOverAGameThatStandsStill) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(UnderAPage);
+    stage.Find("options").SetLocalScale(0.3f);
+    const std::string covered = "Text on Page: Screen/trait is covered by Screen/card: Stealth\n";
+    EXPECT_EQ(ReadAtRest(stage), covered);
+    EXPECT_EQ(ReadAtRest(stage, &stage.Find("options")), "");
+}
+
+TEST(Proofreader, LetsWhatOpensBesideAPageLieOverItButNotWhatOpensUnderIt) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Table);
+    OpenTooltip(stage, "stone", {400.0f, 0.0f}, "Draw a card");
+    EXPECT_EQ(ReadAtRest(stage), "");
+
+    // Beneath the table, the stone is hidden and its offers outlive it.
+    stage.Find("stone").SetSiblingIndex(0);
+    EXPECT_NE(
+        ReadAtRest(stage).find("Screen/table/card is covered by Screen/stone/Tooltip/visuals/panel, which "
+                               "outlives its page: Nettle"),
+        std::string::npos);
+}
+
+// A hero with its level, who remarks on the room beside it, over that room's level.
+constexpr std::string_view Remark =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "room", "size": [300, 60], "position": [0, 80], "Label": {"text": "Level 2", "fontSize": 40}},
+    {"name": "hero", "size": [200, 200], "position": [0, -100], "Image": {}, "children": [
+        {"name": "level", "size": [200, 60], "position": [0, -60], "Label": {"text": "Level 1", "fontSize": 40}},
+        {"name": "bubble", "position": [0, 160], "Canvas": {}, "children": [
+            {"name": "balloon", "size": [500, 160], "Image": {}},
+            {"name": "tail", "size": [60, 60], "position": [0, -100], "Image": {}}]}]}]})";
+
+TEST(Proofreader, LetsARemarkLieOverWhatItGoesByButNotOverItsSpeaker) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Remark);
+    EXPECT_EQ(ReadAtRest(stage), "");
+
+    stage.Find("hero/bubble").SetLocalPosition(engine::Vec3(0.0f, -60.0f, 0.0f));
+    EXPECT_EQ(ReadAtRest(stage), "Text on Page: Screen/hero/level is covered by what explains it, "
+                                 "Screen/hero/bubble/balloon: Level 1\n");
 }
 
 TEST(Proofreader, WritesDownTheTutorialsWordsOverAnyText) {

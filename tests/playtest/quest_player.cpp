@@ -32,6 +32,12 @@ namespace {
 
 constexpr int SlideSteps = 30;
 
+/// One turn in this many the hasty player ends while a lesson holds its hand back.
+constexpr int EarlyEndOdds = 5;
+
+/// How many times it waits for the sheet to roll itself up.
+constexpr int SheetWaits = 4;
+
 /// A careful player reads what a loot's preview says, which its cards tell in words a moment after it opens.
 constexpr int PreviewReadingSteps = 3 * engine::StepsPerSecond;
 constexpr int MostDrags = 40;
@@ -144,11 +150,17 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
         return;
     }
 
-    // The sheet may still be up from the last loot.
+    // The sheet may still be up from the last loot, and roll itself up. One that stays up, as one that the
+    // player opened before a fight or the options, is rolled up by hand.
     if (run.charsheet->Showing()) {
+        if (++sheetWaits > SheetWaits && pointer.CanReach("sheet_toggle")) {
+            pointer.Tap("sheet_toggle");
+            sheetWaits = 0;
+        }
         patience = SlideSteps;
         return;
     }
+    sheetWaits = 0;
 
     if (run.Turn() >= HopelessTurn) {
         pointer.Tap(GameManager::instance->optionsBtn);
@@ -176,9 +188,20 @@ void QuestPlayer::TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& 
 
     if (placement) {
         Place(pointer, run, *placement);
-    } else {
+    } else if (hasty && TutorialGuide::AwaitsTap() && !EndsTurnEarly(run.Turn())) {
+        // The lesson holds the hand back; on most turns even the hasty player lets it speak.
+        patience = SlideSteps;
+    } else if (!hasty || pointer.CanReach(run.handBar->endturn_btn)) {
+        // A lesson may hold the button back from the hasty player.
         pointer.Tap(run.handBar->endturn_btn);
     }
+}
+
+bool QuestPlayer::EndsTurnEarly(int turn) {
+    if (std::exchange(decidedTurn, turn) != turn) {
+        endsEarly = OneIn(EarlyEndOdds);
+    }
+    return endsEarly;
 }
 
 std::optional<Placement> QuestPlayer::TutorialPlacement(const DungeonStateManager& run) {
@@ -246,8 +269,10 @@ void QuestPlayer::Place(engine::PointerDriver& pointer, DungeonStateManager& run
         pointer.Drag(FaceOf(*placement.card), target);
     }
 
-    // Someone's entrance or remark may have moved the map meanwhile.
-    misses = std::ranges::count(run.hand, placement.card) > 0 ? misses + 1 : 0;
+    // Someone's entrance or remark may have moved the map meanwhile. A lesson that waits for a tap holds the
+    // hand back from the hasty player.
+    const bool held = hasty && TutorialGuide::AwaitsTap();
+    misses = std::ranges::count(run.hand, placement.card) > 0 && !held ? misses + 1 : 0;
     if (misses == MostMisses) {
         const engine::Node* hit = engine::PickMap().At(target);
         throw engine::Error("\"{}\" did not go on the cell ({}, {}): the pointer is on {}",
@@ -312,7 +337,8 @@ void QuestPlayer::ChooseLoot(engine::PointerDriver& pointer, const DungeonStateM
     const std::shared_ptr<Card> card = PickLoot(run);
     previewed = card;
     if (card && careful) {
-        patience = PreviewReadingSteps;
+        // The hasty one takes it before, while or after the lessons on loot speak.
+        patience = hasty ? random.Range(1, 2 * PreviewReadingSteps) : PreviewReadingSteps;
     }
     if (!card) {
         pointer.Tap(screen.skipButton);

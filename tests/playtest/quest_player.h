@@ -13,9 +13,13 @@ namespace ostrel::playtest {
 /// Plays whichever quest is on screen, up to the closing of its summary, and leaves the battles to another.
 class QuestPlayer final : public Player {
 public:
-    QuestPlayer(PlayerKind kind, int seed) : careful(kind == PlayerKind::Careful), random(seed) {}
+    QuestPlayer(PlayerKind kind, int seed)
+        : careful(PlaysCarefully(kind)), hasty(kind == PlayerKind::Hasty), random(seed) {}
 
     void Act(engine::PointerDriver& pointer) override;
+
+    /// Whether it is in the middle of a move that takes more than one tap.
+    bool IsMidway() const { return wantedFavour != 0 || givingUp || !previewed.expired(); }
 
 private:
     void TakeTurn(engine::PointerDriver& pointer, DungeonStateManager& run);
@@ -23,6 +27,9 @@ private:
 
     /// The card that a tutorial bubble asks for, on a cell that takes it.
     static std::optional<Placement> TutorialPlacement(const DungeonStateManager& run);
+
+    /// Whether the hasty player ends this turn while a lesson holds back the hand, decided once a turn.
+    bool EndsTurnEarly(int turn);
     std::vector<Placement> Reachable(std::vector<Placement> placements, int turn) const;
     bool TryFavour(engine::PointerDriver& pointer, const DungeonStateManager& run, int cost);
     void Place(engine::PointerDriver& pointer, DungeonStateManager& run, const Placement& placement);
@@ -32,6 +39,9 @@ private:
     bool OneIn(int odds) { return random.Range(0, odds) == 0; }
 
     bool careful;
+
+    /// Plays as the careful one does, but does not wait for the tutorial's lessons, and reads less.
+    bool hasty;
     engine::Random random;
 
     /// Steps to let pass while something slides into place.
@@ -39,6 +49,12 @@ private:
 
     /// The price of the favour for which the panel has been opened, or 0.
     int wantedFavour = 0;
+
+    int decidedTurn = -1;
+    bool endsEarly = false;
+
+    /// Times in a row that the hero's sheet was up when it came to play.
+    int sheetWaits = 0;
 
     /// Cards in a row that came back to the hand.
     int misses = 0;

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Engine;
-}
+class Node;
+} // namespace engine
 
 namespace ostrel::playtest {
 
@@ -38,6 +39,10 @@ public:
 
     /// The state of every state machine, and the locks that are held.
     virtual std::string Diagnosis() const = 0;
+
+    /// A page over a game that stands still beneath it wherever it was, as the options are; null when none
+    /// is open.
+    virtual const engine::Node* Foreground() const { return nullptr; }
 };
 
 } // namespace ostrel::playtest

@@ -1,6 +1,7 @@
 #include "playtest/tutorial_guide.h"
 
 #include "app/game_manager.h"
+#include "engine/render/screen_space.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/input_manager.h"
 #include "interaction/tutorial/tutorial_prompt.h"
@@ -12,6 +13,9 @@ namespace ostrel::playtest {
 namespace {
 
 constexpr int ReadSteps = 20;
+
+/// The hasty one taps a lesson at once, as it grows in, or up to this long after.
+constexpr int MostHaste = 4 * engine::StepsPerSecond;
 
 /// The question about the tutorial is the only one that a quest asks before its first turn.
 bool AsksAboutTutorial(const GameManager& game) {
@@ -51,10 +55,12 @@ bool TutorialGuide::Act(engine::PointerDriver& pointer) {
         return true;
     }
 
-    const TutorialRun* run = Running();
-    const TutorialStep* step = run ? run->CurrentStep() : nullptr;
-    if (step == nullptr || step->advanceTrigger != TutorialStep::AdvanceTrigger::Click) {
+    if (!AwaitsTap()) {
         return false;
+    }
+    const TutorialRun* run = Running();
+    if (hasty) {
+        return Hurry(pointer, *run);
     }
 
     // A bubble is read once it has grown; a tap on it is what it asks for.
@@ -65,6 +71,36 @@ bool TutorialGuide::Act(engine::PointerDriver& pointer) {
     }
 
     pointer.Tap(bubble->Panel());
+    patience = ReadSteps;
+    return true;
+}
+
+bool TutorialGuide::AwaitsTap() {
+    const TutorialRun* run = Running();
+    const TutorialStep* step = run ? run->CurrentStep() : nullptr;
+    return step != nullptr && step->advanceTrigger == TutorialStep::AdvanceTrigger::Click;
+}
+
+bool TutorialGuide::Hurry(engine::PointerDriver& pointer, const TutorialRun& run) {
+    if (std::string lesson = fmt::format("{}/{}", run.Name(), run.StepNumber()); lesson != hurried) {
+        hurried = std::move(lesson);
+        // One lesson in three is tapped as it comes.
+        patience = random.Range(0, 3) == 0 ? random.Range(0, ReadSteps) : random.Range(ReadSteps, MostHaste);
+    }
+
+    const GameManager* game = GameManager::instance;
+    const TutorialPrompt* bubble = run.CurrentBubble();
+    if (bubble == nullptr || game->ActiveOptions() || game->WhitingOut() || --patience > 0) {
+        return false;
+    }
+
+    // Before it has grown it is tapped where it grows in.
+    const std::optional<engine::Vec2> aim =
+        bubble->IsShown() ? pointer.TryAim(bubble->Panel()) : engine::ScreenPositionOf(bubble->Panel());
+    if (!aim) {
+        return false;
+    }
+    pointer.Tap(*aim);
     patience = ReadSteps;
     return true;
 }

@@ -551,6 +551,64 @@ TEST(TutorialGuide, TheMonkeyCannotLockItUp) {
     }
 }
 
+/// The hasty player, noting what it brings about while a lesson speaks: cards laid, and loot taken.
+class HastyWatcher final : public Player {
+public:
+    explicit HastyWatcher(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const bool speaks = LessonShows();
+        const DungeonStateManager* quest = Quest();
+        const std::size_t hand = quest ? quest->hand.size() : 0;
+        const bool offered = quest && quest->lootSelection && quest->lootSelection->AwaitsChoice();
+
+        player->Act(pointer);
+
+        quest = Quest();
+        if (speaks && quest) {
+            cardsLaid += quest->hand.size() < hand ? 1 : 0;
+            lootTaken += offered && !quest->lootSelection->AwaitsChoice() ? 1 : 0;
+        }
+    }
+
+    int cardsLaid = 0;
+    int lootTaken = 0;
+
+private:
+    static const DungeonStateManager* Quest() {
+        return GameManager::instance ? GameManager::instance->ActiveDungeon() : nullptr;
+    }
+
+    static bool LessonShows() {
+        const TutorialRun* run = TutorialGuide::Running();
+        const TutorialPrompt* bubble = run ? run->CurrentBubble() : nullptr;
+        return bubble && bubble->IsShown();
+    }
+
+    std::unique_ptr<Player> player;
+};
+
+// A player who does not wait for the lessons, who lays cards and takes the loot while they speak, taps them
+// as they grow in and opens the options and the rest over them, still learns the game to its end.
+TEST(TutorialGuide, TheHastyPlayerFinishesItActingWhileTheLessonsSpeak) {
+    int cardsLaid = 0;
+    int lootTaken = 0;
+    for (int seed = 0; seed < RunSize(4, 40); ++seed) {
+        const Options options{.seed = 100 + seed,
+                              .until = {Goal::Kind::Tutorial},
+                              .player = PlayerKind::Hasty,
+                              .input =
+                                  seed % 2 == 0 ? engine::PointerKind::Mouse : engine::PointerKind::Touch,
+                              .size = {1280, 720}};
+        HastyWatcher player(options);
+        EXPECT_TRUE(Play(options, player, "the hasty player").reached);
+        cardsLaid += player.cardsLaid;
+        lootTaken += player.lootTaken;
+    }
+    EXPECT_GT(cardsLaid, 0);
+    EXPECT_GT(lootTaken, 0);
+}
+
 /// The careful player, except that while the loot lesson speaks it taps each offered card in turn, to preview
 /// it, and notes what the lesson's bubble hides.
 class LootPreviewer final : public Player {

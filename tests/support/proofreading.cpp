@@ -283,14 +283,24 @@ bool IsUnder(const engine::Node& node, const engine::Node& above) {
     return false;
 }
 
-/// A panel lifted over everything beside what the player points at, or a menu opened from a button.
+/// A remark: a speech bubble, its balloon with a tail, which goes by itself.
+bool IsRemark(const engine::Node& node) {
+    const auto named = [&](std::string_view name) {
+        return std::ranges::any_of(node.Children(),
+                                   [&](const engine::Node* child) { return child->Name() == name; });
+    };
+    return named("balloon") && named("tail");
+}
+
+/// A panel lifted over everything beside what the player points at, a menu opened from a button, or a
+/// remark.
 bool IsPopUp(const engine::Node& node) {
     const auto* canvas = node.Get<engine::Canvas>();
     const bool lifted =
         canvas != nullptr && canvas->OverrideSorting() && canvas->SortingLayer() == "Tooltips";
     const bool favours = node.Name() == "menu" && node.Parent() != nullptr && node.Parent()->Get<Favour>();
     return lifted || favours || node.Get<Tooltip>() != nullptr || node.Get<ItemDetails>() != nullptr ||
-           node.Name() == "Dropdown List";
+           node.Name() == "Dropdown List" || IsRemark(node);
 }
 
 /// The tooltip, details panel or menu that holds the node, if any: what is read and then goes.
@@ -370,9 +380,20 @@ struct Cover {
     CoverKind kind = CoverKind::Panel;
 };
 
+/// Where the node, or the first of what lies under it, is drawn among the frame's strokes; past the end if
+/// nowhere.
+size_t FirstStrokeOf(const engine::Painter& painter, const engine::Node& node) {
+    const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
+    const auto first = std::ranges::find_if(strokes, [&](const engine::Painter::Stroke& stroke) {
+        return IsUnder(stroke.graphic->Self(), node);
+    });
+    return static_cast<size_t>(first - strokes.begin());
+}
+
 /// How a stroke of another panel that hides the label's glyphs is judged; none where it may lie there.
 std::optional<CoverKind> JudgeCover(const engine::Node& by, const engine::Node& label,
-                                    std::span<const engine::Node* const> roots) {
+                                    std::span<const engine::Node* const> roots,
+                                    const engine::Painter& painter) {
     if (IsTutorialText(by) && !IsTutorialText(label)) {
         return CoverKind::Tutorial;
     }
@@ -388,7 +409,12 @@ std::optional<CoverKind> JudgeCover(const engine::Node& by, const engine::Node& 
     if (IsUnder(label, subject)) {
         return CoverKind::Explanation;
     }
-    if (PageOf(label, roots) != PageOf(subject, roots)) {
+    // Over another page it has outlived its own, which is closed or lies under that page. Over a page drawn
+    // beneath what it explains, as the table of a fight is beneath the stone beside it, it lies over its own
+    // screen.
+    const engine::Node* page = PageOf(label, roots);
+    if (page != PageOf(subject, roots) &&
+        (page == nullptr || FirstStrokeOf(painter, *page) > FirstStrokeOf(painter, subject))) {
         return CoverKind::StrayPopUp;
     }
     return std::nullopt;
@@ -436,6 +462,8 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
     // The glyphs that nothing of the label's own panel has yet hidden: what its panel draws over them is its
     // design, and a glyph that the player cannot see there is not hidden again by what lies over that.
     std::vector<engine::Vec2> shown(glyphs.begin(), glyphs.end());
+    // The first cover counts only if no page comes over the text after it.
+    std::optional<Cover> first;
     for (size_t i = from + 1; i < painter.Strokes().size() && !shown.empty(); ++i) {
         const engine::Painter::Stroke& stroke = painter.Strokes()[i];
         const engine::Node& node = stroke.graphic->Self();
@@ -448,7 +476,8 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
             continue;
         }
         const bool own = PanelOf(node) == panel;
-        const std::optional<CoverKind> kind = own ? CoverKind::Panel : JudgeCover(node, label, roots);
+        const std::optional<CoverKind> kind =
+            own ? CoverKind::Panel : JudgeCover(node, label, roots, painter);
         const bool page = pages[i] != 0 && kind == CoverKind::Panel;
         const engine::Rect solid = SolidPart(frame, stroke, edge);
         for (const engine::DrawList::ScreenQuad& quad : QuadsOf(frame, stroke)) {
@@ -462,11 +491,17 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
             if (own) {
                 std::erase_if(shown, hides);
             } else if (kind && std::ranges::any_of(shown, hides)) {
-                return page ? Cover{} : Cover{stroke.graphic, *kind};
+                if (page) {
+                    return {};
+                }
+                if (!first) {
+                    first = Cover{stroke.graphic, *kind};
+                }
+                break;
             }
         }
     }
-    return {};
+    return first.value_or(Cover{});
 }
 
 } // namespace
@@ -516,7 +551,7 @@ std::vector<std::string> ProofreadLabels(const engine::Node& root) {
 }
 
 std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesUnderPointedPanels badges,
-                                         MarksUnderLessons marks) {
+                                         MarksUnderLessons marks, const engine::Node* within) {
     const std::span<const engine::Painter::Stroke> strokes = painter.Strokes();
     std::vector<char> pages;
     for (const engine::Painter::Stroke& stroke : strokes) {
@@ -527,7 +562,7 @@ std::vector<std::string> FindCoveredText(const engine::Painter& painter, BadgesU
     for (size_t i = 0; i < strokes.size(); ++i) {
         engine::Label* label = strokes[i].graphic->Self().Get<engine::Label>();
         if (label != strokes[i].graphic || !IsSeen(*label) || SeenTextSize(*label) < 1.0f ||
-            IsGreyedOut(label->Self())) {
+            IsGreyedOut(label->Self()) || (within != nullptr && !IsUnder(label->Self(), *within))) {
             continue;
         }
         const std::vector<engine::Vec2> glyphs = GlyphPoints(painter.LastList(), strokes[i]);

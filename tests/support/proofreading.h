@@ -48,10 +48,12 @@ enum class MarksUnderLessons { SetAside, Count };
 /// Every label of the painter's last frame whose glyphs are hidden behind something opaque of another panel
 /// that is drawn after them; one line for each, which names the label, what covers it and its text. A
 /// tooltip, details panel or open list may lie over other text of its own page, since it is read and then
-/// goes; not over what it explains, nor over another page. The tutorial's words lie over nothing.
+/// goes; not over what it explains, nor over another page. The tutorial's words lie over nothing. With
+/// `within`, only the labels below that node are read.
 std::vector<std::string> FindCoveredText(const engine::Painter& painter,
                                          BadgesUnderPointedPanels badges = BadgesUnderPointedPanels::Count,
-                                         MarksUnderLessons marks = MarksUnderLessons::SetAside);
+                                         MarksUnderLessons marks = MarksUnderLessons::SetAside,
+                                         const engine::Node* within = nullptr);
 
 /// The same for the world as it would be drawn now.
 std::vector<std::string> FindCoveredText(const engine::World& world,
