@@ -1274,6 +1274,65 @@ TEST(TutorialGuide, TheLessonOnTheHandPointsAtItAndKeepsOffTheMap) {
     }
 }
 
+/// The careful player, noting each mark of the map (a figure's level, a room's coins, any number on it) that
+/// the tutorial's hint bar stands over while the lessons of the first quest's turns show it.
+class HintWatcher final : public Player {
+public:
+    explicit HintWatcher(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        const DungeonStateManager* run = game ? game->ActiveDungeon() : nullptr;
+        const TutorialRun* tutorial = TutorialGuide::Running();
+        const Prompt* bar = game ? game->labelPrompt.Get() : nullptr;
+        if (run && tutorial && bar && run->CurrentState() == DungeonState::PlayCards &&
+            (tutorial->Name().ends_with("CellarFirstTurn") ||
+             tutorial->Name().ends_with("CellarSecondTurn")) &&
+            bar->IsShowing() && !bar->IsGivingWay() && !game->Input()->IsLocked()) {
+            ++seen;
+            Note(*run, *bar, fmt::format("{} {}", tutorial->Name(), tutorial->StepNumber()));
+        }
+        player->Act(pointer);
+    }
+
+    int seen = 0;
+    std::set<std::string> over;
+
+private:
+    void Note(const DungeonStateManager& run, const Prompt& bar, const std::string& when) {
+        const engine::Rect paper = engine::ScreenRectOf(*bar.Self().Find("paper"));
+        for (const engine::Label* label : run.dungeonLayout->Self().GetAllInChildren<engine::Label>()) {
+            const bool mark =
+                label->Self().Path().find("/badge/") != std::string::npos ||
+                std::ranges::any_of(label->Text(), [](unsigned char c) { return std::isdigit(c); });
+            if (mark && label->Self().IsActive() && !label->Text().empty() &&
+                engine::ScreenRectOf(label->Self()).Overlaps(paper)) {
+                over.insert(fmt::format("at {}: {}", when, label->Self().Path()));
+            }
+        }
+    }
+
+    std::unique_ptr<Player> player;
+};
+
+// The hint bar of the first quest's turns stands over none of the map's marks, at each shape of the screen.
+TEST(TutorialGuide, TheHintOfATurnKeepsOffTheMapsMarks) {
+    int seed = 150;
+    for (const engine::Int2 size : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        const std::string what = fmt::format("the turn's hint at {}x{}", size.x, size.y);
+        const Options options{
+            .seed = ++seed, .until = {Goal::Kind::Tutorial}, .size = size, .shots = ShotsFor(what)};
+        HintWatcher player(options);
+        Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        EXPECT_GT(player.seen, 0);
+        for (const std::string& label : player.over) {
+            ADD_FAILURE() << "the hint lies over the map's mark " << label;
+        }
+    }
+}
+
 /// Whether the text holds a letter of the Japanese syllabaries.
 bool HasKana(std::string_view text) {
     // In UTF-8 the syllabaries, from U+3041 to U+30FF, begin with E3 81 to E3 83.
