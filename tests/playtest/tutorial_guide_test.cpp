@@ -898,9 +898,11 @@ public:
 
         done = true;
         const engine::Ref<const TutorialPrompt> held = bubble;
+        litBefore = AHandCardIsLit(*game);
         Disturb(pointer, *game);
         Linger(pointer, 1.5f);
         away = held && !held->IsShown();
+        litWhileAway = AHandCardIsLit(*game);
         covered = CoveredByTheTutorial();
         if (const TutorialRun* then = TutorialGuide::Running()) {
             stepThen = then->StepNumber();
@@ -912,6 +914,7 @@ public:
         const TutorialRun* after = TutorialGuide::Running();
         back = after && after->StepNumber() == step && after->CurrentBubble() &&
                after->CurrentBubble()->IsShown() && CoveredByTheTutorial().empty();
+        litAfter = AHandCardIsLit(*game);
         if (back) {
             wordsAfter = after->CurrentBubble()->Text();
             hintAfter = HintText(*game);
@@ -924,6 +927,18 @@ public:
                 camera.Watch(fmt::format("{}{}-after", stage, step));
             }
         }
+    }
+
+    /// Whether a card of the quest's hand is lit, as the lesson that asks for it lights it.
+    static bool AHandCardIsLit(const GameManager& game) {
+        const DungeonStateManager* run = game.ActiveDungeon();
+        for (int i = 0; run != nullptr && i < run->CardsInHand(); ++i) {
+            const MonoCard* view = CommonDungeonManager::ViewOf(*run->CardInHand(i));
+            if (view != nullptr && view->highlight && view->highlight->IsActive()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// What the bar of the screen in front says.
@@ -943,6 +958,11 @@ public:
     /// The lesson on show once the page has been disturbed.
     int stepThen = -1;
     bool shownThen = false;
+
+    /// Whether a card of the hand was lit before the page opened, while it was open, and once it closed.
+    bool litBefore = false;
+    bool litWhileAway = false;
+    bool litAfter = false;
 
     /// The lesson's words and hint once the page is back.
     std::string wordsAfter;
@@ -1129,6 +1149,10 @@ TEST(TutorialGuide, ALessonGivesWayToWhatThePlayerOpensOverIt) {
             ADD_FAILURE() << fault;
         }
         EXPECT_TRUE(player.back);
+        // The card that the lesson lights lies down under what is opened over the lesson, and is lit again
+        // once it closes.
+        EXPECT_FALSE(player.litWhileAway);
+        EXPECT_EQ(player.litAfter, player.litBefore);
     }
 }
 

@@ -202,6 +202,10 @@ engine::Sequence TutorialRun::GiveWay() {
 }
 
 void TutorialRun::SetGivingWay(bool value) {
+    if (auto* card = dynamic_cast<MonoCard*>(litCard.Get()); card && value != litGivingWay) {
+        card->SetForceHighlight(!value);
+    }
+    litGivingWay = value;
     for (TutorialPrompt* bubble : {CanvasBubble(), WorldBubble()}) {
         if (bubble) {
             bubble->SetGivingWay(value);
@@ -339,6 +343,7 @@ void TutorialRun::GetNextStep() {
     has_target = false;
     cur_step = next;
     stepPrompt = nullptr;
+    litCard = nullptr;
     stepComplete.Clear();
     leaving = false;
     if (disarm) {
@@ -495,6 +500,7 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
             if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
                 view->SetForceHighlight(false);
             }
+            litCard = nullptr;
             if (CommonDungeonManager* still = (this->*find)()) {
                 still->ClearNavList();
                 still->useTutorialNavsForHandNavRebuild = false;
@@ -504,7 +510,8 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
         if (next.highlight) {
             offset = AboveTheHand;
             if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
-                view->SetForceHighlight(true);
+                view->SetForceHighlight(!litGivingWay);
+                litCard = held;
             }
         }
         if (card && card->Data()) {
