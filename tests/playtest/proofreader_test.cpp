@@ -308,10 +308,13 @@ constexpr std::string_view Map =
         {"name": "title", "position": [0, -0.8], "scale": [0.01, 0.01, 1], "size": [300, 60],
          "Label": {"text": "Rat cellar", "fontSize": 40}}]}]})";
 
-TEST(Proofreader, WritesDownTheMapsBadgesAndNumbersUnderALesson) {
-    engine::Stage stage({.pixels = {1280, 720}});
-    stage.Build(Home);
-    stage.Build(Map);
+// What the screen holds over the map while it is played: no backdrop of its own, so that the map shows.
+constexpr std::string_view Hud =
+    R"({"name": "Screen", "Camera": {}, "Canvas": {"mode": "Overlay"}, "children": [
+    {"name": "home", "stretch": true}]})";
+
+/// Shows a lesson's bubble on the screen's "home" and moves the map's room under it.
+void ShowALessonOverTheRoom(engine::Stage& stage) {
     auto* bubble = stage.Instantiate<TutorialPrompt>("UI/TutorialPrompt", &stage.Find("home"));
     bubble->SetPrompt(PromptAnchor::Centre, "Each turn deals you five cards. You may play three of them.",
                       {900.0f, 300.0f}, 0.0f);
@@ -322,11 +325,30 @@ TEST(Proofreader, WritesDownTheMapsBadgesAndNumbersUnderALesson) {
     const engine::Vec2 middle = engine::ScreenRectOf(bubble->Panel()).Centre();
     const engine::Vec2 screen = engine::ScreenSize();
     stage.Find("room").SetLocalPosition(engine::Vec3((middle - screen * 0.5f) / screen.y * 10.8f, 0.0f));
+}
+
+TEST(Proofreader, WritesDownTheMapsBadgesAndNumbersUnderALesson) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Hud);
+    stage.Build(Map);
+    ShowALessonOverTheRoom(stage);
 
     const std::string read = ReadAtRest(stage);
     EXPECT_NE(read.find("World/room/badge/level is covered by the tutorial's"), std::string::npos) << read;
     EXPECT_NE(read.find("World/room/gold is covered by the tutorial's"), std::string::npos) << read;
     EXPECT_EQ(read.find("Rat cellar"), std::string::npos) << read;
+}
+
+// A screen with a backdrop of its own, as a fight's is, hides the whole map: its marks are set aside under
+// it, and the lesson on that screen lies over none of them, whatever it lies over of the screen's own.
+TEST(Proofreader, SetsAsideTheMapsMarksUnderAScreenThatHidesTheMap) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(Home);
+    stage.Build(Map);
+    ShowALessonOverTheRoom(stage);
+
+    const std::string read = ReadAtRest(stage);
+    EXPECT_EQ(read.find("World/room"), std::string::npos) << read;
 }
 
 // A battle's deck is turned away, and shows its cards' backs at a pile's size. The monster's card to come is

@@ -956,9 +956,11 @@ public:
 
         done = true;
         const engine::Ref<const TutorialPrompt> held = bubble;
+        litBefore = AHandCardIsLit(*game);
         Disturb(pointer, *game);
         Linger(pointer, 1.5f);
         away = held && !held->IsShown();
+        litWhileAway = AHandCardIsLit(*game);
         covered = CoveredByTheTutorial();
         if (const TutorialRun* then = TutorialGuide::Running()) {
             stepThen = then->StepNumber();
@@ -970,6 +972,7 @@ public:
         const TutorialRun* after = TutorialGuide::Running();
         back = after && after->StepNumber() == step && after->CurrentBubble() &&
                after->CurrentBubble()->IsShown() && CoveredByTheTutorial().empty();
+        litAfter = AHandCardIsLit(*game);
         if (back) {
             wordsAfter = after->CurrentBubble()->Text();
             hintAfter = HintText(*game);
@@ -982,6 +985,18 @@ public:
                 camera.Watch(fmt::format("{}{}-after", stage, step));
             }
         }
+    }
+
+    /// Whether a card of the quest's hand is lit, as the lesson that asks for it lights it.
+    static bool AHandCardIsLit(const GameManager& game) {
+        const DungeonStateManager* run = game.ActiveDungeon();
+        for (int i = 0; run != nullptr && i < run->CardsInHand(); ++i) {
+            const MonoCard* view = CommonDungeonManager::ViewOf(*run->CardInHand(i));
+            if (view != nullptr && view->highlight && view->highlight->IsActive()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// What the bar of the screen in front says.
@@ -1001,6 +1016,11 @@ public:
     /// The lesson on show once the page has been disturbed.
     int stepThen = -1;
     bool shownThen = false;
+
+    /// Whether a card of the hand was lit before the page opened, while it was open, and once it closed.
+    bool litBefore = false;
+    bool litWhileAway = false;
+    bool litAfter = false;
 
     /// The lesson's words and hint once the page is back.
     std::string wordsAfter;
@@ -1187,6 +1207,10 @@ TEST(TutorialGuide, ALessonGivesWayToWhatThePlayerOpensOverIt) {
             ADD_FAILURE() << fault;
         }
         EXPECT_TRUE(player.back);
+        // The card that the lesson lights lies down under what is opened over the lesson, and is lit again
+        // once it closes.
+        EXPECT_FALSE(player.litWhileAway);
+        EXPECT_EQ(player.litAfter, player.litBefore);
     }
 }
 
@@ -1328,6 +1352,65 @@ TEST(TutorialGuide, TheLessonOnTheHandPointsAtItAndKeepsOffTheMap) {
         EXPECT_TRUE(player.atTheHand);
         for (const std::string& label : player.over) {
             ADD_FAILURE() << "the lesson lies over " << label;
+        }
+    }
+}
+
+/// The careful player, noting each mark of the map (a figure's level, a room's coins, any number on it) that
+/// the tutorial's hint bar stands over while the lessons of the first quest's turns show it.
+class HintWatcher final : public Player {
+public:
+    explicit HintWatcher(const Options& options) : player(MakePlayer(options)) {}
+
+    void Act(engine::PointerDriver& pointer) override {
+        const GameManager* game = GameManager::instance;
+        const DungeonStateManager* run = game ? game->ActiveDungeon() : nullptr;
+        const TutorialRun* tutorial = TutorialGuide::Running();
+        const Prompt* bar = game ? game->labelPrompt.Get() : nullptr;
+        if (run && tutorial && bar && run->CurrentState() == DungeonState::PlayCards &&
+            (tutorial->Name().ends_with("CellarFirstTurn") ||
+             tutorial->Name().ends_with("CellarSecondTurn")) &&
+            bar->IsShowing() && !bar->IsGivingWay() && !game->Input()->IsLocked()) {
+            ++seen;
+            Note(*run, *bar, fmt::format("{} {}", tutorial->Name(), tutorial->StepNumber()));
+        }
+        player->Act(pointer);
+    }
+
+    int seen = 0;
+    std::set<std::string> over;
+
+private:
+    void Note(const DungeonStateManager& run, const Prompt& bar, const std::string& when) {
+        const engine::Rect paper = engine::ScreenRectOf(*bar.Self().Find("paper"));
+        for (const engine::Label* label : run.dungeonLayout->Self().GetAllInChildren<engine::Label>()) {
+            const bool mark =
+                label->Self().Path().find("/badge/") != std::string::npos ||
+                std::ranges::any_of(label->Text(), [](unsigned char c) { return std::isdigit(c); });
+            if (mark && label->Self().IsActive() && !label->Text().empty() &&
+                engine::ScreenRectOf(label->Self()).Overlaps(paper)) {
+                over.insert(fmt::format("at {}: {}", when, label->Self().Path()));
+            }
+        }
+    }
+
+    std::unique_ptr<Player> player;
+};
+
+// The hint bar of the first quest's turns stands over none of the map's marks, at each shape of the screen.
+TEST(TutorialGuide, TheHintOfATurnKeepsOffTheMapsMarks) {
+    int seed = 150;
+    for (const engine::Int2 size : {engine::Int2(1280, 720), {2400, 1080}, {1024, 768}}) {
+        const std::string what = fmt::format("the turn's hint at {}x{}", size.x, size.y);
+        const Options options{
+            .seed = ++seed, .until = {Goal::Kind::Tutorial}, .size = size, .shots = ShotsFor(what)};
+        HintWatcher player(options);
+        Play(options, player, what);
+
+        SCOPED_TRACE(what);
+        EXPECT_GT(player.seen, 0);
+        for (const std::string& label : player.over) {
+            ADD_FAILURE() << "the hint lies over the map's mark " << label;
         }
     }
 }

@@ -468,10 +468,13 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
         const engine::Painter::Stroke& stroke = painter.Strokes()[i];
         const engine::Node& node = stroke.graphic->Self();
         // Text over text is a fault of its own; here a glyph's quad is mostly clear. Sparks fly over for a
-        // moment and are gone.
+        // moment and are gone. Of what the screen holds over a mark of the map, its lesson is judged, and a
+        // page of its own, as a fight's, that hides the whole map and sets the mark aside.
+        const bool judgedOverTheMap =
+            markOfTheMap && (IsTutorialText(node) || (pages[i] != 0 && PopUpOf(node) == nullptr));
         if (node.Get<engine::Label>() == stroke.graphic ||
             node.Get<engine::ParticleSystem>() == stroke.graphic ||
-            (inTheWorld && !IsInTheWorld(node) && !(markOfTheMap && IsTutorialText(node))) ||
+            (inTheWorld && !IsInTheWorld(node) && !judgedOverTheMap) ||
             (row != nullptr && RowOf(node) == row) || (badgeOnTheMap && IsPointedAtPanel(node))) {
             continue;
         }

@@ -16,6 +16,7 @@
 #include "content/locale/locale_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/render/screen_space.h"
 #include "engine/ui/button.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_input.h"
@@ -24,6 +25,7 @@
 #include "interaction/tutorial/tutorial_actions.h"
 #include "interaction/tutorial/tutorial_lookups.h"
 #include "interaction/tutorial/tutorial_prompt.h"
+#include "map/dungeon_layout.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
@@ -39,10 +41,29 @@ using Trigger = TutorialStep::AdvanceTrigger;
 /// Where the hint bar stands while the player handles the hand: above the reach of a raised card.
 constexpr engine::Vec2 AboveTheHand{0.0f, 150.0f};
 
+/// In a quest the map lies under the bar, and the camera rests with a room in the middle of the screen: the
+/// figures of each row wear their level and coins at their feet, in the lower half of their room. The bar
+/// stands over the upper half of the middle row, this share of a room above the screen's middle, which keeps
+/// it off the marks of that row and of the one above, and above the reach of a raised card.
+constexpr float OverTheMiddleRow = 0.3f;
+
 /// Where it stands while a loot offer waits: the hero's sheet is unrolled down the left edge, and at its
 /// usual height the bar would lie over the sheet's deck button; below the sheet only the veiled favour
 /// stone is near.
 constexpr engine::Vec2 BelowTheSheet{0.0f, -160.0f};
+
+/// Where the bar stands while the player handles the hand in a quest.
+engine::Vec2 AboveTheHandOnTheMap(const DungeonStateManager& dungeon) {
+    const Prompt* bar = GameManager::instance ? GameManager::instance->labelPrompt.Get() : nullptr;
+    const engine::Node* holder = bar ? bar->Self().Parent() : nullptr;
+    if (holder == nullptr || !dungeon.dungeonLayout) {
+        return AboveTheHand;
+    }
+    const float room = glm::length(engine::LocalToScreen(dungeon.dungeonLayout->Self()).yAxis);
+    const engine::Vec2 point(0.0f, engine::ScreenSize().y / 2.0f + OverTheMiddleRow * room);
+    const std::optional<engine::Vec2> local = engine::ScreenToLocal(*holder, point);
+    return local ? engine::Vec2(0.0f, local->y) : AboveTheHand;
+}
 
 const QorvString* UIString(std::string_view id) {
     const LocaleManager* locale = LocaleManager::Instance();
@@ -181,6 +202,10 @@ engine::Sequence TutorialRun::GiveWay() {
 }
 
 void TutorialRun::SetGivingWay(bool value) {
+    if (auto* card = dynamic_cast<MonoCard*>(litCard.Get()); card && value != litGivingWay) {
+        card->SetForceHighlight(!value);
+    }
+    litGivingWay = value;
     for (TutorialPrompt* bubble : {CanvasBubble(), WorldBubble()}) {
         if (bubble) {
             bubble->SetGivingWay(value);
@@ -318,6 +343,7 @@ void TutorialRun::GetNextStep() {
     has_target = false;
     cur_step = next;
     stepPrompt = nullptr;
+    litCard = nullptr;
     stepComplete.Clear();
     leaving = false;
     if (disarm) {
@@ -429,12 +455,13 @@ void TutorialRun::ArmTrigger(const TutorialStep& next, engine::Vec2& offset) {
         ArmPlayCard(next, offset);
         break;
     case Trigger::EndTurn:
-        if (DungeonStateManager* dungeon = Dungeon()) {
-            dungeon->endTurnCallback.Add(this, &TutorialRun::Advance);
-        }
         // The hand is free to be played before the turn ends, and a card raised to be read would meet the
         // bar. A click or a tap ends the turn at once; only keys and buttons hold it.
         offset = AboveTheHand;
+        if (DungeonStateManager* dungeon = Dungeon()) {
+            dungeon->endTurnCallback.Add(this, &TutorialRun::Advance);
+            offset = AboveTheHandOnTheMap(*dungeon);
+        }
         SetHints("prompt_click_endturn", "prompt_tap_endturn", "prompt_hold_entturn");
         break;
     case Trigger::Examine:
@@ -473,6 +500,7 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
             if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
                 view->SetForceHighlight(false);
             }
+            litCard = nullptr;
             if (CommonDungeonManager* still = (this->*find)()) {
                 still->ClearNavList();
                 still->useTutorialNavsForHandNavRebuild = false;
@@ -482,7 +510,8 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
         if (next.highlight) {
             offset = AboveTheHand;
             if (auto* view = dynamic_cast<MonoCard*>(held.Get())) {
-                view->SetForceHighlight(true);
+                view->SetForceHighlight(!litGivingWay);
+                litCard = held;
             }
         }
         if (card && card->Data()) {
@@ -557,6 +586,9 @@ void TutorialRun::ArmPlayCard(const TutorialStep& next, engine::Vec2& offset) {
     }
 
     Card* card = armHandCard(*dungeon, dungeon->cardPlayedOverrideCallback, &TutorialRun::Dungeon);
+    if (next.highlight) {
+        offset = AboveTheHandOnTheMap(*dungeon);
+    }
     if (card == nullptr) {
         return;
     }

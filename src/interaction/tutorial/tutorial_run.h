@@ -160,6 +160,11 @@ private:
     bool pressedUnread = false;
     float prev_exec_delay = 0.0f;
 
+    /// The card of the hand that the lesson lights and raises; it lies down in the hand while the lesson
+    /// gives way, so that what the player opened over the lesson does not hide it.
+    engine::Ref<engine::Object> litCard;
+    bool litGivingWay = false;
+
     // What an armed Examine or PlayCard listens to, so that it can be let go.
     engine::Ref<engine::Object> examined;
     std::function<void()> disarm;
