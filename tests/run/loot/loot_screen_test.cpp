@@ -388,6 +388,62 @@ TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
     }
 }
 
+// By touch a tapped offer shows what it brings and takes in two strips under the row: the cards, the
+// item's words and the box of hearts lie inside each strip's inked edge, whole, with the item's words on
+// screen. Off while the strips' cards and boxes still reach over their frame's edge: taller strips would push
+// the strip of losses off the bottom of the screen.
+TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
+    // The panel's frame is inked this far inside its box: its shadow's margin and its line.
+    constexpr float FrameEdge = 19.0f;
+    const struct {
+        std::string_view worn;
+        std::string_view offered;
+    } cases[] = {{"BearHat", "CaptainsCoat"},
+                 {"Sledgehammer", "Fork"},
+                 {"RainBarrel", "CaptainsCoat"},
+                 {"Toadstool", "BearHat"}};
+    for (const engine::Int2 pixels : {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}}) {
+        for (const auto& [worn, offered] : cases) {
+            SCOPED_TRACE(fmt::format("{}x{}: {} for {}", pixels.x, pixels.y, offered, worn));
+            LootGame game({.pixels = pixels, .pointer = PointerKind::Touch});
+            game.TheHero()->AddItem(TreasureData::Resolve(game.Assets(), worn));
+            game.Step(2);
+            game.Loot().ShowTutorialLoot(game.TheHero(),
+                                         {TreasureData::Resolve(game.Assets(), "HedgeRobe"),
+                                          TreasureData::Resolve(game.Assets(), offered)},
+                                         false);
+            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+            game.Tap(game.Offered(1));
+            game.RunFor(2.5f);
+            game.Snap(fmt::format("loot-strips-{}x{}-{}", pixels.x, pixels.y, offered));
+            const engine::Rect screen{{0.0f, 0.0f}, engine::ScreenSize()};
+            for (const PreviewRow* row : {game.Loot().gainedRow.Get(), game.Loot().lostRow.Get()}) {
+                const engine::Rect strip = engine::ScreenRectOf(row->Self());
+                const float edge = FrameEdge * strip.Size().y / row->Self().Size().y;
+                const engine::Rect inside{strip.min + edge, strip.max - edge};
+                std::vector<const engine::Node*> held;
+                for (int index = 0; MonoBattleCard* card = row->CardAt(index); ++index) {
+                    if (card->Self().IsActive()) {
+                        held.push_back(card->visuals.Get());
+                    }
+                }
+                for (const Tooltip* tooltip : row->Self().GetAllInChildren<Tooltip>()) {
+                    if (tooltip->Self().IsActive() && tooltip->IsShowing()) {
+                        held.push_back(tooltip->Self().Find("visuals"));
+                    }
+                }
+                for (const engine::Node* node : held) {
+                    const engine::Rect box = engine::ScreenRectOf(*node);
+                    EXPECT_TRUE(box.min.y >= inside.min.y && box.max.y <= inside.max.y)
+                        << node->Path() << " spans " << box.min.y << " to " << box.max.y << " of "
+                        << inside.min.y << " to " << inside.max.y;
+                    EXPECT_TRUE(box.min.y >= screen.min.y && box.max.y <= screen.max.y) << node->Path();
+                }
+            }
+        }
+    }
+}
+
 /// Whether two panels overlap by more than their soft edges.
 bool Meet(const engine::Rect& a, const engine::Rect& b) {
     constexpr float SoftEdge = 8.0f;
