@@ -87,6 +87,15 @@ public:
     /// The level in the card's corner.
     engine::Label* LevelLabel() const { return levelLabel.Get(); }
 
+    /// Shares the scroll between the flavour and the details at once, as drawing the card does a moment
+    /// later.
+    void FitWords() { FitDetails(); }
+
+    /// The em of the smallest words shown on its face, in the card's own units, with the writing on its
+    /// scroll counted at `scrollRaise` times its size, as the scroll is read on a card raised that much. Zero
+    /// when the face shows no words.
+    float SmallestWords(float scrollRaise) const;
+
     /// The badges on the scroll get no tooltips of their own.
     bool disableTraitTooltip = false;
     engine::Ref<TierStars> tierStars;

@@ -330,6 +330,24 @@ void MonoCard::FitDetails() {
     detailsHolder->SetAnchoredPosition({0.0f, -flavourHeight * 0.5f});
 }
 
+float MonoCard::SmallestWords(float scrollRaise) const {
+    const engine::Node* writing = flavour->Self().Parent();
+    float smallest = 0.0f;
+    for (engine::Label* label : front->GetAllInChildren<engine::Label>()) {
+        if (!label->Self().IsActive() || label->Text().empty()) {
+            continue;
+        }
+        // Measured across, which the scroll keeps while it is rolled up: it is squashed only upright.
+        float em = label->FittedFontSize();
+        for (const engine::Node* node = &label->Self(); node != nullptr && node != &Self();
+             node = node->Parent()) {
+            em *= node->LocalScale().x * (node == writing ? scrollRaise : 1.0f);
+        }
+        smallest = smallest > 0.0f ? std::min(smallest, em) : em;
+    }
+    return smallest;
+}
+
 void MonoCard::SetSprites(AtlasPtr atlas) {
     if (!atlas || !card || !card->Data()) {
         return;

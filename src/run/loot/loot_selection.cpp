@@ -2,6 +2,7 @@
 
 #include "app/atlas_cache.h"
 #include "app/widgets/fader.h"
+#include "app/widgets/text_floor.h"
 #include "content/card.h"
 #include "content/hero.h"
 #include "content/records/treasure_data.h"
@@ -43,6 +44,11 @@ constexpr float OfferMargin = 8.0f;
 
 /// Smaller, the skip card's words would fall under the smallest size of text away from the cards.
 constexpr float SmallestOfferScale = 28.0f / 36.0f;
+
+/// Closer, a card tapped to be read, which grows from its middle, would reach over the words of those beside
+/// it. A row too long for its room closes up towards this before its words shrink under the floor.
+constexpr float LeastOfferStep = 340.0f;
+constexpr float OfferStepClosing = 5.0f;
 
 MonoCard& ViewOf(const Card& card) {
     return dynamic_cast<MonoCard&>(*card.ViewCard());
@@ -124,17 +130,40 @@ void LootSelection::FitRaisedCards() {
     raisedLimit.fromMiddle = above * 2.0f / height;
 }
 
+/// The least scale of the row at which every word on its cards is drawn above the floor of readable text: on
+/// the row itself, and on the scroll of a card tapped to be read, which is raised the least.
+float LootSelection::LeastReadScale() const {
+    const engine::Node* parent = cards_pos->Parent();
+    if (parent == nullptr) {
+        return 0.0f;
+    }
+    const float unit = glm::length(engine::LocalToScreen(*parent).yAxis);
+    const engine::Vec2 screen = engine::ScreenSize();
+    const float floor = SmallestReadEm(screen.x, screen.y);
+    float least = 0.0f;
+    for (const auto& card : cards) {
+        if (const float words = ViewOf(*card).SmallestWords(TappedScale); words > 0.0f && unit > 0.0f) {
+            least = std::max(least, floor / (words * unit));
+        }
+    }
+    return least;
+}
+
 /// The row keeps its place and size where it has room. Otherwise it shrinks, and moves towards the sheet, to
 /// lie between the hero's sheet and the goals beside it: a long goal, or an extra card, leaves it too little
 /// room. A raised card reaches higher than the row, so the goals beside that reach bound the cards, and the
-/// goals beside the row itself bound the skip card.
+/// goals beside the row itself bound the skip card. Shrunk so far that the words of its cards or of the skip
+/// card would fall under the floor, the row has the goals step aside, and then closes up its cards.
 void LootSelection::FitOffer(int count) {
     if (!homePosition) {
         homePosition = cards_pos->LocalPosition();
     }
-    const float width = OfferSlotX(count + 1, count) - OfferSlotX(0, count);
-    const float fullScale = std::min(1.0f, cards_pos->Size().x / width);
-    cards_pos->SetLocalScale(fullScale);
+    offerStep = OfferStep;
+    const auto fullScaleAt = [&](float step) {
+        const float width = OfferSlotX(count + 1, count, step) - OfferSlotX(0, count, step);
+        return std::min(1.0f, cards_pos->Size().x / width);
+    };
+    cards_pos->SetLocalScale(fullScaleAt(offerStep));
     cards_pos->SetLocalPosition(*homePosition);
 
     const engine::Node* parent = cards_pos->Parent();
@@ -158,9 +187,6 @@ void LootSelection::FitOffer(int count) {
     const engine::Vec2 card = view.visuals->Size();
     const float hoverScale = std::max(view.cardHoverTargetScale / view.cardTargetScale, TappedScale);
     const float reach = card.y * (hoverScale - 1.0f) + std::max(view.cardHoverYOffset, 0.0f);
-    const float rowBottom = homePosition->y - card.y * 0.5f * fullScale;
-    const float rowTop = homePosition->y + card.y * 0.5f * fullScale;
-    const float raisedTop = rowTop + reach * fullScale;
 
     const auto sheet = dungeon->charsheet ? rectInParent(dungeon->charsheet->Self()) : std::nullopt;
     if (!sheet) {
@@ -171,42 +197,79 @@ void LootSelection::FitOffer(int count) {
     if (const auto corner = toParent(engine::ScreenSize())) {
         screenEdge = corner->x - OfferMargin;
     }
-    float skipEdge = screenEdge;
-    float cardEdge = screenEdge;
-    const bool goalsInView = dungeon->Objectives().OnScreen();
-    for (const engine::Node* goal : dungeon->Objectives().Self().Children()) {
-        const auto plate = goalsInView && goal->IsActive() ? rectInParent(*goal) : std::nullopt;
-        if (!plate || plate->min.y >= raisedTop - OfferMargin || plate->max.y <= rowBottom + OfferMargin) {
-            continue;
-        }
-        cardEdge = std::min(cardEdge, plate->min.x - OfferMargin);
-        if (plate->min.y < rowTop - OfferMargin) {
-            skipEdge = std::min(skipEdge, plate->min.x - OfferMargin);
-        }
-    }
+    bool goalsInView = dungeon->Objectives().OnScreen();
 
-    // The ends of the row, of its cards and of the skip card, as the row lays them out at a scale of one.
-    const float first = OfferSlotX(0, count) - card.x * 0.5f;
-    const float lastCard = OfferSlotX(count - 1, count) + card.x * 0.5f;
-    const float skip = OfferSlotX(count, count) + skipButton->Self().Size().x * 0.5f;
-    const auto fit = [&](float skipBound, float cardBound) {
-        const float scale = std::min({fullScale, (skipBound - sheetEdge) / (skip - first),
-                                      (cardBound - sheetEdge) / (lastCard - first)});
+    // The scale and the x of the row, with its cards that far apart.
+    const auto fitAt = [&](float step) {
+        const float fullScale = fullScaleAt(step);
+        const float rowBottom = homePosition->y - card.y * 0.5f * fullScale;
+        const float rowTop = homePosition->y + card.y * 0.5f * fullScale;
+        const float raisedTop = rowTop + reach * fullScale;
+
+        float skipEdge = screenEdge;
+        float cardEdge = screenEdge;
+        for (const engine::Node* goal : dungeon->Objectives().Self().Children()) {
+            const auto plate = goalsInView && goal->IsActive() ? rectInParent(*goal) : std::nullopt;
+            if (!plate || plate->min.y >= raisedTop - OfferMargin ||
+                plate->max.y <= rowBottom + OfferMargin) {
+                continue;
+            }
+            cardEdge = std::min(cardEdge, plate->min.x - OfferMargin);
+            if (plate->min.y < rowTop - OfferMargin) {
+                skipEdge = std::min(skipEdge, plate->min.x - OfferMargin);
+            }
+        }
+
+        // The ends of the row, of its cards and of the skip card, as the row lays them out at a scale of one.
+        const float first = OfferSlotX(0, count, step) - card.x * 0.5f;
+        const float lastCard = OfferSlotX(count - 1, count, step) + card.x * 0.5f;
+        const float skip = OfferSlotX(count, count, step) + skipButton->Self().Size().x * 0.5f;
+        const float scale = std::min({fullScale, (skipEdge - sheetEdge) / (skip - first),
+                                      (cardEdge - sheetEdge) / (lastCard - first)});
         const float x =
-            std::max(std::min({homePosition->x, skipBound - scale * skip, cardBound - scale * lastCard}),
+            std::max(std::min({homePosition->x, skipEdge - scale * skip, cardEdge - scale * lastCard}),
                      sheetEdge - scale * first);
         return std::pair(scale, x);
     };
-    auto [scale, x] = fit(skipEdge, cardEdge);
-    if (scale < SmallestOfferScale && goalsInView) {
-        // Too little room beside the goals: they step aside until the loot is taken.
-        dungeon->Objectives().HideObjectives();
-        goalsAside = true;
-        std::tie(scale, x) = fit(screenEdge, screenEdge);
+    const float leastScale = std::max(SmallestOfferScale, LeastReadScale());
+    auto [scale, x] = fitAt(offerStep);
+    if (scale < leastScale && goalsInView) {
+        // Too little room beside the goals: they step aside until the loot is taken, where that gives room.
+        goalsInView = false;
+        const auto [clearScale, clearX] = fitAt(offerStep);
+        if (scale < SmallestOfferScale || clearScale > scale) {
+            dungeon->Objectives().HideObjectives();
+            goalsAside = true;
+            std::tie(scale, x) = std::pair(clearScale, clearX);
+        } else {
+            goalsInView = true;
+        }
+    }
+    while (scale < leastScale && offerStep > LeastOfferStep) {
+        offerStep = std::max(offerStep - OfferStepClosing, LeastOfferStep);
+        std::tie(scale, x) = fitAt(offerStep);
     }
     if (scale > 0.0f) {
         cards_pos->SetLocalScale(scale);
         cards_pos->SetLocalPosition(engine::Vec3(x, homePosition->y, homePosition->z));
+    }
+}
+
+/// Lays out the row of cards, whose words tell how small it may be drawn.
+void LootSelection::FitRow() {
+    const int count = static_cast<int>(cards.size());
+    for (const auto& card : cards) {
+        ViewOf(*card).FitWords();
+    }
+    FitOffer(count);
+    for (int slot = 0; slot < count; ++slot) {
+        engine::Node& card = ViewOf(*cards[slot]).Self();
+        card.SetLocalPosition(engine::Vec3(OfferSlotX(slot, count, offerStep), 0.0f, card.LocalPosition().z));
+    }
+    skipButton->Self().SetLocalPosition(engine::Vec2(OfferSlotX(count, count, offerStep), 0.0f));
+    FitRaisedCards();
+    for (int slot = 0; slot < count; ++slot) {
+        GrowInward(ViewOf(*cards[slot]), slot, count);
     }
 }
 
@@ -222,18 +285,12 @@ void LootSelection::Offer(const Items& items) {
         view.OnEnterCallback = {this, &LootSelection::PointerEntered};
         view.OnExitCallback = {this, &LootSelection::PointerLeft};
     }
-
-    FitOffer(count);
-    FitRaisedCards();
-    for (int slot = 0; slot < count; ++slot) {
-        GrowInward(ViewOf(*cards[slot]), slot, count);
-    }
+    FitRow();
 
     treasure = dungeon->ostrel->GetRandomTreasure(std::min(hero->Level(), TopTreasureLevel), 0);
     const auto picture = treasure ? treasure->GetSpriteNameColour() : std::nullopt;
     skipButton->treasureSprite->SetSprite(AtlasCache::getAtlasSprite("ItemsColour", picture.value_or("")));
     skipButton->treasureSprite->Self().SetActive(picture.has_value());
-    skipButton->Self().SetLocalPosition(engine::Vec2(OfferSlotX(count, count), 0.0f));
     skipButton->Self().SetLocalScale(0.0f);
 
     showing = Start(showSequence());

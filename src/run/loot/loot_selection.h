@@ -66,7 +66,9 @@ private:
 
     void Offer(const Items& items);
     void GrowInward(MonoCard& view, int slot, int count) const;
+    float LeastReadScale() const;
     void FitOffer(int count);
+    void FitRow();
     void FitRaisedCards();
     std::shared_ptr<Card> spawnEquipCard(std::shared_ptr<const TreasureData> item, engine::Vec3 position);
     void HighlightOrSelect(CardEvent& event);
@@ -86,6 +88,9 @@ private:
 
     /// Where the template puts the row, which an offer may move towards the sheet.
     std::optional<engine::Vec3> homePosition;
+
+    /// From one offered card to the next; the row closes up where its room is short.
+    float offerStep = 0.0f;
 
     /// The most a raised card of this offer may grow, growing from its bottom edge or from its middle.
     struct RaisedLimit {

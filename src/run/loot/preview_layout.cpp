@@ -6,7 +6,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr float OfferStep = 390.0f;
 constexpr float CardStep = 320.0f;
 constexpr float ItemRoom = 400.0f;
 constexpr float ArrowRoom = 160.0f;
@@ -59,8 +58,8 @@ PreviewLayout PreviewLayout::For(const PreviewContent& content) {
     return layout;
 }
 
-float OfferSlotX(int slot, int cardCount) {
-    return OfferStep * (static_cast<float>(slot) - static_cast<float>(cardCount) / 2.0f);
+float OfferSlotX(int slot, int cardCount, float step) {
+    return step * (static_cast<float>(slot) - static_cast<float>(cardCount) / 2.0f);
 }
 
 } // namespace ostrel

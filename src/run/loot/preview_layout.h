@@ -34,7 +34,10 @@ struct PreviewLayout {
     std::vector<engine::Vec2> cardTraits;
 };
 
-/// The x of an offer's slot; the slot after the last card is the skip button's.
-float OfferSlotX(int slot, int cardCount);
+/// From the middle of one offered card to the next, where the row has room.
+inline constexpr float OfferStep = 390.0f;
+
+/// The x of an offer's slot, a step from the one before; the slot after the last card is the skip button's.
+float OfferSlotX(int slot, int cardCount, float step = OfferStep);
 
 } // namespace ostrel

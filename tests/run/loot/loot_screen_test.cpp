@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
 #include "home/model/ostrel.h"
+#include "home/model/ostrel_tier_tree.h"
 #include "interaction/input/input_manager.h"
 #include "persistence/game_settings.h"
 #include "presentation/cards/card_carosel.h"
@@ -264,6 +265,95 @@ TEST(LootScreen, EveryTextOfAPreviewIsDrawnAboveTheFloor) {
     }
 }
 
+/// Every item that the home can come to own, whether it is owned yet or not.
+LootSelection::Items EveryItem() {
+    LootSelection::Items items;
+    const OstrelTierTree& tree = *Ostrel::Tree();
+    for (const auto* groups :
+         {&tree.baseGroup, &tree.wendrakesGroup, &tree.blessingsGroup, &tree.lootGroup, &tree.miscGroup}) {
+        for (const OstrelTierGroup& group : *groups) {
+            for (const OstrelTierData& tier : group.tierData) {
+                std::ranges::copy(tier.equipment, std::back_inserter(items));
+                std::ranges::copy(tier.treasures, std::back_inserter(items));
+            }
+        }
+    }
+    return items;
+}
+
+/// The items whose flavour, and those whose title, each card fits smallest in the game's language: five of
+/// each.
+std::vector<LootSelection::Items> LongestWords(LootGame& game) {
+    const LootSelection::Items items = EveryItem();
+    std::vector<std::pair<float, std::shared_ptr<const TreasureData>>> flavours;
+    std::vector<std::pair<float, std::shared_ptr<const TreasureData>>> titles;
+    for (std::size_t start = 0; start < items.size(); start += 5) {
+        const LootSelection::Items offer(items.begin() + static_cast<std::ptrdiff_t>(start),
+                                         items.begin() +
+                                             static_cast<std::ptrdiff_t>(std::min(items.size(), start + 5)));
+        game.Loot().ShowTutorialLoot(game.TheHero(), offer, false);
+        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        for (int index = 0; index < std::ssize(offer); ++index) {
+            const engine::Node& card = game.Offered(index).Self();
+            flavours.emplace_back(card.Find("flavour")->Get<engine::Label>()->FittedFontSize(), offer[index]);
+            titles.emplace_back(card.Find("title")->Get<engine::Label>()->FittedFontSize(), offer[index]);
+        }
+        game.Loot().SelectCard(*game.Loot().Cards().front());
+        game.AwaitClosing();
+    }
+
+    std::vector<LootSelection::Items> offers;
+    for (auto* sizes : {&flavours, &titles}) {
+        std::ranges::stable_sort(*sizes, {}, [](const auto& entry) { return entry.first; });
+        auto& offer = offers.emplace_back();
+        for (int index = 0; index < 5; ++index) {
+            offer.push_back(sizes->at(index).second);
+        }
+    }
+    return offers;
+}
+
+// Five offers make the row its smallest, and so do four beside a long goal, which shrinks the row nearly to
+// where the goals step aside; a long flavour or title is fitted small on its card. Whatever the item and the
+// language, what a card says stays above the floor, in the row and when the card is tapped to be read, and
+// spills out of no box. The longest words of each language are tried at every size and shape.
+TEST(LootScreen, TheLongestWordsOfEveryItemStayAboveTheFloorInAFullRow) {
+    constexpr std::string_view LongGoal = "13-Temple-A";
+    for (const LOCALE language : AllLocales) {
+        const auto inLanguage = [language](GameSettings& settings) { settings.SetLocale(language); };
+        std::vector<LootSelection::Items> offers;
+        {
+            LootGame game({.pixels = {1280, 720}, .pointer = PointerKind::Touch, .settings = inLanguage},
+                          LongGoal);
+            offers = LongestWords(game);
+        }
+        offers.emplace_back(offers.front().begin(), offers.front().end() - 1);
+        for (const engine::Int2 pixels :
+             {engine::Int2(1024, 576), {1024, 768}, {1280, 720}, {1920, 1080}, {2400, 1080}}) {
+            for (const LootSelection::Items& items : offers) {
+                SCOPED_TRACE(fmt::format("{} {}x{}: {} of {}", LocaleCode(language), pixels.x, pixels.y,
+                                         items.size(), items.front()->AssetName()));
+                LootGame game({.pixels = pixels, .pointer = PointerKind::Touch, .settings = inLanguage},
+                              LongGoal);
+                game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+                game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+                std::vector<std::string> faults = FindTextBelowTheFloor(game.Loot().Self());
+                for (int index = 0; index < std::ssize(items); ++index) {
+                    game.Tap(game.Offered(index));
+                    game.RunFor(1.5f);
+                    std::ranges::copy(FindTextBelowTheFloor(game.Offered(index).Self()),
+                                      std::back_inserter(faults));
+                    std::ranges::copy(ProofreadLabels(game.Offered(index).Self()),
+                                      std::back_inserter(faults));
+                }
+                for (const std::string& fault : std::set(faults.begin(), faults.end())) {
+                    ADD_FAILURE() << fault;
+                }
+            }
+        }
+    }
+}
+
 // What a worn item gives up is told in the row of losses, which leaves the titles of the hand's cards below
 // it to be read.
 TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
@@ -293,6 +383,62 @@ TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
                                   pointer == PointerKind::Mouse ? "mouse" : "touch"));
             for (const std::string& fault : FindCoveredText(game.GetWorld())) {
                 ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
+// By touch a tapped offer shows what it brings and takes in two strips under the row: the cards, the
+// item's words and the box of hearts lie inside each strip's inked edge, whole, with the item's words on
+// screen. Off while the boxes of a column of tooltips, the hearts' among them, still hang over the frame's
+// lower edge; taller strips would push the strip of losses off the bottom of the screen.
+TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
+    // The panel's frame is inked this far inside its box: its shadow's margin and its line.
+    constexpr float FrameEdge = 19.0f;
+    const struct {
+        std::string_view worn;
+        std::string_view offered;
+    } cases[] = {{"BearHat", "CaptainsCoat"},
+                 {"Sledgehammer", "Fork"},
+                 {"RainBarrel", "CaptainsCoat"},
+                 {"Toadstool", "BearHat"}};
+    for (const engine::Int2 pixels : {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}}) {
+        for (const auto& [worn, offered] : cases) {
+            SCOPED_TRACE(fmt::format("{}x{}: {} for {}", pixels.x, pixels.y, offered, worn));
+            LootGame game({.pixels = pixels, .pointer = PointerKind::Touch});
+            game.TheHero()->AddItem(TreasureData::Resolve(game.Assets(), worn));
+            game.Step(2);
+            game.Loot().ShowTutorialLoot(game.TheHero(),
+                                         {TreasureData::Resolve(game.Assets(), "HedgeRobe"),
+                                          TreasureData::Resolve(game.Assets(), offered)},
+                                         false);
+            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+            game.Tap(game.Offered(1));
+            game.RunFor(2.5f);
+            game.Snap(fmt::format("loot-strips-{}x{}-{}", pixels.x, pixels.y, offered));
+            const engine::Rect screen{{0.0f, 0.0f}, engine::ScreenSize()};
+            for (const PreviewRow* row : {game.Loot().gainedRow.Get(), game.Loot().lostRow.Get()}) {
+                const engine::Rect strip = engine::ScreenRectOf(row->Self());
+                const float edge = FrameEdge * strip.Size().y / row->Self().Size().y;
+                const engine::Rect inside{strip.min + edge, strip.max - edge};
+                std::vector<const engine::Node*> held;
+                for (int index = 0; MonoBattleCard* card = row->CardAt(index); ++index) {
+                    if (card->Self().IsActive()) {
+                        held.push_back(card->visuals.Get());
+                    }
+                }
+                for (const Tooltip* tooltip : row->Self().GetAllInChildren<Tooltip>()) {
+                    if (tooltip->Self().IsActive() && tooltip->IsShowing()) {
+                        held.push_back(tooltip->Self().Find("visuals"));
+                    }
+                }
+                for (const engine::Node* node : held) {
+                    const engine::Rect box = engine::ScreenRectOf(*node);
+                    EXPECT_TRUE(box.min.y >= inside.min.y && box.max.y <= inside.max.y)
+                        << node->Path() << " spans " << box.min.y << " to " << box.max.y << " of "
+                        << inside.min.y << " to " << inside.max.y;
+                    EXPECT_TRUE(box.min.y >= screen.min.y && box.max.y <= screen.max.y) << node->Path();
+                }
             }
         }
     }
