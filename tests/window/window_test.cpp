@@ -180,7 +180,8 @@ Resized ShootWith(std::string_view label, const std::string& script);
 /// too, named after `label`.
 Resized ResizeAndShoot(std::string_view label, std::string_view settings, std::string_view sizes,
                        const std::string& program) {
-    return ShootWith(label, fmt::format("{} '{}/resized.sh' screen shots '{}' {}", settings,
+    // The settings are the script's environment, which xvfb-run hands on through env.
+    return ShootWith(label, fmt::format("env {} '{}/resized.sh' screen shots '{}' {}", settings,
                                         OSTREL_WINDOW_SCRIPTS, sizes, program));
 }
 
