@@ -845,7 +845,9 @@ TEST(HomeScreen, AFailedSaveIsToldClearOfTheHomesText) {
             }
 
             // As in the released game, which has no developer's panel to tell of the error as well.
-            home.Manager().Debug()->Self().SetActive(false);
+            if (auto* debug = home.Manager().Debug()) {
+                debug->Self().SetActive(false);
+            }
             // Once the home's own saves are written, so that none of them writes into the link.
             SaveManager& saves = *home.Manager().Saves();
             saves.Flush();
