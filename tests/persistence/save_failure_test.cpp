@@ -192,6 +192,8 @@ TEST(SettingsChangeThatCannotBeWritten, IsWrittenOnceItCanByAnotherSaveOrByQuitt
 
         PlayerSettings()->SetBonusGold(true);
         PlayerSettings()->TrySave();
+        // The write fails on the writer's own thread, however long a busy machine keeps it.
+        game->RunUntil([&] { return !game->Saves().IsWriting(); });
         game->RunFor(3.0f);
         EXPECT_FALSE(holdsTheChange()) << each.name;
 
