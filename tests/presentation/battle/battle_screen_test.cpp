@@ -390,6 +390,13 @@ TEST(BattleScreen, TheMonstersNextCardShownFaceUpLeavesItsEffectsReadable) {
         for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
             ADD_FAILURE() << fault;
         }
+
+        arena.Hover(ViewOf(arena.Battle().monster->cards.getTopDeckCard())->front);
+        arena.RunFor(2.0f);
+        arena.Snap(fmt::format("battle-next-card-effects-{}-hovered", name));
+        for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+            ADD_FAILURE() << "hovered: " << fault;
+        }
     }
 }
 
