@@ -5,6 +5,9 @@
 #include "map/map_fixture.h"
 #include "map/views/dungeon_monster.h"
 #include "support/game.h"
+#include "support/proofreading.h"
+
+#include <set>
 
 namespace ostrel {
 namespace {
@@ -97,6 +100,44 @@ TEST_P(MapPictures, ABusyMapShowsWithoutAnError) {
     map.At(1, 0).HighlightOn();
     game.RunFor(1.5f);
     game.Snap("map-" + style + "-details");
+}
+
+// A room's badges are read over whatever else it holds: a fountain in the room with a monster leaves the
+// monster's level in view, both in a room laid long ago and all the while a room dealt in play turns its
+// fountain over, read every tenth of a second.
+TEST(MapFountains, LeaveTheLevelOfAMonsterInTheirRoomReadable) {
+    for (const bool dealt : {false, true}) {
+        SCOPED_TRACE(dealt ? "dealt in play" : "laid before");
+        Game game;
+        game.Manager().ActiveScene()->SetActive(false);
+        TestMap::LoadFigures();
+        const auto quest = std::make_shared<QuestData>();
+        for (int x = -1; x <= 1; ++x) {
+            quest->dungeonLayout.push_back(RoomOf(EW, x, 0));
+            quest->dungeonLayout.back().explored = true;
+        }
+        TestMap map(quest);
+        map.PutHero(map.At(-1, 0));
+
+        LayoutTile room = RoomOf(EW, 2, 0);
+        room.fountain = FountainData::Name::Combustion;
+        room.monster = game.Assets().Get<MonsterData>("Data/Monsters/PantrySlime");
+        room.explored = true;
+        map.awaitingCard = dealt;
+        Commit(map.At(2, 0), room, dealt);
+        std::set<std::string> faults;
+        for (int tenth = 0; tenth < 40; ++tenth) {
+            game.RunFor(0.1f);
+            if (tenth == 14) { // the fountain stands swollen, half turned
+                game.Snap(fmt::format("map-fountain-and-monster-{}", dealt ? "dealt" : "laid"));
+            }
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                if (faults.insert(fault).second) {
+                    ADD_FAILURE() << "after " << tenth + 1 << " tenths: " << fault;
+                }
+            }
+        }
+    }
 }
 
 // A cell's trait tooltips stand beside it, on the side away from the hero, wherever he stands in its row.

@@ -23,6 +23,9 @@ constexpr engine::Vec2 TurnLift{20.0f, 10.0f};
 /// thirds of their size, and this brings the one turned over back to about the size of a card in the hand,
 /// where its words are above the floor of readable text (SmallestReadEmShare).
 constexpr float TurnedOverScale = 1.5f;
+/// So large, it would reach up over the row of effects above the deck; it lies lower instead, its top edge
+/// about level with the deck's, in the deck's own measure.
+constexpr float TurnedOverDrop = 90.0f;
 
 constexpr float PlaySeconds = 0.3f;
 
@@ -58,7 +61,8 @@ void BattleEntityLayout::ShowTopCard() {
 /// The deck itself is turned away, so a card that shows its back in it shows its face to the player.
 engine::Sequence BattleEntityLayout::TurnOver(CardRef card) {
     const float time = Scaled(TurnSeconds);
-    const engine::Vec3 rest = DeckPosition(card->Self().SiblingIndex(), IsMonster());
+    const engine::Vec3 rest =
+        DeckPosition(card->Self().SiblingIndex(), IsMonster()) - engine::Vec3(0.0f, TurnedOverDrop, 0.0f);
     const auto isOnDeck = [&] { return card && card->Self().Parent() == deck; };
 
     card->Self().Tween().Move(rest + engine::Vec3(IsMonster() ? -TurnLift.x : TurnLift.x, TurnLift.y, 0.0f),

@@ -372,6 +372,34 @@ TEST(BattleScreen, TheMonstersNextCardShownFaceUpIsDrawnAboveTheFloor) {
     }
 }
 
+// The card turned over on a Predictable monster's deck is drawn larger than the deck, and must lie clear of
+// the names of the effects on the monster, at every shape of the screen.
+TEST(BattleScreen, TheMonstersNextCardShownFaceUpLeavesItsEffectsReadable) {
+    for (const engine::Int2 pixels : {engine::Int2{1024, 576}, engine::Int2{1280, 720},
+                                      engine::Int2{2400, 1080}, engine::Int2{1024, 768}}) {
+        const std::string name = fmt::format("{}x{}", pixels.x, pixels.y);
+        SCOPED_TRACE(name);
+        Arena arena({.pixels = pixels, .pointer = PointerKind::Mouse});
+        arena.Begin(Brawler, {.cards = {{Hit(2)}, {Spell(1)}, {Hit(1), Spell(1)}},
+                              .traits = {Trait::Predictable, Trait::Burn}});
+        arena.RunFor(1.5f);
+
+        ASSERT_TRUE(ViewOf(arena.Battle().monster->cards.getTopDeckCard())->ShowingFront());
+        ASSERT_FALSE(arena.Battle().monster->effects.empty());
+        arena.Snap(fmt::format("battle-next-card-effects-{}", name));
+        for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+
+        arena.Hover(ViewOf(arena.Battle().monster->cards.getTopDeckCard())->front);
+        arena.RunFor(2.0f);
+        arena.Snap(fmt::format("battle-next-card-effects-{}-hovered", name));
+        for (const std::string& fault : FindCoveredText(arena.GetWorld())) {
+            ADD_FAILURE() << "hovered: " << fault;
+        }
+    }
+}
+
 TEST(FavourPanel, OffersOnlyWhatCanBeHad) {
     struct Case {
         Side hero;
