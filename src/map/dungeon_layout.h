@@ -127,6 +127,8 @@ public:
 
     /// Speed 0 stands for the usual one.
     void CameraScroll(float dx, float dy, float speed);
+    /// Whether the player has moved the map since the game last put it in place.
+    bool IsScrolledByPlayer() const { return scrolledByPlayer; }
     void Zoom(float zoom, float time);
     void SetCameraLimits(int x, int y);
     void SetPaper();
@@ -179,6 +181,7 @@ private:
 
     engine::Vec3 cam_target{};
     bool cam_target_lock = false;
+    bool scrolledByPlayer = false;
     float cam_speed = 0.0f;
     engine::Rect cam_limits;
 };

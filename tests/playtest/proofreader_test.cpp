@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "interaction/tutorial/tutorial_prompt.h"
+#include "map/dungeon_layout.h"
 #include "support/stage.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +350,32 @@ TEST(Proofreader, SetsAsideTheMapsMarksUnderAScreenThatHidesTheMap) {
 
     const std::string read = ReadAtRest(stage);
     EXPECT_EQ(read.find("World/room"), std::string::npos) << read;
+}
+
+// The game lays the map out so that its lessons leave the marks in view; one that the player drags brings
+// them anywhere, under a lesson as well, and that is not the game's layout. The room lies in the map's
+// layout, either where the game puts it under the bubble or aside with the map scrolled to bring it there.
+TEST(Proofreader, SetsAsideTheMapsMarksUnderALessonOnlyWhileThePlayerHasScrolledTheMap) {
+    for (const bool scrolled : {false, true}) {
+        SCOPED_TRACE(scrolled ? "scrolled by the player" : "where the game put it");
+        engine::Stage stage({.pixels = {1280, 720}});
+        stage.Build(Hud);
+        stage.Build(Map);
+        auto* layout = stage.Instantiate<DungeonLayout>("Dungeon/Map", &stage.Find("World"));
+        engine::Node& room = stage.Find("room");
+        room.SetParent(&layout->Self(), engine::Keep::LocalPose);
+        ShowALessonOverTheRoom(stage);
+
+        const engine::Vec3 aside{-1.0f, 0.5f, 0.0f};
+        room.SetLocalPosition(room.LocalPosition() / 2.0f + (scrolled ? aside : engine::Vec3{}));
+        if (scrolled) {
+            layout->CameraScroll(-aside.x, -aside.y, 1.0f);
+        }
+
+        const std::string read = ReadAtRest(stage);
+        EXPECT_EQ(read.find("badge/level is covered by the tutorial's") == std::string::npos, scrolled)
+            << read;
+    }
 }
 
 // A battle's deck is turned away, and shows its cards' backs at a pile's size. The monster's card to come is

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_prompt.h"
+#include "map/dungeon_layout.h"
 #include "map/views/item_details.h"
 #include "presentation/battle/favour.h"
 #include "presentation/battle/mono_battle_trait.h"
@@ -157,10 +158,13 @@ bool IsANumber(std::string_view text) {
 
 /// The marks that the map wears: a figure's level and a room's coins on their badges, and any number on it.
 /// They move with the map under what the screen holds in place above it, but are read under the tutorial's
-/// words as much as any text is.
+/// words as much as any text is, while the map lies where the game put it: one that the player has dragged
+/// may bring them anywhere.
 bool IsAMarkOfTheMap(const engine::Label& label, const engine::Node* panel) {
     const bool badge = panel != nullptr && IsCloseUp(*panel) && panel->Get<MonoCardCommon>() == nullptr;
-    return IsInTheWorld(label.Self()) && (badge || IsANumber(label.Text()));
+    const auto* map = label.Self().GetInParents<DungeonLayout>();
+    return IsInTheWorld(label.Self()) && (badge || IsANumber(label.Text())) &&
+           (map == nullptr || !map->IsScrolledByPlayer());
 }
 
 /// A card greyed out is out of play for now, and the lesson or the screen that greys it points elsewhere.

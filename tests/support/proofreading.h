@@ -42,7 +42,8 @@ enum class BadgesUnderPointedPanels { Count, SetAside };
 
 /// Whether the marks that the map wears (a figure's level and a room's coins on their badges, and any number
 /// on it) count as covered under the tutorial's words. Laid out by the game, a lesson leaves them in view;
-/// the map moves under the screen, though, and one that the player scrolls may bring them under a lesson.
+/// the map moves under the screen, though, and one that the player scrolls may bring them under a lesson:
+/// counted, they are set aside all the same while the player has the map away from where the game put it.
 enum class MarksUnderLessons { SetAside, Count };
 
 /// Every label of the painter's last frame whose glyphs are hidden behind something opaque of another panel

@@ -81,6 +81,7 @@ void DungeonLayout::FocusOnTile(const DungeonTile& tile, float speed, bool cente
     }
 
     Self().SetLocalPosition(Vec3(target, 0.0f));
+    scrolledByPlayer = false;
     if (cam_target_lock) {
         EndFocus();
     }
@@ -94,6 +95,7 @@ void DungeonLayout::StartFocus(Vec2 target, float speed) {
     cam_target = Vec3(target, 0.0f);
     cam_speed = AnimationSpeed() * speed;
     cam_target_lock = true;
+    scrolledByPlayer = false;
 }
 
 void DungeonLayout::EndFocus() {
@@ -102,7 +104,8 @@ void DungeonLayout::EndFocus() {
 }
 
 void DungeonLayout::CameraScroll(float dx, float dy, float speed) {
-    if (!cam_target_lock) {
+    if (!cam_target_lock && (dx != 0.0f || dy != 0.0f)) {
+        scrolledByPlayer = true;
         const float factor = speed != 0.0f ? speed : defaultCameraScrollSpeed;
         Self().SetLocalPosition(Self().LocalPosition() + Vec3(dx, dy, 0.0f) * factor);
     }
