@@ -463,6 +463,26 @@ TEST(HomeScreen, AWaitTakesThePlaceOfTheEntryActionUntilItIsRetried) {
     EXPECT_TRUE(HomeScreen().map->IsShowing());
 }
 
+// The ring that lights the adventure that has the focus leaves the whole of its name in view.
+TEST(WorldMap, TheRingOfAnAdventureInFocusLeavesItsNameInView) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {1440, 1080}}) {
+        SCOPED_TRACE(pixels.x);
+        Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
+        home.Furnish();
+        home.save.mapAdventuresToReveal.clear();
+        home.Arrive();
+        home.TapInto("ExploreBtn", Map);
+        MapAdventureBtn& first = home.Find<MapAdventureBtn>("adventure1");
+        HomeScreen().NavSetFocus(&first);
+        home.RunFor(1.0f);
+        home.Snap(fmt::format("map-adventure-lit-{}", pixels.x));
+        ASSERT_TRUE(first.highlight->IsActive());
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 TEST(WorldMap, AFinishedAdventureCannotBeEnteredAndLeavesNothingToFocus) {
     Home home;
     home.Furnish();
