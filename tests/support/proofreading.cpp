@@ -274,6 +274,17 @@ bool IsPointedAtPanel(const engine::Node& node) {
     return node.GetInParents<Tooltip>() != nullptr || node.GetInParents<ItemDetails>() != nullptr;
 }
 
+/// The room that the player carries over the map to place it, which follows the pointer as the panels opened
+/// for what it points at do, and goes where the player moves it.
+static bool IsCarriedRoom(const engine::Node& node) {
+    for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (each->Name() == "carriedRoom") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsUnder(const engine::Node& node, const engine::Node& above) {
     for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
         if (each == &above) {
@@ -475,7 +486,8 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
         if (node.Get<engine::Label>() == stroke.graphic ||
             node.Get<engine::ParticleSystem>() == stroke.graphic ||
             (inTheWorld && !IsInTheWorld(node) && !judgedOverTheMap) ||
-            (row != nullptr && RowOf(node) == row) || (badgeOnTheMap && IsPointedAtPanel(node))) {
+            (row != nullptr && RowOf(node) == row) ||
+            (badgeOnTheMap && (IsPointedAtPanel(node) || IsCarriedRoom(node)))) {
             continue;
         }
         const bool own = PanelOf(node) == panel;
