@@ -377,23 +377,29 @@ TEST(Proofreader, HoldsTheCardTurnedOverOnATurnedAwayDeckToTheFloor) {
     EXPECT_EQ(read.find("Gnaw"), std::string::npos) << read;
 }
 
-// Two figures on the map wear their levels on their badges. The room that the player carries to place it
-// hangs over the first, as a panel opened for what the player points at would, and is the player's to move
-// on; a room lying on the map over the second covers its level.
+// Three figures on the map wear their levels on their badges. The room that the player carries to place it
+// hangs over the first, and the sign that offers to open a room pointed at over the second, as a panel opened
+// for what the player points at would: both are the player's to move on. A room lying on the map over the
+// third covers its level.
 constexpr std::string_view CarriedRoom =
     R"({"name": "World", "Camera": {"halfHeight": 5.4}, "children": [
-    {"name": "carried", "position": [-2, 0], "children": [
+    {"name": "carried", "position": [-3, 0], "children": [
         {"name": "badge", "children": [
             {"name": "level", "scale": [0.01, 0.01, 1], "size": [60, 60], "Label": {"text": "3", "fontSize": 40}}]}]},
-    {"name": "laid", "position": [2, 0], "children": [
+    {"name": "signed", "position": [0, 0], "children": [
+        {"name": "badge", "children": [
+            {"name": "level", "scale": [0.01, 0.01, 1], "size": [60, 60], "Label": {"text": "5", "fontSize": 40}}]}]},
+    {"name": "laid", "position": [3, 0], "children": [
         {"name": "badge", "children": [
             {"name": "level", "scale": [0.01, 0.01, 1], "size": [60, 60], "Label": {"text": "4", "fontSize": 40}}]}]},
-    {"name": "carriedRoom", "position": [-2, 0], "scale": [4, 4, 1], "children": [
+    {"name": "carriedRoom", "position": [-3, 0], "scale": [4, 4, 1], "children": [
         {"name": "roomPreview", "SpriteRenderer": {"sprite": "Fixtures/Probes/dot", "sortingOrder": 100}}]},
-    {"name": "room", "position": [2, 0], "scale": [4, 4, 1],
+    {"name": "openPrompt", "position": [0, 0], "scale": [4, 4, 1], "children": [
+        {"name": "face", "SpriteRenderer": {"sprite": "Fixtures/Probes/dot", "sortingOrder": 100}}]},
+    {"name": "room", "position": [3, 0], "scale": [4, 4, 1],
      "SpriteRenderer": {"sprite": "Fixtures/Probes/dot", "sortingOrder": 100}}]})";
 
-TEST(Proofreader, SetsAsideTheBadgesUnderTheRoomThatThePlayerCarries) {
+TEST(Proofreader, SetsAsideTheBadgesUnderTheRoomThatThePlayerCarriesOrTheSignOfARoomPointedAt) {
     engine::Stage stage({.pixels = {1280, 720}});
     stage.Build(CarriedRoom);
 

@@ -274,11 +274,11 @@ bool IsPointedAtPanel(const engine::Node& node) {
     return node.GetInParents<Tooltip>() != nullptr || node.GetInParents<ItemDetails>() != nullptr;
 }
 
-/// The room that the player carries over the map to place it, which follows the pointer as the panels opened
-/// for what it points at do, and goes where the player moves it.
-static bool IsCarriedRoom(const engine::Node& node) {
+/// What follows the pointer over the map as the panels opened for what it points at do, and goes when the
+/// player moves on: the room carried to place it, and the sign that offers to open a room pointed at.
+static bool IsThePlayersToMoveOn(const engine::Node& node) {
     for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
-        if (each->Name() == "carriedRoom") {
+        if (each->Name() == "carriedRoom" || each->Name() == "openPrompt") {
             return true;
         }
     }
@@ -487,7 +487,7 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
             node.Get<engine::ParticleSystem>() == stroke.graphic ||
             (inTheWorld && !IsInTheWorld(node) && !judgedOverTheMap) ||
             (row != nullptr && RowOf(node) == row) ||
-            (badgeOnTheMap && (IsPointedAtPanel(node) || IsCarriedRoom(node)))) {
+            (badgeOnTheMap && (IsPointedAtPanel(node) || IsThePlayersToMoveOn(node)))) {
             continue;
         }
         const bool own = PanelOf(node) == panel;
