@@ -20,6 +20,7 @@
 #include "home/records/journal.h"
 #include "home/screens/home_screen.h"
 #include "home/screens/map_adventure_btn.h"
+#include "home/screens/new_hire_needed.h"
 #include "home/screens/ostrel_map.h"
 #include "home/screens/unlock_slot.h"
 #include "home/screens/unlock_tree.h"
@@ -317,6 +318,24 @@ TEST(HomeScreen, ARoomsTooltipLeavesTheNextRoomsNewSignInView) {
         home.RunFor(1.5f);
         home.Snap(fmt::format("home-room-tooltip-{}", pixels.x));
         home.ExpectTooltipClearOfTheSign({3, 1}, {2, 1});
+    }
+}
+
+// The notice that a hero is wanted, shown at home, goes when the records book opens over the house while it
+// is up, rather than lie half hidden under the book.
+TEST(HomeScreen, TheNoticeThatAHeroIsWantedGoesWhenTheRecordsBookOpens) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {1440, 1080}}) {
+        SCOPED_TRACE(pixels.x);
+        Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
+        home.Furnish();
+        home.Arrive();
+        HomeScreen().newHireNeeded->Show("Chump");
+        home.TapInto("EncyclopediaBtn", Encyclopedia);
+        home.Snap(fmt::format("home-wanted-under-records-{}", pixels.x));
+        EXPECT_FALSE(HomeScreen().newHireNeeded->Self().Find("notice")->IsActive());
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
     }
 }
 
