@@ -404,5 +404,35 @@ TEST(Proofreader, HoldsTheCardTurnedOverOnATurnedAwayDeckToTheFloor) {
     EXPECT_EQ(read.find("Gnaw"), std::string::npos) << read;
 }
 
+// Three figures on the map wear their levels on their badges. The room that the player carries to place it
+// hangs over the first, and the sign that offers to open a room pointed at over the second, as a panel opened
+// for what the player points at would: both are the player's to move on. A room lying on the map over the
+// third covers its level.
+constexpr std::string_view CarriedRoom =
+    R"({"name": "World", "Camera": {"halfHeight": 5.4}, "children": [
+    {"name": "carried", "position": [-3, 0], "children": [
+        {"name": "badge", "children": [
+            {"name": "level", "scale": [0.01, 0.01, 1], "size": [60, 60], "Label": {"text": "3", "fontSize": 40}}]}]},
+    {"name": "signed", "position": [0, 0], "children": [
+        {"name": "badge", "children": [
+            {"name": "level", "scale": [0.01, 0.01, 1], "size": [60, 60], "Label": {"text": "5", "fontSize": 40}}]}]},
+    {"name": "laid", "position": [3, 0], "children": [
+        {"name": "badge", "children": [
+            {"name": "level", "scale": [0.01, 0.01, 1], "size": [60, 60], "Label": {"text": "4", "fontSize": 40}}]}]},
+    {"name": "carriedRoom", "position": [-3, 0], "scale": [4, 4, 1], "children": [
+        {"name": "roomPreview", "SpriteRenderer": {"sprite": "Fixtures/Probes/dot", "sortingOrder": 100}}]},
+    {"name": "openPrompt", "position": [0, 0], "scale": [4, 4, 1], "children": [
+        {"name": "face", "SpriteRenderer": {"sprite": "Fixtures/Probes/dot", "sortingOrder": 100}}]},
+    {"name": "room", "position": [3, 0], "scale": [4, 4, 1],
+     "SpriteRenderer": {"sprite": "Fixtures/Probes/dot", "sortingOrder": 100}}]})";
+
+TEST(Proofreader, SetsAsideTheBadgesUnderTheRoomThatThePlayerCarriesOrTheSignOfARoomPointedAt) {
+    engine::Stage stage({.pixels = {1280, 720}});
+    stage.Build(CarriedRoom);
+
+    const std::string read = ReadAtRest(stage);
+    EXPECT_EQ(read, "Text on Page: World/laid/badge/level is covered by World/room: 4\n");
+}
+
 } // namespace
 } // namespace ostrel::playtest

@@ -278,6 +278,17 @@ bool IsPointedAtPanel(const engine::Node& node) {
     return node.GetInParents<Tooltip>() != nullptr || node.GetInParents<ItemDetails>() != nullptr;
 }
 
+/// What follows the pointer over the map as the panels opened for what it points at do, and goes when the
+/// player moves on: the room carried to place it, and the sign that offers to open a room pointed at.
+static bool IsThePlayersToMoveOn(const engine::Node& node) {
+    for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
+        if (each->Name() == "carriedRoom" || each->Name() == "openPrompt") {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsUnder(const engine::Node& node, const engine::Node& above) {
     for (const engine::Node* each = &node; each != nullptr; each = each->Parent()) {
         if (each == &above) {
@@ -479,7 +490,8 @@ Cover CoverOf(const engine::Painter& painter, std::span<const char> pages, size_
         if (node.Get<engine::Label>() == stroke.graphic ||
             node.Get<engine::ParticleSystem>() == stroke.graphic ||
             (inTheWorld && !IsInTheWorld(node) && !judgedOverTheMap) ||
-            (row != nullptr && RowOf(node) == row) || (badgeOnTheMap && IsPointedAtPanel(node))) {
+            (row != nullptr && RowOf(node) == row) ||
+            (badgeOnTheMap && (IsPointedAtPanel(node) || IsThePlayersToMoveOn(node)))) {
             continue;
         }
         const bool own = PanelOf(node) == panel;

@@ -17,7 +17,11 @@ void NewHireNeeded::Describe(engine::Schema<NewHireNeeded>& schema) {
 void NewHireNeeded::Show(const std::string& className) {
     textObject->SetText(engine::ReplaceAll(UIText("new_hire_needed"), "{CLASS_NAME}", className));
     Self().Get<engine::Animator>()->SetBool("showing", true);
-    After(showTime, [this] { Self().Get<engine::Animator>()->SetBool("showing", false); });
+    After(showTime, [this] { Hide(); });
+}
+
+void NewHireNeeded::Hide() {
+    Self().Get<engine::Animator>()->SetBool("showing", false);
 }
 
 } // namespace ostrel

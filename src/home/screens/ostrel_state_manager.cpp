@@ -152,6 +152,8 @@ void OstrelStateManager::CheckState() {
 
     if (state == State::Idle) {
         HideButtons(ButtonSeconds);
+        // Its words are for the home at rest, and would lie under whatever page opens over it.
+        newHireNeeded->Hide();
     }
     state_retry = false;
     prev_state = std::exchange(state, next_state);

@@ -20,6 +20,7 @@
 #include "home/records/journal.h"
 #include "home/screens/home_screen.h"
 #include "home/screens/map_adventure_btn.h"
+#include "home/screens/new_hire_needed.h"
 #include "home/screens/ostrel_map.h"
 #include "home/screens/unlock_slot.h"
 #include "home/screens/unlock_tree.h"
@@ -320,6 +321,24 @@ TEST(HomeScreen, ARoomsTooltipLeavesTheNextRoomsNewSignInView) {
     }
 }
 
+// The notice that a hero is wanted, shown at home, goes when the records book opens over the house while it
+// is up, rather than lie half hidden under the book.
+TEST(HomeScreen, TheNoticeThatAHeroIsWantedGoesWhenTheRecordsBookOpens) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {1440, 1080}}) {
+        SCOPED_TRACE(pixels.x);
+        Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
+        home.Furnish();
+        home.Arrive();
+        HomeScreen().newHireNeeded->Show("Chump");
+        home.TapInto("EncyclopediaBtn", Encyclopedia);
+        home.Snap(fmt::format("home-wanted-under-records-{}", pixels.x));
+        EXPECT_FALSE(HomeScreen().newHireNeeded->Self().Find("notice")->IsActive());
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
+}
+
 // A room tapped shows its tooltip until it is tapped again; a page opened over the house meanwhile, by a
 // button or a key, takes the tooltip with the house and leaves none over its words.
 TEST(HomeScreen, ATappedRoomsTooltipGoesWhenAPageOpensOverTheHouse) {
@@ -461,6 +480,26 @@ TEST(HomeScreen, AWaitTakesThePlaceOfTheEntryActionUntilItIsRetried) {
     HomeScreen().SetState(Map, {.retry = true});
     home.Reach(Map);
     EXPECT_TRUE(HomeScreen().map->IsShowing());
+}
+
+// The ring that lights the adventure that has the focus leaves the whole of its name in view.
+TEST(WorldMap, TheRingOfAnAdventureInFocusLeavesItsNameInView) {
+    for (const engine::Int2 pixels : {engine::Int2(1280, 720), {1440, 1080}}) {
+        SCOPED_TRACE(pixels.x);
+        Home home({.pixels = pixels, .pointer = PointerKind::Mouse});
+        home.Furnish();
+        home.save.mapAdventuresToReveal.clear();
+        home.Arrive();
+        home.TapInto("ExploreBtn", Map);
+        MapAdventureBtn& first = home.Find<MapAdventureBtn>("adventure1");
+        HomeScreen().NavSetFocus(&first);
+        home.RunFor(1.0f);
+        home.Snap(fmt::format("map-adventure-lit-{}", pixels.x));
+        ASSERT_TRUE(first.highlight->IsActive());
+        for (const std::string& fault : FindCoveredText(home.GetWorld())) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 TEST(WorldMap, AFinishedAdventureCannotBeEnteredAndLeavesNothingToFocus) {
