@@ -1,4 +1,5 @@
 #include "engine/core/error.h"
+#include "engine/platform/files.h"
 #include "engine/render/batcher.h"
 #include "engine/render/material.h"
 #include "engine/render/offscreen.h"
@@ -123,7 +124,8 @@ TEST(Renderer, APictureShownAtHalfItsSizeLooksTheSameAndSharpensWhenTheWindowGro
         const auto value = static_cast<std::uint8_t>(random());
         noise.bytes.insert(noise.bytes.end(), {value, static_cast<std::uint8_t>(value * 7), 90, 255});
     }
-    const auto file = std::filesystem::path(testing::TempDir()) / "noise.png";
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "noise.png";
     noise.SavePng(file);
     const auto texture = Texture::FromPng(file);
 
@@ -165,7 +167,8 @@ TEST(Renderer, APictureShownBetweenHalfAndWholeSizeLooksAsFromTheWhole) {
             waves.bytes.insert(waves.bytes.end(), {value, static_cast<std::uint8_t>(255 - value), 60, 255});
         }
     }
-    const auto file = std::filesystem::path(testing::TempDir()) / "waves.png";
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "waves.png";
     waves.SavePng(file);
     const auto texture = Texture::FromPng(file);
 
@@ -193,7 +196,8 @@ TEST(Renderer, APictureShownBetweenHalfAndWholeSizeLooksAsFromTheWhole) {
 // 80x40 and three, down to an eighth of the picture's size.
 TEST(Renderer, CountsWhatTheCopiesOfLivePicturesTake) {
     const Picture plain{.size = {80, 40}, .bytes = std::vector<std::uint8_t>(80 * 40 * 4, 200)};
-    const auto file = std::filesystem::path(testing::TempDir()) / "plain.png";
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "plain.png";
     plain.SavePng(file);
     auto texture = Texture::FromPng(file);
     const auto shown = [&](float size) {
