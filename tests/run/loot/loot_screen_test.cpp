@@ -390,8 +390,8 @@ TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
 
 // By touch a tapped offer shows what it brings and takes in two strips under the row: the cards, the
 // item's words and the box of hearts lie inside each strip's inked edge, whole, with the item's words on
-// screen. Off while the boxes of a column of tooltips, the hearts' among them, still hang over the frame's
-// lower edge; taller strips would push the strip of losses off the bottom of the screen.
+// screen. Off while the strips' cards and boxes still reach over their frame's edge: taller strips would push
+// the strip of losses off the bottom of the screen.
 TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
     // The panel's frame is inked this far inside its box: its shadow's margin and its line.
     constexpr float FrameEdge = 19.0f;
