@@ -1,12 +1,15 @@
 #include "content/hero_views.h"
 #include "content/records/class_data.h"
 #include "engine/core/random.h"
+#include "engine/render/graphic.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen_space.h"
 #include "map/map_fixture.h"
 #include "map/views/dungeon_monster.h"
 #include "support/game.h"
 #include "support/proofreading.h"
 
+#include <optional>
 #include <set>
 
 namespace ostrel {
@@ -137,6 +140,93 @@ TEST(MapFountains, LeaveTheLevelOfAMonsterInTheirRoomReadable) {
                 }
             }
         }
+    }
+}
+
+/// All that the frame draws of what lies below the node, on the screen; nothing when it draws none of it.
+std::optional<engine::Rect> DrawnBox(const engine::Painter& painter, const engine::Node& node) {
+    std::optional<engine::Rect> box;
+    for (const engine::Painter::Stroke& stroke : painter.Strokes()) {
+        if (!stroke.graphic->Self().IsWithin(&node)) {
+            continue;
+        }
+        for (const auto& quad : painter.LastList().Quads().subspan(stroke.firstQuad, stroke.quadCount)) {
+            const engine::Rect bounds = engine::BoundsOf(quad.corners);
+            box = box ? engine::Rect{glm::min(box->min, bounds.min), glm::max(box->max, bounds.max)} : bounds;
+        }
+    }
+    return box;
+}
+
+// A fountain dealt in play turns over drawn above every figure on the map, so it keeps inside its own room
+// all the while: the level of a boss or a monster in the room above stays in view. It still turns, edge on
+// between its faces, and swells as it does.
+TEST(MapFountains, TurnOverInsideTheirRoomClearOfTheLevelsAbove) {
+    for (const bool boss : {true, false}) {
+        SCOPED_TRACE(boss ? "a boss above" : "a monster above");
+        Game game;
+        game.Manager().ActiveScene()->SetActive(false);
+        TestMap::LoadFigures();
+        const auto quest = std::make_shared<QuestData>();
+        quest->dungeonLayout = {RoomOf(EW, -1, 0), RoomOf(NESW, 0, 0)};
+        for (LayoutTile& room : quest->dungeonLayout) {
+            room.explored = true;
+        }
+        if (!boss) {
+            quest->dungeonLayout.back().monster = game.Assets().Get<MonsterData>("Data/Monsters/PantrySlime");
+        }
+        TestMap map(quest);
+        map.PutHero(map.At(-1, 0));
+        if (boss) {
+            map.At(0, 0).AddMonster(std::make_shared<Monster>(
+                                        game.Assets().Get<MonsterData>("Data/Monsters/SquireGnawbury"), true),
+                                    {});
+        }
+
+        LayoutTile room = RoomOf(NS, 0, -1);
+        room.fountain = FountainData::Name::Combustion;
+        room.explored = true;
+        map.awaitingCard = true;
+        DungeonTile& cell = map.At(0, -1);
+        Commit(cell, room, true);
+        const engine::Vec2 centre = engine::ScreenPositionOf(cell.Self());
+        const float unit = engine::ScreenPositionOf(map.At(0, 0).Self()).y - centre.y;
+        const engine::Rect inside = engine::Rect::FromCentre(centre, engine::Vec2(unit + 1.0f));
+
+        std::set<std::string> faults;
+        float narrowest = unit;
+        float tallest = 0.0f;
+        std::optional<engine::Rect> drawn;
+        std::optional<engine::Rect> reach;
+        for (int tenth = 0; tenth < 40; ++tenth) {
+            game.RunFor(0.1f);
+            if (tenth == 15) { // the fountain stands swollen at its highest, half turned
+                game.Snap(fmt::format("map-fountain-under-{}", boss ? "boss" : "monster"));
+            }
+            engine::Painter painter;
+            painter.Paint(game.GetWorld());
+            for (const std::string& fault : FindCoveredText(painter)) {
+                if (faults.insert(fault).second) {
+                    ADD_FAILURE() << "after " << tenth + 1 << " tenths: " << fault;
+                }
+            }
+            const engine::Node* fountain = cell.Self().Find("DungeonFountain");
+            drawn = fountain != nullptr ? DrawnBox(painter, *fountain->Find("spinner")) : std::nullopt;
+            if (drawn) {
+                reach = reach
+                            ? engine::Rect{glm::min(reach->min, drawn->min), glm::max(reach->max, drawn->max)}
+                            : *drawn;
+                narrowest = std::min(narrowest, drawn->Width());
+                tallest = std::max(tallest, drawn->Height());
+            }
+        }
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_TRUE(inside.Contains(reach->min) && inside.Contains(reach->max))
+            << fmt::format("the fountain reaches {:.2f}..{:.2f} across and {:.2f}..{:.2f} up of its room",
+                           (reach->min.x - centre.x) / unit, (reach->max.x - centre.x) / unit,
+                           (reach->min.y - centre.y) / unit, (reach->max.y - centre.y) / unit);
+        EXPECT_LT(narrowest, 0.2f * drawn->Width()) << "it never stood edge on";
+        EXPECT_GT(tallest, 1.1f * drawn->Height()) << "it never swelled";
     }
 }
 
