@@ -531,6 +531,46 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
     }
 }
 
+// A card raised under the mouse grows from its middle, down towards the strip of gains that its preview
+// opens: it stops short of the strip's tab, whose Chinese words fill their box to its top. Beside a quest's
+// two goals and a sheet with traits, three offers put the middle one over the tab.
+TEST(LootScreen, ARaisedOfferLeavesTheGainsTabWholeInEveryLanguage) {
+    for (const LOCALE locale : {LOCALE::ZHHANS, LOCALE::ZHHANT, LOCALE::EN, LOCALE::JA, LOCALE::KO}) {
+        for (const engine::Int2 pixels : {engine::Int2(2400, 1080), {1920, 1080}, {1440, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", pixels.x, pixels.y, static_cast<int>(locale)));
+            LootGame game({.pixels = pixels,
+                           .pointer = PointerKind::Mouse,
+                           .settings = [locale](GameSettings& settings) { settings.SetLocale(locale); }},
+                          "2-Turnpike-B");
+            game.TheHero()->AddTrait(Trait::Selective);
+            game.TheHero()->AddTrait(Trait::Covetous);
+            game.Step(2);
+            LootSelection::Items items;
+            for (const std::string_view name : {"Colander", "UnluckyOpal", "BreadKnife"}) {
+                items.push_back(TreasureData::Resolve(game.Assets(), name));
+            }
+            game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+            const engine::Node& tab = *game.Loot().gainedRow->Self().Find("tab");
+            for (int index = 0; index < std::ssize(items); ++index) {
+                game.Hover(game.Offered(index).front);
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("loot-raised-over-tab-{}x{}-{}-{}", pixels.x, pixels.y,
+                                      static_cast<int>(locale), index));
+                const engine::Rect raised = engine::ScreenRectOf(*game.Offered(index).visuals);
+                const engine::Rect plate = engine::ScreenRectOf(tab);
+                const bool apart =
+                    raised.min.y >= plate.max.y || raised.max.x <= plate.min.x || raised.min.x >= plate.max.x;
+                EXPECT_TRUE(apart) << index << ": the raised card comes down to " << raised.min.y
+                                   << ", the tab reaches up to " << plate.max.y;
+                for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                    ADD_FAILURE() << index << ": " << fault;
+                }
+            }
+        }
+    }
+}
+
 // The hint over the offer says what to do with the device in hand: point with a mouse, tap with a finger,
 // move onto a card with a gamepad. It changes with the device while the offer is up.
 TEST(LootScreen, TheHintIsWordedForTheDeviceInUse) {
