@@ -390,9 +390,8 @@ TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
 
 // By touch a tapped offer shows what it brings and takes in two strips under the row: the cards, the
 // item's words and the box of hearts lie inside each strip's inked edge, whole, with the item's words on
-// screen. Off while the strips' cards and boxes still reach over their frame's edge: taller strips would push
-// the strip of losses off the bottom of the screen.
-TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
+// screen.
+TEST(LootScreen, TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
     // The panel's frame is inked this far inside its box: its shadow's margin and its line.
     constexpr float FrameEdge = 19.0f;
     const struct {
@@ -402,7 +401,8 @@ TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
                  {"Sledgehammer", "Fork"},
                  {"RainBarrel", "CaptainsCoat"},
                  {"Toadstool", "BearHat"}};
-    for (const engine::Int2 pixels : {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}}) {
+    for (const engine::Int2 pixels :
+         {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}, {1440, 1080}}) {
         for (const auto& [worn, offered] : cases) {
             SCOPED_TRACE(fmt::format("{}x{}: {} for {}", pixels.x, pixels.y, offered, worn));
             LootGame game({.pixels = pixels, .pointer = PointerKind::Touch});
@@ -415,7 +415,7 @@ TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
             game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
             game.Tap(game.Offered(1));
             game.RunFor(2.5f);
-            game.Snap(fmt::format("loot-strips-{}x{}-{}", pixels.x, pixels.y, offered));
+            game.Snap(fmt::format("loot-strips-{}x{}-{}-for-{}", pixels.x, pixels.y, offered, worn));
             const engine::Rect screen{{0.0f, 0.0f}, engine::ScreenSize()};
             for (const PreviewRow* row : {game.Loot().gainedRow.Get(), game.Loot().lostRow.Get()}) {
                 const engine::Rect strip = engine::ScreenRectOf(row->Self());
