@@ -113,7 +113,9 @@ void LootSelection::GrowInward(MonoCard& view, int slot, int count) const {
     view.cardHoverXOffset = slot == count - 1 ? -grown : grown;
 }
 
-/// How far a card may grow before its top passes the top of the screen, where the row now stands.
+/// How far a card may grow before its top passes the top of the screen, where the row now stands, and one
+/// growing from its middle before its foot comes down onto the strip of gains that its preview opens: the
+/// strip's tab reaches highest, and its words in Chinese fill their box up to its top.
 void LootSelection::FitRaisedCards() {
     raisedLimit = {};
     const engine::Node* parent = cards_pos->Parent();
@@ -128,6 +130,20 @@ void LootSelection::FitRaisedCards() {
     const float above = corner->y - OfferMargin - cards_pos->LocalPosition().y;
     raisedLimit.fromBottom = (above + height * 0.5f) / height;
     raisedLimit.fromMiddle = above * 2.0f / height;
+    if (gainedRow->Self().Parent() == parent) {
+        const float below = cards_pos->LocalPosition().y - OfferMargin - TopOfGains();
+        raisedLimit.fromMiddle = std::min(raisedLimit.fromMiddle, below * 2.0f / height);
+    }
+}
+
+/// The top of the strip of gains, tab and all, in the space of the offer, as the strip stands when shown.
+float LootSelection::TopOfGains() const {
+    const engine::Node& strip = gainedRow->Self();
+    float top = strip.LocalRect().max.y;
+    if (const engine::Node* tab = strip.Find("tab")) {
+        top = std::max(top, tab->LocalPosition().y + tab->LocalRect().max.y);
+    }
+    return strip.LocalPosition().y + top;
 }
 
 /// The least scale of the row at which every word on its cards is drawn above the floor of readable text: on

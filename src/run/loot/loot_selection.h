@@ -70,6 +70,7 @@ private:
     void FitOffer(int count);
     void FitRow();
     void FitRaisedCards();
+    float TopOfGains() const;
     std::shared_ptr<Card> spawnEquipCard(std::shared_ptr<const TreasureData> item, engine::Vec3 position);
     void HighlightOrSelect(CardEvent& event);
     void PointerEntered(CardEvent& event);

@@ -17,8 +17,10 @@ int Columns(int tooltips) {
     return (tooltips + ColumnHeight - 1) / ColumnHeight;
 }
 
+/// A column stands in the middle of the strip's height, as the cards beside it do; the columns after the
+/// first share its rows.
 float RowY(int index, int tooltips, float step) {
-    const float top = step * (static_cast<float>(std::min(tooltips, ColumnHeight)) - 1.5f) * 0.5f;
+    const float top = step * (static_cast<float>(std::min(tooltips, ColumnHeight)) - 1.0f) * 0.5f;
     return top - step * static_cast<float>(index % ColumnHeight);
 }
 

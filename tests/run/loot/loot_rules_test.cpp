@@ -93,7 +93,7 @@ TEST(LootPreview, IsCentredWithTraitsInColumnsThatGrowAwayFromTheCards) {
 
     const PreviewLayout layout = PreviewLayout::For({.traits = 4, .cards = 1, .tooltipStep = {300, 100}});
     EXPECT_EQ(layout.item.x, -600.0f);
-    EXPECT_EQ(layout.traits, (std::vector<engine::Vec2>{{260, 75}, {260, -25}, {260, -125}, {-40, 75}}));
+    EXPECT_EQ(layout.traits, (std::vector<engine::Vec2>{{260, 100}, {260, 0}, {260, -100}, {-40, 100}}));
     EXPECT_EQ(layout.cards.at(0).x, 560.0f);
     EXPECT_EQ(PreviewLayout::For({.cards = 8, .keepsRightEnd = true}).item.x, -1600.0f);
 }

@@ -390,9 +390,8 @@ TEST(LootScreen, ThePreviewOfLossesLeavesTheHandInView) {
 
 // By touch a tapped offer shows what it brings and takes in two strips under the row: the cards, the
 // item's words and the box of hearts lie inside each strip's inked edge, whole, with the item's words on
-// screen. Off while the strips' cards and boxes still reach over their frame's edge: taller strips would push
-// the strip of losses off the bottom of the screen.
-TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
+// screen.
+TEST(LootScreen, TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
     // The panel's frame is inked this far inside its box: its shadow's margin and its line.
     constexpr float FrameEdge = 19.0f;
     const struct {
@@ -402,7 +401,8 @@ TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
                  {"Sledgehammer", "Fork"},
                  {"RainBarrel", "CaptainsCoat"},
                  {"Toadstool", "BearHat"}};
-    for (const engine::Int2 pixels : {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}}) {
+    for (const engine::Int2 pixels :
+         {engine::Int2(1024, 576), {1280, 720}, {1024, 768}, {2400, 1080}, {1440, 1080}}) {
         for (const auto& [worn, offered] : cases) {
             SCOPED_TRACE(fmt::format("{}x{}: {} for {}", pixels.x, pixels.y, offered, worn));
             LootGame game({.pixels = pixels, .pointer = PointerKind::Touch});
@@ -415,7 +415,7 @@ TEST(LootScreen, DISABLED_TheStripsOfATappedOfferHoldTheirCardsAndBoxesWhole) {
             game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
             game.Tap(game.Offered(1));
             game.RunFor(2.5f);
-            game.Snap(fmt::format("loot-strips-{}x{}-{}", pixels.x, pixels.y, offered));
+            game.Snap(fmt::format("loot-strips-{}x{}-{}-for-{}", pixels.x, pixels.y, offered, worn));
             const engine::Rect screen{{0.0f, 0.0f}, engine::ScreenSize()};
             for (const PreviewRow* row : {game.Loot().gainedRow.Get(), game.Loot().lostRow.Get()}) {
                 const engine::Rect strip = engine::ScreenRectOf(row->Self());
@@ -525,6 +525,46 @@ TEST(LootScreen, NoOfferHidesTheGoalOrGoesUnderTheSheet) {
                     EXPECT_FALSE(Meet(raised, sheet)) << index;
                     EXPECT_TRUE(clearOfTheGoals(raised)) << index;
                     EXPECT_TRUE(OnScreen(raised)) << index;
+                }
+            }
+        }
+    }
+}
+
+// A card raised under the mouse grows from its middle, down towards the strip of gains that its preview
+// opens: it stops short of the strip's tab, whose Chinese words fill their box to its top. Beside a quest's
+// two goals and a sheet with traits, three offers put the middle one over the tab.
+TEST(LootScreen, ARaisedOfferLeavesTheGainsTabWholeInEveryLanguage) {
+    for (const LOCALE locale : {LOCALE::ZHHANS, LOCALE::ZHHANT, LOCALE::EN, LOCALE::JA, LOCALE::KO}) {
+        for (const engine::Int2 pixels : {engine::Int2(2400, 1080), {1920, 1080}, {1440, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", pixels.x, pixels.y, static_cast<int>(locale)));
+            LootGame game({.pixels = pixels,
+                           .pointer = PointerKind::Mouse,
+                           .settings = [locale](GameSettings& settings) { settings.SetLocale(locale); }},
+                          "2-Turnpike-B");
+            game.TheHero()->AddTrait(Trait::Selective);
+            game.TheHero()->AddTrait(Trait::Covetous);
+            game.Step(2);
+            LootSelection::Items items;
+            for (const std::string_view name : {"Colander", "UnluckyOpal", "BreadKnife"}) {
+                items.push_back(TreasureData::Resolve(game.Assets(), name));
+            }
+            game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+            game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+            const engine::Node& tab = *game.Loot().gainedRow->Self().Find("tab");
+            for (int index = 0; index < std::ssize(items); ++index) {
+                game.Hover(game.Offered(index).front);
+                game.RunFor(1.5f);
+                game.Snap(fmt::format("loot-raised-over-tab-{}x{}-{}-{}", pixels.x, pixels.y,
+                                      static_cast<int>(locale), index));
+                const engine::Rect raised = engine::ScreenRectOf(*game.Offered(index).visuals);
+                const engine::Rect plate = engine::ScreenRectOf(tab);
+                const bool apart =
+                    raised.min.y >= plate.max.y || raised.max.x <= plate.min.x || raised.min.x >= plate.max.x;
+                EXPECT_TRUE(apart) << index << ": the raised card comes down to " << raised.min.y
+                                   << ", the tab reaches up to " << plate.max.y;
+                for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                    ADD_FAILURE() << index << ": " << fault;
                 }
             }
         }
