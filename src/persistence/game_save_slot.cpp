@@ -1,6 +1,5 @@
 #include "persistence/game_save_slot.h"
 
-#include "content/locale/locale_manager.h"
 #include "content/locale/texts.h"
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
@@ -45,7 +44,7 @@ void GameSaveSlot::Describe(engine::Schema<GameSaveSlot>& schema) {
 void GameSaveSlot::SetSlot(std::shared_ptr<const GameSaveData> record, int index, bool setAside) {
     data = std::move(record);
     slotIndex = index;
-    setText();
+    localised.Write();
 
     corners->SetActive(data && data->ostrelData->mode == OstrelMode::Ironman);
     detailsLabel->Self().Parent()->SetActive(data != nullptr);
@@ -64,15 +63,11 @@ void GameSaveSlot::Submit() {
 }
 
 void GameSaveSlot::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &GameSaveSlot::setText);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        setText();
-    }
+    localised.Follow();
 }
 
 void GameSaveSlot::OnDisabled() {
-    LocaleManager::OnLocaleChanged.Remove(this, &GameSaveSlot::setText);
+    localised.Stop();
 }
 
 void GameSaveSlot::setText() {
@@ -81,7 +76,6 @@ void GameSaveSlot::setText() {
         dateLabel->SetText(data->timestamp.FullUniversalText(LanguageOf(CurrentLocale())));
         detailsLabel->SetText(DetailsOf(*data->ostrelData));
     }
-    written.Mark();
 }
 
 } // namespace ostrel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/widgets/ui_selectable.h"
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 
 namespace engine {
 class Label;
@@ -46,8 +46,8 @@ private:
     std::shared_ptr<const GameSaveData> data;
     int slotIndex = 0;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &GameSaveSlot::setText};
 };
 
 } // namespace ostrel

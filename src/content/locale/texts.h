@@ -24,7 +24,8 @@ std::string FormatText(std::string_view pattern, const std::vector<std::string>&
 std::string WithHearts(std::string_view text);
 
 /// The language that a view last wrote its texts in. A view that stops listening for a change of language
-/// while it is switched off asks, when it is switched on again, whether it has missed one.
+/// while it is switched off asks, when it is switched on again, whether it has missed one; `LocalisedTexts`
+/// does that for a view that writes them all with one function.
 class WrittenLanguage {
 public:
     void Mark() { written = CurrentLocale(); }

@@ -2,7 +2,6 @@
 
 #include "app/game_manager.h"
 #include "app/qorv_util.h"
-#include "content/locale/locale_manager.h"
 #include "content/locale/texts.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_space.h"
@@ -57,7 +56,7 @@ void UnlockSlot::Validate() {
     popupOwned->SetActive(isOwned);
     priceScroll->SetActive(!isOwned);
     popupImage->SetSprite(image->GetSprite());
-    setText();
+    localised.Write();
 
     const OstrelTierData* entry = Ostrel::GetGroupTierData(unLockGroup, unlockIndex);
     if (entry == nullptr) {
@@ -81,15 +80,11 @@ engine::Vec3 UnlockSlot::ScreenPosition() const {
 }
 
 void UnlockSlot::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &UnlockSlot::setText);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        setText();
-    }
+    localised.Follow();
 }
 
 void UnlockSlot::OnDisabled() {
-    LocaleManager::OnLocaleChanged.RemoveAll(this);
+    localised.Stop();
     HighlightOff();
 }
 
@@ -102,7 +97,6 @@ void UnlockSlot::setText() {
         caption->SetText(title->Text());
         content->SetText(UnlockContent(*entry));
     }
-    written.Mark();
 }
 
 } // namespace ostrel

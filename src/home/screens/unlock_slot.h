@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 #include "content/tier_group.h"
 #include "engine/scene/component.h"
 #include "interaction/input/navigable.h"
@@ -61,8 +61,8 @@ private:
     /// The line that leads here from the tier below, when that one is needed.
     engine::Ref<engine::Node> chain;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &UnlockSlot::setText};
 };
 
 } // namespace ostrel

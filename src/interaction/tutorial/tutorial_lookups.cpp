@@ -1,6 +1,5 @@
 #include "interaction/tutorial/tutorial_lookups.h"
 
-#include "app/game_manager.h"
 #include "app/project_settings.h"
 #include "app/widgets/fader.h"
 #include "app/widgets/ui_selectable.h"
@@ -34,14 +33,12 @@
 #include "map/layout_tile.h"
 #include "presentation/battle/battle_canvas.h"
 #include "presentation/battle/battle_entity_layout.h"
-#include "presentation/battle/favour.h"
 #include "presentation/battle/mono_battle_entity.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
 #include "run/loot/loot_selection.h"
 #include "run/loot/skip_loot_button.h"
 #include "run/objectives/objective_column.h"
-#include "run/sheet/character_sheet.h"
 
 namespace ostrel {
 
@@ -87,44 +84,6 @@ DungeonTile* RoomNamed(const OstrelStateManager& home, std::string_view name) {
         }
     }
     return nullptr;
-}
-
-bool PlayerHasOpenedAPage(const TutorialRun& run) {
-    if (GameManager::instance && GameManager::instance->ActiveOptions()) {
-        return true;
-    }
-
-    // The map and an adventure on it are where the home's lessons lead; every other state of the home is a
-    // page that the player has opened over them.
-    if (const OstrelStateManager* home = run.Home()) {
-        switch (home->CurrentState()) {
-        case OstrelState::Expand:
-        case OstrelState::ExpandDetails:
-        case OstrelState::ExpandDetailsExamine:
-        case OstrelState::Wendrakes:
-        case OstrelState::WendrakesDetails:
-        case OstrelState::HeroCustomise:
-        case OstrelState::Graveyard:
-        case OstrelState::GraveyardDetails:
-        case OstrelState::Journal:
-        case OstrelState::TrophyRoom:
-        case OstrelState::Encyclopedia:
-        case OstrelState::MonsterDetails:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    if (const BattleCanvas* screen = BattleScreen(run);
-        screen && screen->favour && screen->favour->IsOpen()) {
-        return true;
-    }
-    if (const DungeonStateManager* dungeon = run.Dungeon()) {
-        return (dungeon->favour && dungeon->favour->IsOpen()) ||
-               (dungeon->charsheet && dungeon->charsheet->OpenedByPlayer());
-    }
-    return false;
 }
 
 } // namespace ostrel

@@ -38,8 +38,4 @@ DungeonTile* CellAt(const DungeonLayout* layout, engine::Vec2 coords);
 
 DungeonTile* RoomNamed(const OstrelStateManager& home, std::string_view name);
 
-/// Whether the player has opened something to read over the lesson: the options, a page of the home, the
-/// hero's sheet unrolled by hand, the favour stone's offers.
-bool PlayerHasOpenedAPage(const TutorialRun& run);
-
 } // namespace ostrel

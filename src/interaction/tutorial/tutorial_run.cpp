@@ -17,19 +17,14 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/render/screen_space.h"
-#include "engine/ui/button.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_input.h"
 #include "home/screens/ostrel_state_manager.h"
 #include "interaction/input/prompt.h"
 #include "interaction/tutorial/tutorial_actions.h"
-#include "interaction/tutorial/tutorial_lookups.h"
 #include "interaction/tutorial/tutorial_prompt.h"
 #include "map/dungeon_layout.h"
 #include "presentation/battle/favour.h"
 #include "presentation/cards/mono_card.h"
 #include "run/dungeon_state_manager.h"
-#include "run/hand_bar.h"
 #include "run/loot/loot_selection.h"
 
 namespace ostrel {
@@ -78,47 +73,9 @@ Prompt* BattleBar(BattleManager* battle) {
     return battle && battle->View() ? battle->View()->ScrollPrompt() : nullptr;
 }
 
-bool IsWithin(const engine::Node& node, const engine::Node& holder) {
-    for (const engine::Node* at = &node; at != nullptr; at = at->Parent()) {
-        if (at == &holder) {
-            return true;
-        }
-    }
-    return false;
-}
-
 InputManager::ControllerStyle CurrentStyle() {
     const InputManager* input = InputManager::Find();
     return input ? input->CurrentStyle() : InputManager::ControllerStyle::Mouse;
-}
-
-/// How far into the home's pages the player is: at home, on the map, in an adventure on it; -1 while any
-/// other page is open, or between them.
-int PageDepth(OstrelState state) {
-    switch (state) {
-    case OstrelState::Idle:
-        return 0;
-    case OstrelState::Map:
-        return 1;
-    case OstrelState::MapAdventure:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
-/// The page on which a lesson of the home asks for the next one to be opened; -1 for any other step.
-int PageOfLesson(const TutorialStep& step) {
-    if (step.action != TutorialStep::Action::Prompt || step.advanceTrigger != Trigger::Ostrel) {
-        return -1;
-    }
-    if (step.advanceTriggerId == "Map") {
-        return 0;
-    }
-    if (step.advanceTriggerId == "Adventure") {
-        return 1;
-    }
-    return step.advanceTriggerId == "EnterDungeon" ? 2 : -1;
 }
 
 } // namespace
@@ -173,94 +130,8 @@ void TutorialRun::Bind(DungeonStateManager* dungeon, BattleManager* battle, Ostr
     LocaleManager::OnLocaleChanged.Add(this, &TutorialRun::Rewrite);
 }
 
-engine::Sequence TutorialRun::GiveWay() {
-    while (true) {
-        const bool opened = PlayerHasOpenedAPage(*this);
-        SetGivingWay(opened);
-        if (Prompt* bar = HintBar(); bar && !opened) {
-            bar->SetGivingWay(HintIsAway());
-        }
-        KeepUpWithHome();
-
-        // A click answers the lesson only when it began while the lesson was there to be read, and not on a
-        // button of its own: one that began while the lesson grew in, or that opens or closes a page, does
-        // not pass it by.
-        if (const InputManager* input = InputManager::Find()) {
-            const TutorialPrompt* bubble = CurrentBubble();
-            if (input->MousePressedThisFrame(false)) {
-                const engine::Node* pressed = engine::UiInput::Current().Pressed();
-                const bool onAControl = pressed && pressed->GetInParents<engine::Selectable>() &&
-                                        !(bubble && IsWithin(*pressed, bubble->Self()));
-                pressedUnread = cur_step && cur_step->action == TutorialStep::Action::Prompt && bubble &&
-                                (!bubble->IsShown() || onAControl);
-            } else if (!input->MousePressed() && !input->MouseReleasedThisFrame(false)) {
-                pressedUnread = false;
-            }
-        }
-        co_await engine::NextFrame();
-    }
-}
-
-void TutorialRun::SetGivingWay(bool value) {
-    if (auto* card = dynamic_cast<MonoCard*>(litCard.Get()); card && value != litGivingWay) {
-        card->SetForceHighlight(!value);
-    }
-    litGivingWay = value;
-    for (TutorialPrompt* bubble : {CanvasBubble(), WorldBubble()}) {
-        if (bubble) {
-            bubble->SetGivingWay(value);
-        }
-    }
-    if (Prompt* bar = HintBar()) {
-        bar->SetGivingWay(value);
-    }
-}
-
 Prompt* TutorialRun::HintBar() const {
     return Battle() ? BattleBar(Battle()) : (Runner() ? ApplicationBar() : nullptr);
-}
-
-bool TutorialRun::HintIsAway() const {
-    const DungeonStateManager* dungeon = Battle() ? nullptr : Dungeon();
-    const engine::Node* button = dungeon && dungeon->handBar && dungeon->handBar->endturn_btn
-                                     ? dungeon->handBar->endturn_btn->Self().Parent()
-                                     : nullptr;
-    return cur_step && cur_step->advanceTrigger == Trigger::EndTurn && button && !button->IsActive();
-}
-
-void TutorialRun::KeepUpWithHome() {
-    const OstrelStateManager* home = Home();
-    if (home == nullptr || cur_step == nullptr || leaving || completed) {
-        return;
-    }
-    const int depth = PageDepth(home->CurrentState());
-    const int page = PageOfLesson(*cur_step);
-    if (depth < 0) {
-        return;
-    }
-
-    if (page < 0) {
-        // A lesson read at home is passed by once the player has gone on into the map.
-        if (cur_step->action == TutorialStep::Action::Prompt && takenAt >= 0 && depth > takenAt) {
-            Advance();
-        }
-        return;
-    }
-    if (depth > page) {
-        Advance();
-        return;
-    }
-    if (depth == page) {
-        return;
-    }
-    for (int at = step - 2; at >= 0; --at) {
-        if (PageOfLesson(stage->steps[at]) == depth) {
-            prompt_coro.Stop();
-            step = at;
-            GetNextStep();
-            return;
-        }
-    }
 }
 
 void TutorialRun::Rewrite() {
@@ -358,7 +229,7 @@ void TutorialRun::GetNextStep() {
         home->MapOpenCallback.RemoveAll(this);
         home->AdventureOpenCallback.RemoveAll(this);
         home->EnterDungeonCallback.RemoveAll(this);
-        takenAt = PageDepth(home->CurrentState());
+        takenAt = PageDepth();
     }
 
     if (next == nullptr) {

@@ -101,19 +101,42 @@ private:
     void SetHints(const char* mouse, const char* touch, const char* other);
     engine::Sequence DelayedHint(float seconds, engine::Vec2 offset);
 
+    Prompt* HintBar() const;
+
+    // Giving way
+
     /// Each frame, the lesson's words make way for what the player has opened over them.
     engine::Sequence GiveWay();
     void SetGivingWay(bool value);
-    Prompt* HintBar() const;
+
+    /// Whether the press that began in this frame came while the lesson was not there to be read.
+    void NotePressUnread();
 
     /// Whether the hint tells the player to press a button that is away, as the end of the turn is while a
     /// card is held.
     bool HintIsAway() const;
 
+    /// The lesson whose page the player has closed gives way to the last one before it that leads on from
+    /// the page at that depth.
+    void GoBackToLessonOf(int depth);
+
+    // The player ahead of the lesson
+
     /// At home each lesson leads one page further: onto the map, into an adventure, out through its door. A
     /// lesson whose page the player has already opened, or whose home page the player has left for the map,
     /// goes on; one whose page has been closed gives way to the lesson that leads back there.
     void KeepUpWithHome();
+
+    /// Whether the player, at that depth of the home's pages, has already done what the lesson on that page
+    /// asks.
+    bool IsAheadOfLesson(int depth, int page) const;
+
+    /// How far into the home's pages the player is: at home, on the map, in an adventure on it; -1 while any
+    /// other page is open, between them, or away from the home.
+    int PageDepth() const;
+
+    /// The page on which a lesson of the home asks for the next one to be opened; -1 for any other step.
+    static int PageOfLesson(const TutorialStep& step);
 
     /// The lesson's words and its hint, written again in the language just chosen.
     void Rewrite();

@@ -45,15 +45,11 @@ void ItemDetails::Describe(engine::Schema<ItemDetails>& schema) {
 }
 
 void ItemDetails::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &ItemDetails::setText);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        setText();
-    }
+    localised.Follow();
 }
 
 void ItemDetails::OnDisabled() {
-    LocaleManager::OnLocaleChanged.RemoveAll(this);
+    localised.Stop();
 }
 
 void ItemDetails::Show() {
@@ -153,7 +149,6 @@ void ItemDetails::setText() {
     } else {
         setFountainText();
     }
-    written.Mark();
 }
 
 void ItemDetails::clearContent() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/trait.h"
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 #include "engine/scene/component.h"
 #include "presentation/cards/carosel_item.h"
 
@@ -75,8 +75,8 @@ private:
     std::vector<Trait> traits;
     int positionOrder = 0;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &ItemDetails::setText};
 };
 
 } // namespace ostrel

@@ -5,7 +5,6 @@
 #include "battle/monster_battle_entity.h"
 #include "content/hero.h"
 #include "content/locale/locale_font_switcher.h"
-#include "content/locale/locale_manager.h"
 #include "engine/render/image.h"
 #include "engine/text/label.h"
 #include "engine/ui/grid_layout.h"
@@ -69,15 +68,11 @@ void BattleEntityLayout::Describe(engine::Schema<BattleEntityLayout>& schema) {
 }
 
 void BattleEntityLayout::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &BattleEntityLayout::WriteMonsterName);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        WriteMonsterName();
-    }
+    localised.Follow();
 }
 
 void BattleEntityLayout::OnDisabled() {
-    LocaleManager::OnLocaleChanged.RemoveAll(this);
+    localised.Stop();
 }
 
 BattleCanvas& BattleEntityLayout::Screen() const {
@@ -99,7 +94,7 @@ void BattleEntityLayout::SetEntity(BattleEntity* entity) {
     if (const auto* monster = dynamic_cast<const MonsterBattleEntity*>(entity)) {
         entitySprite->SetSprite(AtlasCache::getAtlasSprite("monstersLargeColour", monster->SpriteName()));
         entitySprite->SetEnabled(entitySprite->GetSprite() != nullptr);
-        WriteMonsterName();
+        localised.Write();
         return;
     }
 
@@ -112,7 +107,6 @@ void BattleEntityLayout::SetEntity(BattleEntity* entity) {
 void BattleEntityLayout::WriteMonsterName() {
     if (IsMonster()) {
         entityName->SetText(m_entity->Name());
-        written.Mark();
     }
 }
 

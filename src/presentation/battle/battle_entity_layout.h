@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/views/entity_layout.h"
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -161,8 +161,8 @@ private:
     BattleCardPtr selectedPresentCard;
     std::map<BattleCardPtr, engine::Ref<engine::Node>> present_sources;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `WriteMonsterName` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &BattleEntityLayout::WriteMonsterName};
 };
 
 } // namespace ostrel

@@ -52,15 +52,11 @@ void MonoBattleTrait::Describe(engine::Schema<MonoBattleTrait>& schema) {
 }
 
 void MonoBattleTrait::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &MonoBattleTrait::setText);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        setText();
-    }
+    localised.Follow();
 }
 
 void MonoBattleTrait::OnDisabled() {
-    LocaleManager::OnLocaleChanged.Remove(this, &MonoBattleTrait::setText);
+    localised.Stop();
 }
 
 void MonoBattleTrait::OnDestroyed() {
@@ -94,7 +90,7 @@ void MonoBattleTrait::SetTrait(const BattleTrait& shown, bool maximised, BattleT
         tooltip->Hide();
     }
 
-    setText();
+    localised.Write();
     Maximise(maximised);
 }
 
@@ -104,7 +100,6 @@ void MonoBattleTrait::setText() {
     }
 
     SetLabel(NameOf(*trait));
-    written.Mark();
     if (!tooltip) {
         return;
     }

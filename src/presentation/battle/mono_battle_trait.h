@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/views/battle_view_parts.h"
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -85,8 +85,8 @@ private:
     BattleTrait::ShowDir showDir = BattleTrait::ShowDir::Top;
     engine::Ref<Tooltip> tooltip;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &MonoBattleTrait::setText};
 };
 
 } // namespace ostrel

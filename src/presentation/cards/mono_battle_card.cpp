@@ -7,7 +7,6 @@
 #include "app/widgets/fader.h"
 #include "app/widgets/tooltip.h"
 #include "battle/battle_card.h"
-#include "content/locale/locale_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
@@ -63,15 +62,11 @@ void MonoBattleCard::Describe(engine::Schema<MonoBattleCard>& schema) {
 }
 
 void MonoBattleCard::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &MonoBattleCard::setText);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        setText();
-    }
+    localised.Follow();
 }
 
 void MonoBattleCard::OnDisabled() {
-    LocaleManager::OnLocaleChanged.Remove(this, &MonoBattleCard::setText);
+    localised.Stop();
 }
 
 void MonoBattleCard::OnLateUpdate() {
@@ -109,7 +104,7 @@ void MonoBattleCard::SetCard(const BattleCardPtr& shown) {
     }
 
     AtlasCache::LoadAtlasCallback(ElementsKey, {this, &MonoBattleCard::SetSprites});
-    setText();
+    localised.Write();
 }
 
 void MonoBattleCard::ShowBack(float time) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/views/battle_view_parts.h"
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 #include "presentation/cards/mono_card_common.h"
 
 namespace engine {
@@ -157,8 +157,8 @@ private:
     bool dragging = false;
     bool end_drag = false;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &MonoBattleCard::setText};
 };
 
 } // namespace ostrel

@@ -120,7 +120,6 @@ void MonoBattleCard::setText() {
         tooltip->SetTooltip(description, std::nullopt, {.fontSize = tooltipOnFace ? FaceWordsSize : 0.0f});
     }
     parseActionsIcons();
-    written.Mark();
 }
 
 void MonoBattleCard::SetSprites(AtlasPtr loaded) {

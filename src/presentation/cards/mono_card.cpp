@@ -3,7 +3,6 @@
 #include "app/game_manager.h"
 #include "app/widgets/tooltip.h"
 #include "content/card.h"
-#include "content/locale/locale_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
@@ -69,16 +68,12 @@ void MonoCard::Describe(engine::Schema<MonoCard>& schema) {
 
 void MonoCard::OnEnabled() {
     Animator().SetBool("hero", card && card->type == CardType::HERO);
-    LocaleManager::OnLocaleChanged.Add(this, &MonoCard::setText);
-    if (written.IsStale()) {
-        // A card waiting in a pile or pool is switched off, and did not hear of a change of language.
-        setText();
-    }
+    localised.Follow();
     setDetailsSize();
 }
 
 void MonoCard::OnDisabled() {
-    LocaleManager::OnLocaleChanged.Remove(this, &MonoCard::setText);
+    localised.Stop();
 }
 
 void MonoCard::OnDestroyed() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/card_view.h"
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 #include "presentation/cards/mono_card_common.h"
 
 namespace engine {
@@ -177,8 +177,8 @@ private:
     engine::SequenceHandle scaleCardSequence;
     engine::SequenceHandle tooltipSequence;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &MonoCard::setText};
 };
 
 } // namespace ostrel

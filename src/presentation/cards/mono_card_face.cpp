@@ -177,7 +177,7 @@ void MonoCard::refreshCard() {
     entityAtlas = nullptr;
     entityImage->Self().SetActive(false);
     AtlasCache::LoadAtlasCallback(ElementsKey, {this, &MonoCard::SetSprites});
-    setText();
+    localised.Write();
 }
 
 void MonoCard::setText() {
@@ -206,7 +206,6 @@ void MonoCard::setText() {
             }
         }
     }
-    written.Mark();
     setDetailsSize();
 }
 

@@ -27,15 +27,11 @@ void GameOverBonus::Describe(engine::Schema<GameOverBonus>& schema) {
 }
 
 void GameOverBonus::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &GameOverBonus::setText);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        setText();
-    }
+    localised.Follow();
 }
 
 void GameOverBonus::OnDisabled() {
-    LocaleManager::OnLocaleChanged.Remove(this, &GameOverBonus::setText);
+    localised.Stop();
 }
 
 void GameOverBonus::SetRoom(const OstrelRoomData& room) {
@@ -52,14 +48,14 @@ void GameOverBonus::SetTrophy(const AdvantureData& adventure) {
 
 void GameOverBonus::SetMausoleum() {
     tooltipTextObj = *LocaleManager::Instance()->GetUIStringObj("mausoleum_bonus");
-    setText();
+    localised.Write();
 }
 
 void GameOverBonus::SetScar(Trait gained, bool rare, std::string name) {
     trait = gained;
     isRare = rare;
     heroName = std::move(name);
-    setText();
+    localised.Write();
 }
 
 void GameOverBonus::Show(const QorvString& name, std::string_view atlas, std::string_view sprite) {
@@ -68,14 +64,13 @@ void GameOverBonus::Show(const QorvString& name, std::string_view atlas, std::st
     }
 
     tooltipTextObj = name;
-    setText();
+    localised.Write();
 }
 
 void GameOverBonus::setText() {
     if (tooltipTextObj) {
         tooltip->SetTooltip(tooltipTextObj->Text(), std::nullopt);
     }
-    written.Mark();
     if (trait == Trait::None) {
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/trait.h"
+#include "content/locale/localised_texts.h"
 #include "content/locale/qorv_string.h"
-#include "content/locale/texts.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_listeners.h"
 #include "interaction/input/navigable.h"
@@ -64,8 +64,8 @@ private:
     bool isRare = false;
     std::string heroName;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &GameOverBonus::setText};
 };
 
 } // namespace ostrel

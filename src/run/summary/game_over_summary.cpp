@@ -4,7 +4,6 @@
 #include "app/game_manager.h"
 #include "app/prefab_cache.h"
 #include "content/hero.h"
-#include "content/locale/locale_manager.h"
 #include "content/locale/texts.h"
 #include "content/quests/quest_data.h"
 #include "content/quests/region_data.h"
@@ -100,26 +99,21 @@ void GameOverSummary::Describe(engine::Schema<GameOverSummary>& schema) {
 }
 
 void GameOverSummary::OnEnabled() {
-    LocaleManager::OnLocaleChanged.Add(this, &GameOverSummary::setText);
-    // The language may have changed while it was switched off.
-    if (written.IsStale()) {
-        setText();
-    }
+    localised.Follow();
 }
 
 void GameOverSummary::OnDisabled() {
-    LocaleManager::OnLocaleChanged.Remove(this, &GameOverSummary::setText);
+    localised.Stop();
 }
 
 void GameOverSummary::setText() {
     headerLabel->SetText(UIText(settlement.won ? "gameover_victory" : "gameover_defeat"));
-    written.Mark();
 }
 
 void GameOverSummary::SetGameOver(const Hero& hero, const QuestData& quest, Settlement settled,
                                   Bursts bursts) {
     settlement = std::move(settled);
-    setText();
+    localised.Write();
 
     victoryImage->SetSprite(AtlasCache::getAtlasSprite("GameOverVictory", VictoryPicture(quest)));
     victoryImage->Self().SetActive(settlement.won);

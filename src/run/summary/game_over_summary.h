@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/locale/texts.h"
+#include "content/locale/localised_texts.h"
 #include "engine/scene/component.h"
 #include "interaction/input/navigable.h"
 #include "run/summary/settlement.h"
@@ -93,8 +93,8 @@ private:
     Settlement settlement;
     NavList navs;
 
-    /// The language its texts were last written in.
-    WrittenLanguage written;
+    /// What `setText` writes, again in each new language. Write it only through this.
+    LocalisedTexts localised{this, &GameOverSummary::setText};
 };
 
 } // namespace ostrel
