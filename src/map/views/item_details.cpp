@@ -75,16 +75,20 @@ bool ItemDetails::IsShowing() const {
 
 void ItemDetails::SetMonster(const std::shared_ptr<Monster>& shown) {
     monster = shown;
+    localised.Write();
+}
+
+void ItemDetails::setMonsterText(const Monster& shown) {
     clearContent();
-    nameLabel->SetText(shown->Name());
+    nameLabel->SetText(shown.Name());
 
     hp = hpPrefab->Instantiate<engine::Label>(list);
     Refresh();
 
-    for (const SkillSet& skill : shown->monsterData()->skills) {
+    for (const SkillSet& skill : shown.monsterData()->skills) {
         AddText(skillPrefab, SkillText(skill));
     }
-    for (const Trait trait : shown->GetTraits()) {
+    for (const Trait trait : shown.GetTraits()) {
         AddTrait(trait);
     }
     FitHeight();
@@ -100,7 +104,8 @@ void ItemDetails::SetFountain(const FountainLocale* texts, bool battle) {
     if (texts != fl) {
         fl = texts;
         inBattle = battle;
-        setFountainText();
+        monster.reset();
+        localised.Write();
     }
 }
 
@@ -145,7 +150,7 @@ void ItemDetails::RefreshSpawn(std::string_view spriteName, int turns) {
 
 void ItemDetails::setText() {
     if (const auto shown = monster.lock()) {
-        SetMonster(shown);
+        setMonsterText(*shown);
     } else {
         setFountainText();
     }

@@ -52,6 +52,7 @@ private:
     void OnDisabled() override;
 
     void setText();
+    void setMonsterText(const Monster& shown);
     void setFountainText();
     void clearContent();
     void AddTrait(Trait trait);
