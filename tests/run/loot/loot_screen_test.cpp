@@ -576,7 +576,7 @@ TEST(LootScreen, ARaisedOfferLeavesTheGainsTabWholeInEveryLanguage) {
 
 // "Take it" stands under the tapped card, as near its middle as the room allows: under the first card of a
 // row that starts beside the hero's sheet it moves right, whole and clear of the sheet, and under the last
-// it stays on screen.
+// it stays on screen; either way it stays above the tab of the strip of gains.
 TEST(LootScreen, TheButtonUnderATappedOfferStaysWholeClearOfTheSheet) {
     const std::vector<std::string_view> names{"BarkWaistcoat", "Toadstool", "HedgeRobe", "Fork"};
     for (const auto& [pixels, language] : TakeItWindows) {
@@ -608,6 +608,9 @@ TEST(LootScreen, TheButtonUnderATappedOfferStaysWholeClearOfTheSheet) {
                 << index << ": the button's middle " << middle << " lies outside the card's " << card.min.x
                 << " to " << card.max.x;
             EXPECT_LE(button.max.y, card.min.y) << index << ": the button comes up over its card";
+            const engine::Rect tab = engine::ScreenRectOf(*game.Loot().gainedRow->Self().Find("tab"));
+            EXPECT_FALSE(Meet(button, tab)) << index << ": the button comes down to " << button.min.y
+                                            << ", the tab of gains reaches up to " << tab.max.y;
             for (const std::string& fault : FindCoveredText(game.GetWorld())) {
                 ADD_FAILURE() << index << ": " << fault;
             }
