@@ -230,6 +230,141 @@ TEST(MapFountains, TurnOverInsideTheirRoomClearOfTheLevelsAbove) {
     }
 }
 
+// What the hero picks up in a room rises from it and goes: a rune of favour, a purse, a chest, and a fountain
+// that is drunk with its name unrolled over it. Drawn above the figures on the map, each leaves the levels of
+// a boss, a monster or a treasure in the room above readable, and the badges of its own room, all the while,
+// read every twentieth of a second; and the picture still rises and swells as it goes.
+TEST(MapPickUps, RiseClearOfTheLevelsInTheRoomAbove) {
+    enum class PickUp { Rune, Treasure, Chest, Fountain };
+    const struct {
+        PickUp pickUp;
+        const char* name;
+    } pickUps[] = {{PickUp::Rune, "rune"},
+                   {PickUp::Treasure, "treasure"},
+                   {PickUp::Chest, "chest"},
+                   {PickUp::Fountain, "fountain"}};
+    for (const auto& [pickUp, kind] : pickUps) {
+        for (const std::string_view above : {"boss", "monster", "treasure"}) {
+            const std::string name = fmt::format("{}-under-{}", kind, above);
+            SCOPED_TRACE(name);
+            Game game;
+            game.Manager().ActiveScene()->SetActive(false);
+            TestMap::LoadFigures();
+            const auto quest = std::make_shared<QuestData>();
+            quest->dungeonLayout = {RoomOf(NS, 0, -1), RoomOf(NESW, 0, 0)};
+            LayoutTile& room = quest->dungeonLayout.front();
+            switch (pickUp) {
+            case PickUp::Rune:
+                room.favour = true;
+                break;
+            case PickUp::Treasure:
+                room.treasure = game.Assets().Get<TreasureData>("Data/Treasures/FatPurse");
+                break;
+            case PickUp::Chest:
+                room.treasure = game.Assets().Get<TreasureData>("Data/Treasures/OldTrunk");
+                break;
+            case PickUp::Fountain:
+                room.fountain = FountainData::Name::Combustion;
+                break;
+            }
+            for (LayoutTile& each : quest->dungeonLayout) {
+                each.explored = true;
+            }
+            if (above == "monster") {
+                quest->dungeonLayout.back().monster =
+                    game.Assets().Get<MonsterData>("Data/Monsters/PantrySlime");
+            } else if (above == "treasure") {
+                quest->dungeonLayout.back().treasure =
+                    game.Assets().Get<TreasureData>("Data/Treasures/FatPurse");
+            }
+            TestMap map(quest);
+            DungeonTile& cell = map.At(0, -1);
+            map.PutHero(cell);
+            if (above == "boss") {
+                map.At(0, 0).AddMonster(
+                    std::make_shared<Monster>(game.Assets().Get<MonsterData>("Data/Monsters/SquireGnawbury"),
+                                              true),
+                    {});
+            }
+            game.RunFor(1.0f);
+            const engine::Node* lifted = nullptr;
+            switch (pickUp) {
+            case PickUp::Rune:
+                lifted = cell.Self().Find("runeLift");
+                break;
+            case PickUp::Treasure:
+            case PickUp::Chest:
+                lifted = cell.Self().Find("hoard");
+                break;
+            case PickUp::Fountain:
+                lifted = cell.Self().Find("fountain")->Find("visuals");
+                break;
+            }
+            ASSERT_TRUE(lifted != nullptr);
+            const engine::Vec2 centre = engine::ScreenPositionOf(cell.Self());
+            const float unit = engine::ScreenPositionOf(map.At(0, 0).Self()).y - centre.y;
+            std::optional<engine::Rect> resting;
+            {
+                engine::Painter painter;
+                painter.Paint(game.GetWorld());
+                resting = DrawnBox(painter, *lifted);
+                for (const std::string& fault : FindCoveredText(painter)) {
+                    ADD_FAILURE() << "before it is picked up: " << fault;
+                }
+            }
+            ASSERT_TRUE(resting.has_value()) << "nothing of it was drawn";
+            switch (pickUp) {
+            case PickUp::Rune:
+                ASSERT_TRUE(cell.HasFavour());
+                cell.CollectFavour();
+                break;
+            case PickUp::Treasure:
+            case PickUp::Chest:
+                ASSERT_TRUE(cell.Treasure() != nullptr);
+                cell.CollectTreasure();
+                break;
+            case PickUp::Fountain:
+                ASSERT_TRUE(cell.HasFountain());
+                cell.CollectFountain();
+                break;
+            }
+
+            std::set<std::string> faults;
+            float highest = 0.0f;
+            float widest = 0.0f;
+            bool snapped = false;
+            // A treasure is held up for as long as the run waits on it, a chest while its lid opens; the
+            // others end on their own.
+            const int held = pickUp == PickUp::Treasure ? 16 : pickUp == PickUp::Chest ? 8 : -1;
+            for (int step = 0; step < 40; ++step) {
+                if (step == held) {
+                    cell.CollectTreasureComplete();
+                }
+                game.RunFor(0.05f);
+                engine::Painter painter;
+                painter.Paint(game.GetWorld());
+                for (const std::string& fault : FindCoveredText(painter)) {
+                    if (faults.insert(fault).second) {
+                        ADD_FAILURE() << "after " << (step + 1) * 5 << " hundredths: " << fault;
+                    }
+                }
+                const std::optional<engine::Rect> drawn = DrawnBox(painter, *lifted);
+                if (!drawn) {
+                    continue;
+                }
+                highest = std::max(highest, (drawn->max.y - centre.y) / unit);
+                widest = std::max(widest, drawn->Width() / resting->Width());
+                if (!snapped && step >= 6) { // risen and swollen
+                    game.Snap("map-pick-up-" + name);
+                    snapped = true;
+                }
+            }
+            EXPECT_GT(highest, (resting->max.y - centre.y) / unit + 0.05f) << "it never rose";
+            EXPECT_GT(widest, 1.1f) << "it never swelled";
+        }
+    }
+}
+
 // A cell's trait tooltips stand beside it, on the side away from the hero, wherever he stands in its row.
 TEST(MapTraitTooltips, StandOnTheSideAwayFromTheHero) {
     Game game;

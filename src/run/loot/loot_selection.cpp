@@ -409,9 +409,32 @@ void LootSelection::HighlightOrSelect(CardEvent& event) {
         view.ScrollUp(UnrollSpeed, true);
     }
 
+    PlaceEquipButton(view);
+    equipButton->Self().SetActive(tapped != nullptr);
+}
+
+/// "Take it" stands under the middle that the tapped card grows to, where an end card growing inwards has
+/// moved, and is pushed along only as far as it keeps whole, clear of the hero's sheet and the screen's
+/// edges.
+void LootSelection::PlaceEquipButton(const MonoCard& view) {
     engine::Node& button = equipButton->Self();
-    button.SetWorldPosition(engine::Vec2(view.Self().WorldPosition().x, button.WorldPosition().y));
-    button.SetActive(tapped != nullptr);
+    const engine::Node& holder = view.visuals->Parent() != nullptr ? *view.visuals->Parent() : view.Self();
+    const float grownX =
+        view.hoverAnchorType == MonoCard::CardHoverAnchorType::BottomLeft ? view.cardHoverXOffset : 0.0f;
+    float middle = (engine::LocalToScreen(holder) * engine::Vec2(grownX, 0.0f)).x;
+
+    const engine::Rect drawn = engine::ScreenRectOf(button);
+    const float half = drawn.Size().x * 0.5f;
+    float least = OfferMargin + half;
+    const float most = engine::ScreenSize().x - OfferMargin - half;
+    if (dungeon->charsheet) {
+        least = std::max(least, engine::ScreenRectOf(dungeon->charsheet->Self()).max.x + OfferMargin + half);
+    }
+    if (least <= most) {
+        middle = std::clamp(middle, least, most);
+    }
+    const engine::Vec2 pivot = engine::ScreenPositionOf(button);
+    engine::MoveToScreenPosition(button, {pivot.x + middle - (drawn.min.x + drawn.max.x) * 0.5f, pivot.y});
 }
 
 void LootSelection::PointerEntered(CardEvent& event) {

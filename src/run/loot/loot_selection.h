@@ -73,6 +73,7 @@ private:
     float TopOfGains() const;
     std::shared_ptr<Card> spawnEquipCard(std::shared_ptr<const TreasureData> item, engine::Vec3 position);
     void HighlightOrSelect(CardEvent& event);
+    void PlaceEquipButton(const MonoCard& view);
     void PointerEntered(CardEvent& event);
     void PointerLeft(CardEvent& event);
     void EquipCurrentHighlight();

@@ -177,17 +177,20 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
     }
 }
 
+/// Windows and languages whose words on the loot screen run widest or tallest for a tapped offer's button.
+const struct {
+    engine::Int2 pixels;
+    LOCALE language;
+} TakeItWindows[] = {{{1024, 576}, LOCALE::KO},     {{1024, 768}, LOCALE::ZHHANS},
+                     {{1024, 576}, LOCALE::JA},     {{2400, 1080}, LOCALE::JA},
+                     {{1024, 768}, LOCALE::KO},     {{2400, 1080}, LOCALE::ZHHANS},
+                     {{1280, 720}, LOCALE::ZHHANT}, {{1280, 720}, LOCALE::EN}};
+
 // By touch an offer is tapped, and "Take it" comes under it, over the strip of gains: its tall letters in
 // Chinese, Japanese and Korean reach up to the button, and the strips' cards and hearts down to their edge.
 TEST(LootScreen, TheButtonUnderATappedOfferLeavesTheGainsLabelWholeInEveryLanguage) {
-    const struct {
-        engine::Int2 pixels;
-        LOCALE language;
-    } cases[] = {{{1024, 576}, LOCALE::KO},     {{1024, 768}, LOCALE::ZHHANS}, {{1024, 576}, LOCALE::JA},
-                 {{2400, 1080}, LOCALE::JA},    {{1024, 768}, LOCALE::KO},     {{2400, 1080}, LOCALE::ZHHANS},
-                 {{1280, 720}, LOCALE::ZHHANT}, {{1280, 720}, LOCALE::EN}};
     const std::vector<std::string_view> names{"BarkWaistcoat", "Toadstool", "HedgeRobe", "Fork"};
-    for (const auto& [pixels, language] : cases) {
+    for (const auto& [pixels, language] : TakeItWindows) {
         const std::string name = fmt::format("{}x{}-{}", pixels.x, pixels.y, static_cast<int>(language));
         SCOPED_TRACE(name);
         LootGame game({.pixels = pixels,
@@ -567,6 +570,52 @@ TEST(LootScreen, ARaisedOfferLeavesTheGainsTabWholeInEveryLanguage) {
                     ADD_FAILURE() << index << ": " << fault;
                 }
             }
+        }
+    }
+}
+
+// "Take it" stands under the tapped card, as near its middle as the room allows: under the first card of a
+// row that starts beside the hero's sheet it moves right, whole and clear of the sheet, and under the last
+// it stays on screen; either way it stays above the tab of the strip of gains.
+TEST(LootScreen, TheButtonUnderATappedOfferStaysWholeClearOfTheSheet) {
+    const std::vector<std::string_view> names{"BarkWaistcoat", "Toadstool", "HedgeRobe", "Fork"};
+    for (const auto& [pixels, language] : TakeItWindows) {
+        const std::string name = fmt::format("{}x{}-{}", pixels.x, pixels.y, LocaleCode(language));
+        SCOPED_TRACE(name);
+        LootGame game({.pixels = pixels,
+                       .pointer = PointerKind::Touch,
+                       .settings = [language](GameSettings& settings) { settings.SetLocale(language); }});
+        game.TheHero()->AddItem(TreasureData::Resolve(game.Assets(), "BearHat"));
+        game.Step(2);
+        LootSelection::Items items;
+        for (const std::string_view item : names) {
+            items.push_back(TreasureData::Resolve(game.Assets(), item));
+        }
+        game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        const engine::Rect sheet = engine::ScreenRectOf(*game.Sheet().Self().Find("paper"));
+        for (const int index : {0, static_cast<int>(std::ssize(names)) - 1}) {
+            game.Tap(game.Offered(index));
+            game.RunFor(2.5f);
+            game.Snap(fmt::format("loot-take-it-ends-{}-{}", name, index));
+            const engine::Rect button = engine::ScreenRectOf(game.Find("loot_equip"));
+            const engine::Rect card = engine::ScreenRectOf(*game.Offered(index).visuals);
+            const float middle = (button.min.x + button.max.x) * 0.5f;
+            EXPECT_GE(button.min.x, sheet.max.x) << index << ": the button starts at " << button.min.x
+                                                 << ", under the sheet ending at " << sheet.max.x;
+            EXPECT_TRUE(OnScreen(button)) << index << ": " << button.min.x << " to " << button.max.x;
+            EXPECT_TRUE(middle >= card.min.x && middle <= card.max.x)
+                << index << ": the button's middle " << middle << " lies outside the card's " << card.min.x
+                << " to " << card.max.x;
+            EXPECT_LE(button.max.y, card.min.y) << index << ": the button comes up over its card";
+            const engine::Rect tab = engine::ScreenRectOf(*game.Loot().gainedRow->Self().Find("tab"));
+            EXPECT_FALSE(Meet(button, tab)) << index << ": the button comes down to " << button.min.y
+                                            << ", the tab of gains reaches up to " << tab.max.y;
+            for (const std::string& fault : FindCoveredText(game.GetWorld())) {
+                ADD_FAILURE() << index << ": " << fault;
+            }
+            game.Tap(game.Offered(index));
+            game.RunFor(1.0f);
         }
     }
 }
