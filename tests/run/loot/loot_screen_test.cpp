@@ -177,6 +177,18 @@ TEST(LootScreen, APreviewOfGainsTellsWhatTheCardsDoClearOfTheOffer) {
     }
 }
 
+/// Deals the hero a bear hat, ends the fight and offers these items, and waits for the choice.
+void OfferToAHeroInABearHat(LootGame& game, const std::vector<std::string_view>& names) {
+    game.TheHero()->AddItem(TreasureData::Resolve(game.Assets(), "BearHat"));
+    game.Step(2);
+    LootSelection::Items items;
+    for (const std::string_view item : names) {
+        items.push_back(TreasureData::Resolve(game.Assets(), item));
+    }
+    game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
+    game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+}
+
 /// Windows and languages whose words on the loot screen run widest or tallest for a tapped offer's button.
 const struct {
     engine::Int2 pixels;
@@ -196,14 +208,7 @@ TEST(LootScreen, TheButtonUnderATappedOfferLeavesTheGainsLabelWholeInEveryLangua
         LootGame game({.pixels = pixels,
                        .pointer = PointerKind::Touch,
                        .settings = [language](GameSettings& settings) { settings.SetLocale(language); }});
-        game.TheHero()->AddItem(TreasureData::Resolve(game.Assets(), "BearHat"));
-        game.Step(2);
-        LootSelection::Items items;
-        for (const std::string_view item : names) {
-            items.push_back(TreasureData::Resolve(game.Assets(), item));
-        }
-        game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
-        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        OfferToAHeroInABearHat(game, names);
         for (int index = 0; index < std::ssize(names); ++index) {
             game.Tap(game.Offered(index));
             game.RunFor(2.5f);
@@ -585,14 +590,7 @@ TEST(LootScreen, TheButtonUnderATappedOfferStaysWholeClearOfTheSheet) {
         LootGame game({.pixels = pixels,
                        .pointer = PointerKind::Touch,
                        .settings = [language](GameSettings& settings) { settings.SetLocale(language); }});
-        game.TheHero()->AddItem(TreasureData::Resolve(game.Assets(), "BearHat"));
-        game.Step(2);
-        LootSelection::Items items;
-        for (const std::string_view item : names) {
-            items.push_back(TreasureData::Resolve(game.Assets(), item));
-        }
-        game.Loot().ShowTutorialLoot(game.TheHero(), items, false);
-        game.RunUntil([&] { return game.Loot().AwaitsChoice(); });
+        OfferToAHeroInABearHat(game, names);
         const engine::Rect sheet = engine::ScreenRectOf(*game.Sheet().Self().Find("paper"));
         for (const int index : {0, static_cast<int>(std::ssize(names)) - 1}) {
             game.Tap(game.Offered(index));
